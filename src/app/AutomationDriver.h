@@ -1,0 +1,59 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/Script.h"
+#include "platform/core/Vec.h"
+
+namespace kl {
+class Input;
+}
+
+namespace Brivo::Kickline::App {
+
+class KicklineGame;
+
+/// Runs automation commands against the game with a fixed frame step. Input commands take
+/// effect in the next frame; `key tap` holds a key for exactly one frame. Touch and mouse
+/// coordinates are screen pixels with the origin at the bottom-left, as the engine's input uses.
+class AutomationDriver {
+public:
+    static constexpr double kFrameStep = 1.0 / 60.0;
+
+    /// What the driver cannot do on its own (drawing and pressing need the renderer and the
+    /// widgets); each returns an error message, empty on success.
+    struct Hooks {
+        std::function<std::string(const std::filesystem::path&)> screenshot;
+        std::function<std::string(const std::string& path)> press;
+    };
+
+    AutomationDriver(KicklineGame& game, Hooks hooks);
+
+    /// Runs every command; returns the process exit code (0, or 2 after a failed command, whose
+    /// message goes to `error`).
+    int Run(const std::vector<ScriptCommand>& commands, std::string& error);
+
+    /// Runs one frame, applying queued input first.
+    void Frame();
+    /// Queues an input change for the next frame (or `delay` frames later).
+    void Queue(std::function<void(kl::Input&)> action, int delay = 0);
+
+private:
+    std::string Execute(const ScriptCommand& c);
+    void WriteDump(const std::filesystem::path& file);
+    kl::Vec2 ToScreen(double x, double y) const;
+
+    struct Pending {
+        int delay;
+        std::function<void(kl::Input&)> action;
+    };
+    KicklineGame& m_Game;
+    Hooks m_Hooks;
+    std::vector<Pending> m_Queue;
+    bool m_Quit = false;
+};
+
+}  // namespace Brivo::Kickline::App

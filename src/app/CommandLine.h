@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace Brivo::Kickline::App {
+
+/// A bad command line or script; main prints it and exits with code 2.
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct CommandLine {
+    bool headless = false;
+    bool checkAssets = false;
+    std::string scene;  // empty: the default start scene
+    std::filesystem::path dataDir;
+    std::filesystem::path assetsDir;
+    int width = 1280;
+    int height = 720;
+    std::optional<std::uint32_t> seed;
+    std::filesystem::path script;
+    std::optional<int> simulate;
+    std::optional<double> seconds;
+
+    /// Throws UsageError naming the offending option or value.
+    static CommandLine Parse(const std::vector<std::string>& args);
+    static std::string Usage();
+};
+
+}  // namespace Brivo::Kickline::App

@@ -1,0 +1,115 @@
+#include "app/KicklineGame.h"
+
+#include <stdexcept>
+
+#include "catalog/CatalogLoader.h"
+#include "catalog/Content.h"
+#include "catalog/DataStorage.h"
+#include "catalog/ProfileJson.h"
+#include "gameplay/Ball.h"
+#include "gameplay/GameControl.h"
+#include "gameplay/Player.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/store/SettingsStore.h"
+#include "scenes/MainMenuScene.h"
+#include "scenes/Templates.h"
+#include "tournament/LeagueControl.h"
+#include "ui/UIControl.h"
+
+namespace Brivo::Kickline::App {
+
+KicklineGame::KicklineGame(kl::Services services, Options options) : m_Options(std::move(options)) {
+    m_Engine = std::make_unique<kl::Engine>(std::move(services));
+    auto& ctx = m_Engine->Ctx();
+
+    const auto catalogFile = m_Options.assetsDir / "catalog.json";
+    m_Content = std::make_unique<Catalog::Content>(Catalog::LoadCatalog(catalogFile));
+    Scenes::RegisterTemplates(m_Templates, *m_Content);
+    if (auto missing = Catalog::ResolveTemplates(*m_Content, m_Templates); !missing.empty())
+        throw Catalog::CatalogError(catalogFile.string() + ": " + missing.front());
+
+    m_Profile = std::make_unique<Catalog::DataStorage>();
+    m_Profile->m_Store = &ctx.store();
+    m_Profile->m_Device = &ctx.device();
+    m_League = std::make_unique<Catalog::LeagueControl>();
+    m_League->m_Store = &ctx.store();
+    m_League->m_DataStorage = m_Profile.get();
+    m_League->m_Contents = m_Content.get();
+    // The start-up load; the main menu's loader repeats it whenever that scene starts.
+    m_Profile->LoadData();
+    m_League->LoadData();
+
+    m_Data = {m_Content.get(), m_Profile.get(), m_League.get(), &m_Templates};
+    RegisterScenes();
+}
+
+KicklineGame::~KicklineGame() {
+    // Tear the scene down while the data it points to still exists.
+    m_Engine.reset();
+}
+
+void KicklineGame::RegisterScenes() {
+    auto& scenes = m_Engine->Scenes();
+    scenes.Register("Scene1", [this](kl::Scene& s) {
+        auto options = m_Options.match;
+        options.look = Scenes::PitchLook::Day;
+        Scenes::BuildMatchScene(s, m_Data, options);
+    });
+    scenes.Register("Scene2", [this](kl::Scene& s) {
+        auto options = m_Options.match;
+        options.look = Scenes::PitchLook::Night;
+        Scenes::BuildMatchScene(s, m_Data, options);
+    });
+    scenes.Register("MainMenu", [this](kl::Scene& s) { Scenes::BuildMainMenuScene(s, m_Data); });
+}
+
+void KicklineGame::Start(const std::string& scene) {
+    m_Engine->Scenes().LoadNow(scene);
+}
+
+namespace {
+
+nlohmann::json Xy(kl::Vec3 p) {
+    return nlohmann::json::array({p.x, p.y});
+}
+
+}  // namespace
+
+nlohmann::json KicklineGame::Dump() const {
+    const auto& ctx = m_Engine->Ctx();
+    nlohmann::json d;
+    kl::Scene* scene = m_Engine->ActiveScene();
+    d["scene"] = scene ? scene->Name() : "";
+    d["frame"] = ctx.time().frameCount;
+    d["time"] = ctx.time().time;
+    d["timeScale"] = ctx.time().timeScale;
+    nlohmann::json shown = nlohmann::json::array();
+    // Only this scene's own registry: the references of an unloaded scene are stale.
+    if (scene)
+        if (auto* ui = scene->FindComponent<UI::UIControl>())
+            for (auto* screen : ui->Screens())
+                if (screen && screen->ActiveInHierarchy()) shown.push_back(screen->Name());
+    d["shown"] = shown;
+    d["language"] = ctx.store().GetString("CURRENT_LANGUAGE", "EN");
+    d["profile"] = Catalog::ToJson(*m_Profile);
+    d["league"] = Catalog::ToJson(*m_League);
+    if (scene)
+        if (auto* gc = scene->FindComponent<Gameplay::GameControl>()) {
+            nlohmann::json m;
+            m["state"] = gc->m_GameState;
+            m["time"] = gc->MatchTime;
+            m["limit"] = gc->MatchLimitTime;
+            m["score"] = {gc->m_PlayersScore[0], gc->m_PlayersScore[1]};
+            auto* ball = scene->FindComponent<Gameplay::Ball>();
+            m["ball"] = ball ? Xy(ball->GetObject().Position()) : nlohmann::json();
+            nlohmann::json players = nlohmann::json::array();
+            for (auto* p : gc->m_Players)
+                players.push_back(p ? Xy(p->GetObject().Position()) : nlohmann::json());
+            m["players"] = players;
+            d["match"] = m;
+        }
+    return d;
+}
+
+}  // namespace Brivo::Kickline::App

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Template.h"
+#include "scenes/GameData.h"
+#include "scenes/MatchScene.h"
+
+namespace Brivo::Kickline::Catalog {
+class Content;
+class DataStorage;
+class LeagueControl;
+}  // namespace Brivo::Kickline::Catalog
+
+namespace Brivo::Kickline::App {
+
+/// The whole game: the engine with its services, the shared data assets (catalogue, profile,
+/// World Cup state) that live for the run, the templates and the scenes.
+class KicklineGame {
+public:
+    struct Options {
+        std::filesystem::path assetsDir;
+        /// Steering of the match scenes (the simulator sets both sides to the computer).
+        Scenes::MatchSceneOptions match;
+    };
+
+    /// Loads and checks the catalogue (throws with the file and entry on bad data), loads the
+    /// profile and the World Cup state from the settings store, registers the scenes.
+    KicklineGame(kl::Services services, Options options);
+    ~KicklineGame();
+
+    kl::Engine& Engine() { return *m_Engine; }
+    Catalog::Content& Content() { return *m_Content; }
+    Catalog::DataStorage& Profile() { return *m_Profile; }
+    Catalog::LeagueControl& League() { return *m_League; }
+    const Scenes::GameData& Data() const { return m_Data; }
+    Scenes::MatchSceneOptions& MatchOptions() { return m_Options.match; }
+
+    /// Builds the named scene now.
+    void Start(const std::string& scene);
+    /// The state dump: scene, frame, time, shown screens, language, profile, league, match.
+    nlohmann::json Dump() const;
+
+private:
+    void RegisterScenes();
+
+    Options m_Options;
+    std::unique_ptr<Catalog::Content> m_Content;
+    std::unique_ptr<Catalog::DataStorage> m_Profile;
+    std::unique_ptr<Catalog::LeagueControl> m_League;
+    kl::TemplateLibrary m_Templates;
+    Scenes::GameData m_Data;
+    std::unique_ptr<kl::Engine> m_Engine;  // scenes go first: they point into the data above
+};
+
+}  // namespace Brivo::Kickline::App

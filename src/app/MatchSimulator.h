@@ -1,0 +1,32 @@
+#pragma once
+
+#include <array>
+#include <iosfwd>
+#include <vector>
+
+namespace Brivo::Kickline::App {
+
+class KicklineGame;
+
+/// What one computer-against-computer match produced, as observed from outside the match.
+struct SimulatedMatch {
+    struct Goal {
+        int side = 0;       // 1 or 2: who scored
+        float time = 0.0f;  // seconds of the clock played when it went in
+    };
+    std::array<int, 2> score{0, 0};
+    std::vector<Goal> goals;
+    std::array<std::array<int, 2>, 2> shots{};  // [side - 1][shot type]
+    std::vector<int> kickoffs;                  // +1 right, -1 left, in order
+    bool finished = false;                      // the clock ran out within the time limit
+};
+
+/// Plays one match of "Scene1" with both sides steered by the computer, at a fixed step of
+/// 1/60 s without drawing, until the match is over (or `limitSeconds` of game time passed).
+SimulatedMatch SimulateMatch(KicklineGame& game, double limitSeconds = 120.0);
+
+/// Plays `matches` matches, writing one JSON line per match and a closing summary line to
+/// `out`. Returns the process exit code: 0, or 1 when a match did not finish.
+int RunSimulation(KicklineGame& game, int matches, std::ostream& out);
+
+}  // namespace Brivo::Kickline::App

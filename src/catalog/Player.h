@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/core/Template.h"
+
+namespace Brivo::Kickline::Catalog {
+
+/// One player character of a team (Catalog.Player). Only `m_BodyPrefab` of a team's first player
+/// is used: a match character instantiates it as its body.
+struct Player {
+    std::string PlayerName;
+    std::string FarsiName;  ///< display-ready Persian
+    std::int32_t Number = 0;
+    std::string PlayerImage;       ///< sprite name
+    kl::TemplateRef m_BodyPrefab;  ///< the character's body template
+    float DeffaultPower = 0.4f;
+};
+
+}  // namespace Brivo::Kickline::Catalog

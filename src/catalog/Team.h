@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "catalog/Player.h"
+#include "catalog/TeamTypes.h"
+#include "platform/core/Vec.h"
+
+namespace Brivo::Kickline::Catalog {
+
+/// One team; its index in `Content::m_Teams` is its team id.
+struct Team {
+    std::string Name;       ///< English name
+    std::string FarsiName;  ///< display-ready Persian name
+    std::int32_t GroupNum = 1;
+    bool LaLiga = false;
+    bool PremierLeague = false;
+    std::vector<Player> Players;        ///< at least one; element 0 gives the match body
+    std::vector<std::string> KitIcons;  ///< texture names
+    std::vector<kl::Color> KitColor;    ///< at least two: element = kit number
+    std::string FlagImage;              ///< sprite name, e.g. "flag_qa"
+    TeamTypes TeamType = TeamTypes::Club;
+};
+
+}  // namespace Brivo::Kickline::Catalog

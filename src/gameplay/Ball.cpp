@@ -1,0 +1,53 @@
+#include "gameplay/Ball.h"
+
+#include "gameplay/GameControl.h"
+#include "gameplay/Player.h"
+#include "platform/core/Object.h"
+#include "platform/core/Scene.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/render/TrailRenderer.h"
+
+namespace Brivo::Kickline::Gameplay {
+namespace {
+constexpr double kEffectLifetime = 2.0;
+}
+
+void Ball::OnCreated() { m_Main = this; }
+
+void Ball::CreateHitParticle() { CreateEffect(m_Particle_Hit_1); }
+
+void Ball::CreateGoalParticle() { CreateEffect(m_Particle_Goal_1); }
+
+void Ball::CreateEffect(const kl::Template* effect) {
+    if (!effect) return;
+    kl::Object& copy = GetScene().Instantiate(*effect, GetObject().Position());
+    copy.Destroy(kEffectLifetime);
+}
+
+void Ball::ClearTrail() {
+    for (auto* trail : GetObject().GetComponentsInChildren<kl::TrailRenderer>(true)) trail->Clear();
+}
+
+bool Ball::WithinReachOfACharacter() {
+    const GameControl* control = m_Control.Get(GetScene(), GameControl::m_Main);
+    if (!control) return false;
+    const kl::Vec3 at = GetObject().Position();
+    for (const Player* p : control->m_Players)
+        if (p && kl::Vec3::Distance(at, p->GetObject().Position()) <= kMarkerReach) return true;
+    return false;
+}
+
+void Ball::Update() {
+    if (m_BallInRangInd) m_BallInRangInd->SetActive(WithinReachOfACharacter());
+}
+
+void Ball::OnCollisionEnter(kl::Object& other) {
+    if (other.Tag() != "Player") return;
+    const int step = GetScene().Physics().StepCount();
+    if (&other == m_LastToucher && step == m_LastTouchStep) return;
+    m_LastToucher = &other;
+    m_LastTouchStep = step;
+    CreateHitParticle();
+}
+
+}  // namespace Brivo::Kickline::Gameplay

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "gameplay/SceneCurrent.h"
+#include "platform/core/Component.h"
+#include "platform/core/Template.h"
+
+namespace Brivo::Kickline::Gameplay {
+
+class GameControl;
+
+/// The match ball's own behaviour: the in-reach marker, the hit and goal effects, the trail.
+class Ball : public kl::Component {
+public:
+    static constexpr float kMarkerReach = 15.0f;
+
+    /// The current match ball; the latest created wins.
+    static inline Ball* m_Main = nullptr;
+
+    kl::Object* m_BallInRangInd = nullptr;
+    const kl::Template* m_Particle_Hit_1 = nullptr;
+    const kl::Template* m_Particle_Goal_1 = nullptr;
+
+    void CreateHitParticle();
+    void CreateGoalParticle();
+    /// Forgets the trail so no streak is drawn after a teleport.
+    void ClearTrail();
+
+    void OnCreated() override;
+    void Update() override;
+    void OnCollisionEnter(kl::Object& other) override;
+
+private:
+    void CreateEffect(const kl::Template* effect);
+    bool WithinReachOfACharacter();
+
+    SceneCurrent<GameControl> m_Control;
+    // A character's two colliders can both begin touching in one physics step: one touch.
+    const kl::Object* m_LastToucher = nullptr;
+    int m_LastTouchStep = -1;
+};
+
+}  // namespace Brivo::Kickline::Gameplay

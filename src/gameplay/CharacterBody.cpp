@@ -1,0 +1,167 @@
+#include "gameplay/CharacterBody.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "platform/animation/Animator.h"
+#include "platform/core/Context.h"
+#include "platform/core/Object.h"
+#include "platform/core/Scene.h"
+#include "platform/render/SpriteRenderer.h"
+
+namespace Brivo::Kickline::Gameplay {
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+constexpr float kStrideAmplitude = 40.0f;  // degrees at full running speed
+constexpr float kArmSwing = 0.8f;          // of the stride, against the legs
+constexpr float kStrideRateStill = 6.0f;   // radians per second of the run cycle
+constexpr float kStrideRateFull = 16.0f;
+constexpr float kRunLean = -8.0f;
+constexpr float kRunBob = 0.35f;
+constexpr float kEase = 25.0f;  // how fast limbs settle into a new pose, per second
+constexpr float kFarShade = 0.8f;
+
+// Sort orders from back to front.
+enum Layer : int { kFarArm = 1, kFarSleeve, kFarLeg, kShorts, kTorso, kNearLeg, kHead, kNearArm,
+                   kNearSleeve };
+
+kl::Color Shade(kl::Color c, float f) { return {c.r * f, c.g * f, c.b * f, c.a}; }
+
+kl::Object& Part(kl::Scene& scene, kl::Object& parent, const char* name, kl::Vec3 at,
+                 const char* sprite, int order, kl::Color tint) {
+    kl::Object& o = scene.CreateObject(name, &parent);
+    o.SetLocalPosition(at);
+    o.AddComponent<kl::SpriteRenderer>(sprite, order).color = tint;
+    return o;
+}
+
+float Approach(float from, float to, float t) { return from + (to - from) * t; }
+
+/// Wind-up, strike, recovery of the kicking leg over the kick's progress p in [0, 1].
+float KickAngle(float p) {
+    constexpr float kBack = -45.0f;
+    constexpr float kThrough = 95.0f;
+    if (p < 0.3f) return kBack * (p / 0.3f);
+    if (p < 0.6f) return kBack + (kThrough - kBack) * ((p - 0.3f) / 0.3f);
+    return kThrough * (1.0f - (p - 0.6f) / 0.4f);
+}
+
+}  // namespace
+
+CharacterBody& CharacterBody::Build(kl::Object& root, kl::Color shirt, kl::Color shorts) {
+    kl::Scene& scene = root.GetScene();
+    const kl::Color skin{};
+    const kl::Color farSkin = Shade(skin, kFarShade);
+
+    kl::Object& farLeg = Part(scene, root, "FarLeg", kHip, "leg", kFarLeg, Shade(shirt, kFarShade));
+    kl::Object& shortsPart = Part(scene, root, "Shorts", kHip, "shorts", kShorts, shorts);
+    kl::Object& nearLeg = Part(scene, root, "NearLeg", kHip, "leg", kNearLeg, shirt);
+
+    kl::Object& upper = scene.CreateObject("Upper", &root);
+    upper.SetLocalPosition(kWaist);
+    kl::Object& torso = Part(scene, upper, "Torso", {}, "torso", kTorso, shirt);
+    kl::Object& head = Part(scene, upper, "Head", kNeck - kWaist, "head", kHead, skin);
+    kl::Object& farArm = Part(scene, upper, "FarArm", kShoulder - kWaist, "arm", kFarArm, farSkin);
+    Part(scene, farArm, "Sleeve", {}, "sleeve", kFarSleeve, Shade(shirt, kFarShade));
+    kl::Object& nearArm = Part(scene, upper, "NearArm", kShoulder - kWaist, "arm", kNearArm, skin);
+    Part(scene, nearArm, "Sleeve", {}, "sleeve", kNearSleeve, shirt);
+
+    root.AddComponent<kl::Animator>();
+    auto& body = root.AddComponent<CharacterBody>();
+    body.m_Upper = &upper;
+    body.m_Head = &head;
+    body.m_Torso = &torso;
+    body.m_Shorts = &shortsPart;
+    body.m_NearLeg = &nearLeg;
+    body.m_FarLeg = &farLeg;
+    body.m_NearArm = &nearArm;
+    body.m_FarArm = &farArm;
+    return body;
+}
+
+CharacterBody::Pose CharacterBody::TargetPose(const State& state, float phase, float kickProgress) {
+    Pose p;
+    const float blend = std::clamp(state.runBlend, 0.0f, 1.0f);
+    if (state.inAir && !state.isFalling) {
+        // Rising: knees tucked, arms thrown up.
+        p = {55.0f, -30.0f, 140.0f, 115.0f, -5.0f, 0.0f};
+    } else if (state.inAir) {
+        // Falling: legs reach for the ground, arms out for balance.
+        p = {20.0f, -12.0f, 75.0f, 55.0f, 0.0f, 0.0f};
+    } else {
+        const float swing = kStrideAmplitude * blend * std::sin(phase);
+        p.nearLeg = 4.0f + swing;
+        p.farLeg = -4.0f - swing;
+        p.nearArm = -6.0f - kArmSwing * swing;
+        p.farArm = 6.0f + kArmSwing * swing;
+        p.lean = kRunLean * blend;
+        p.bob = kRunBob * blend * std::fabs(std::sin(phase));
+    }
+    if (kickProgress >= 0.0f) {
+        const float k = std::clamp(kickProgress, 0.0f, 1.0f);
+        p.nearLeg = KickAngle(k);
+        p.farLeg = -8.0f;
+        // Arms counter the leg.
+        p.nearArm = -0.5f * p.nearLeg;
+        p.farArm = 0.6f * p.nearLeg;
+        p.lean = 6.0f * std::sin(kPi * k);
+    }
+    return p;
+}
+
+void CharacterBody::OnCreated() {
+    if (!m_Animator) m_Animator = GetObject().GetComponent<kl::Animator>();
+}
+
+void CharacterBody::LateUpdate() {
+    const auto dt = static_cast<float>(Ctx().time().deltaTime);
+    State state;
+    if (m_Animator) {
+        state.runBlend = m_Animator->GetFloat("RunBlend");
+        state.inAir = m_Animator->GetBool("InAir");
+        state.isFalling = m_Animator->GetBool("IsFalling");
+        if (m_Animator->ConsumeTrigger("Shoot")) m_KickTime = 0.0f;
+    }
+    const float blend = std::clamp(state.runBlend, 0.0f, 1.0f);
+    m_Phase = std::fmod(m_Phase + dt * (kStrideRateStill + (kStrideRateFull - kStrideRateStill) * blend),
+                        2.0f * kPi);
+    m_Idle = std::fmod(m_Idle + dt * 2.5f, 2.0f * kPi);
+
+    float kick = -1.0f;
+    if (m_KickTime >= 0.0f) {
+        kick = m_KickTime / kKickSeconds;
+        m_KickTime += dt;
+        if (m_KickTime > kKickSeconds) m_KickTime = -1.0f;
+    }
+    Pose target = TargetPose(state, m_Phase, kick);
+    if (!state.inAir && kick < 0.0f) target.nearArm += 3.0f * std::sin(m_Idle) * (1.0f - blend);
+
+    // A kick is sharp; everything else eases in so poses do not snap.
+    const float t = kick >= 0.0f ? 1.0f : std::min(1.0f, kEase * dt);
+    m_Pose.nearLeg = Approach(m_Pose.nearLeg, target.nearLeg, t);
+    m_Pose.farLeg = Approach(m_Pose.farLeg, target.farLeg, t);
+    m_Pose.nearArm = Approach(m_Pose.nearArm, target.nearArm, t);
+    m_Pose.farArm = Approach(m_Pose.farArm, target.farArm, t);
+    m_Pose.lean = Approach(m_Pose.lean, target.lean, t);
+    m_Pose.bob = Approach(m_Pose.bob, target.bob, t);
+    Apply();
+}
+
+void CharacterBody::Apply() {
+    // Rotations are world angles that a negative scale does not mirror: a figure facing left
+    // turns its limbs the other way.
+    const float facing = GetObject().LossyScale().x < 0.0f ? -1.0f : 1.0f;
+    auto turn = [facing](kl::Object* part, float degrees) {
+        if (part) part->SetLocalRotation(facing * degrees);
+    };
+    turn(m_NearLeg, m_Pose.nearLeg);
+    turn(m_FarLeg, m_Pose.farLeg);
+    turn(m_NearArm, m_Pose.nearArm);
+    turn(m_FarArm, m_Pose.farArm);
+    turn(m_Upper, m_Pose.lean);
+    if (m_Upper) m_Upper->SetLocalPosition(kWaist + kl::Vec3{0.0f, m_Pose.bob, 0.0f});
+}
+
+}  // namespace Brivo::Kickline::Gameplay

@@ -1,0 +1,146 @@
+#include "gameplay/GameControl.h"
+
+#include "catalog/Content.h"
+#include "catalog/DataStorage.h"
+#include "gameplay/Ball.h"
+#include "gameplay/CameraControl.h"
+#include "gameplay/Player.h"
+#include "platform/animation/Animator.h"
+#include "platform/core/Context.h"
+#include "platform/core/Object.h"
+#include "platform/core/Random.h"
+#include "platform/core/Scene.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "ui/UIControl.h"
+
+namespace Brivo::Kickline::Gameplay {
+namespace {
+
+constexpr kl::Vec3 kBallRestart{0.0f, 30.0f, 0.0f};
+constexpr kl::Vec3 kSide1Restart{-42.0f, 0.0f, 0.0f};
+constexpr kl::Vec3 kSide2Restart{42.0f, 0.0f, 0.0f};
+constexpr float kKickOffSpeed = 40.0f;
+
+void SetShown(kl::Object* screen, bool shown) {
+    if (screen) screen->SetActive(shown);
+}
+
+kl::Rigidbody2D* BodyOf(kl::Component* c) {
+    return c ? c->GetObject().GetComponent<kl::Rigidbody2D>() : nullptr;
+}
+
+void Freeze(kl::Rigidbody2D* body) {
+    if (!body) return;
+    body->SetSimulated(false);
+    body->SetVelocity({0.0f, 0.0f});
+}
+
+}  // namespace
+
+GameControl::~GameControl() {
+    if (m_Main == this) m_Main = nullptr;
+}
+
+void GameControl::OnCreated() {
+    m_Main = this;
+}
+
+void GameControl::Start() {
+    m_GameState = kStatePlaying;
+    MatchTime = 40.0f;
+    MatchLimitTime = 40.0f;
+    m_PlayersScore = {0, 0};
+    // Set-up keeps the ball index in range; the controller trusts it.
+    const auto& prefab = m_Content->m_Balls[static_cast<std::size_t>(m_DataStorage->Ball)].m_Prefab;
+    GetScene().Instantiate(*prefab, kBallRestart);
+}
+
+void GameControl::Update() {
+    if (Pause) return;
+    auto& time = Ctx().time();
+    if (SlowMoActive) {
+        // Slow motion lasts real seconds, whatever the time scale.
+        SlowMoTime -= static_cast<float>(time.unscaledDeltaTime);
+        if (SlowMoTime <= 0.0f) {
+            SlowMoActive = false;
+            SlowMoTime = 0.0f;
+            time.timeScale = 1.0;
+        }
+    }
+    if (m_GameState != kStatePlaying) return;
+    MatchTime -= static_cast<float>(time.deltaTime);
+    if (MatchTime < 0.0f) {
+        MatchTime = 0.0f;
+        m_GameState = kStateOver;
+        SetControlEnabled(false);
+        if (auto* ui = UI::UIControl::m_Current) {
+            SetShown(ui->m_MatchUI, false);
+            SetShown(ui->m_MatchEndMenuUI, true);
+        }
+    }
+}
+
+void GameControl::HandleGoalTrigger(std::int32_t goalNum) {
+    if (m_GameState != kStatePlaying) return;
+    StartRoutine(Co_HandleGoal(goalNum));
+}
+
+kl::Routine GameControl::Co_HandleGoal(std::int32_t goalNum) {
+    m_GameState = kStateGoal;
+    if (goalNum == 0)
+        m_PlayersScore[1] += 1;
+    else
+        m_PlayersScore[0] += 1;
+    if (CameraControl::m_Main) CameraControl::m_Main->ZoomShakeTimer = 1.0f;
+    if (Ball::m_Main) Ball::m_Main->CreateGoalParticle();
+    SetControlEnabled(false);
+
+    co_await kl::WaitSeconds{0.6};
+
+    kl::Rigidbody2D* ballBody = BodyOf(Ball::m_Main);
+    kl::Rigidbody2D* body0 = BodyOf(m_Players[0]);
+    kl::Rigidbody2D* body1 = BodyOf(m_Players[1]);
+    Freeze(ballBody);
+    Freeze(body0);
+    Freeze(body1);
+    if (Ball::m_Main) Ball::m_Main->GetObject().SetPosition(kBallRestart);
+    if (m_Players[0]) m_Players[0]->GetObject().SetPosition(kSide1Restart);
+    if (m_Players[1]) m_Players[1]->GetObject().SetPosition(kSide2Restart);
+    if (m_Players[0] && m_Players[0]->m_PlayerAnimator)
+        m_Players[0]->m_PlayerAnimator->GetObject().SetLocalScale({1.0f, 1.0f, 1.0f});
+    if (m_Players[1] && m_Players[1]->m_PlayerAnimator)
+        m_Players[1]->m_PlayerAnimator->GetObject().SetLocalScale({-1.0f, 1.0f, 1.0f});
+    if (Ball::m_Main) Ball::m_Main->ClearTrail();
+
+    co_await kl::WaitSeconds{1.0};
+
+    for (auto* body : {ballBody, body0, body1})
+        if (body) body->SetSimulated(true);
+    SetControlEnabled(true);
+    const int r = Ctx().random().Range(0, 2);
+    if (ballBody) ballBody->SetVelocity({r == 0 ? kKickOffSpeed : -kKickOffSpeed, 0.0f});
+    m_GameState = kStatePlaying;
+    co_await kl::NextFrame{};
+}
+
+void GameControl::SetControlEnabled(bool enabled) {
+    for (auto* p : m_Players)
+        if (p) p->m_ControlEnabled = enabled;
+}
+
+void GameControl::PauseGame() {
+    auto* ui = UI::UIControl::m_Current;
+    if (ui) SetShown(ui->m_MatchUI, false);
+    Pause = true;
+    Ctx().time().timeScale = 0.0;
+    if (ui) SetShown(ui->m_PauseMenuUI, true);
+}
+
+void GameControl::ResumeGame() {
+    auto* ui = UI::UIControl::m_Current;
+    if (ui) SetShown(ui->m_MatchUI, true);
+    Pause = false;
+    Ctx().time().timeScale = 1.0;
+}
+
+}  // namespace Brivo::Kickline::Gameplay

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "platform/core/Component.h"
+#include "platform/core/Routine.h"
+
+namespace Brivo::Kickline::Catalog {
+class Content;
+class DataStorage;
+}  // namespace Brivo::Kickline::Catalog
+
+namespace Brivo::Kickline::Gameplay {
+
+class Player;
+
+/// The match controller: clock, score and state; puts the chosen ball on the pitch, turns a goal
+/// into a point and a restart, ends the match at time-up, pauses and resumes.
+class GameControl : public kl::Component {
+public:
+    static constexpr int kStateNotStarted = 0;
+    static constexpr int kStatePlaying = 1;
+    static constexpr int kStateGoal = 2;
+    static constexpr int kStateOver = 3;
+
+    /// The controller of the running match; the latest created wins.
+    static inline GameControl* m_Main = nullptr;
+
+    std::array<Player*, 2> m_Players{};
+    bool SlowMoActive = false;
+    float SlowMoTime = 0.0f;
+    bool Pause = false;
+    std::int32_t m_GameState = kStateNotStarted;
+    float MatchTime = 0.0f;
+    float MatchLimitTime = 5.0f;
+    std::array<std::int32_t, 2> m_PlayersScore{0, 0};
+    Catalog::Content* m_Content = nullptr;
+    Catalog::DataStorage* m_DataStorage = nullptr;
+
+    /// A goal went into goal `goalNum`; acted on only while playing.
+    void HandleGoalTrigger(std::int32_t goalNum);
+    void PauseGame();
+    void ResumeGame();
+
+    /// A controller that goes with its scene leaves no dangling current instance behind.
+    ~GameControl() override;
+
+    void OnCreated() override;
+    void Start() override;
+    void Update() override;
+
+private:
+    kl::Routine Co_HandleGoal(std::int32_t goalNum);
+    void SetControlEnabled(bool enabled);
+};
+
+}  // namespace Brivo::Kickline::Gameplay

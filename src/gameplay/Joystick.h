@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/core/Component.h"
+
+namespace Brivo::Kickline::UI {
+
+class JoystickButton;
+
+/// The on-screen control pad of the match: five touch buttons read by the character with
+/// player number 1.
+class Joystick : public kl::Component {
+public:
+    /// The pad of the running match; the latest created wins.
+    static inline Joystick* m_Main = nullptr;
+
+    JoystickButton* ButtonA = nullptr;       // jump
+    JoystickButton* ButtonB = nullptr;       // shot type 0, low and fast
+    JoystickButton* ButtonC = nullptr;       // shot type 1, high and slower
+    JoystickButton* Button_Left = nullptr;   // move left
+    JoystickButton* Button_Right = nullptr;  // move right
+
+    void OnCreated() override;
+};
+
+}  // namespace Brivo::Kickline::UI

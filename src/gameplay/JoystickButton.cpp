@@ -1,0 +1,93 @@
+#include "gameplay/JoystickButton.h"
+
+#include <algorithm>
+#include <string>
+
+#include "gameplay/Joystick.h"
+#include "gameplay/SceneCurrent.h"
+#include "platform/core/Context.h"
+#include "platform/core/Log.h"
+#include "platform/core/Object.h"
+#include "platform/device/Device.h"
+#include "platform/input/Input.h"
+
+namespace Brivo::Kickline::UI {
+namespace {
+constexpr kl::Vec3 kHeldScale{0.9f, 0.9f, 0.9f};
+constexpr kl::Vec3 kRestScale{1.0f, 1.0f, 1.0f};
+}  // namespace
+
+JoystickButton::HitTest JoystickButton::DefaultHitTest() {
+    return [](kl::Scene&, kl::Vec2) { return std::vector<kl::Object*>{}; };
+}
+
+void JoystickButton::Start() {
+    Hold = false;
+    Gameplay::SceneCurrent<Joystick> pad;
+    MyJoystick = pad.Get(GetScene(), Joystick::m_Main);
+}
+
+bool JoystickButton::IsUnder(kl::Vec2 screenPoint) {
+    if (!m_HitTest) return false;
+    const auto hits = m_HitTest(GetScene(), screenPoint);
+    return std::find(hits.begin(), hits.end(), &GetObject()) != hits.end();
+}
+
+void JoystickButton::WriteLog(const char* what) const {
+    Ctx().log().Write(GetObject().Name() + what);
+}
+
+void JoystickButton::Update() {
+    Pressed = false;
+    Hold = false;
+    const kl::Input& input = Ctx().input();
+    const bool phone = Ctx().device().Platform() == kl::PlatformKind::Android;
+
+    bool onPointer = false;
+    if (phone) {
+        for (const auto& touch : input.Touches())
+            if (IsUnder(touch.position)) {
+                onPointer = true;
+                break;
+            }
+    } else {
+        // Only the mouse: probing the screen's corner as well would hold a button lying
+        // there whenever the mouse button is down anywhere.
+        onPointer = IsUnder(input.MousePosition());
+    }
+
+    if (onPointer) {
+        if (phone) {
+            if (!PreHold) {
+                Pressed = true;
+                WriteLog("- Pressed");
+            }
+            Hold = true;
+            PreHold = true;
+            WriteLog("- Hold");
+        } else {
+            if (input.GetMouseButtonDown()) {
+                Pressed = true;
+                WriteLog("- Pressed");
+            }
+            if (input.GetMouseButton()) {
+                Hold = true;
+                WriteLog("- Hold");
+            }
+        }
+    } else {
+        Hold = false;
+        PreHold = false;
+    }
+
+    if (ButtonShape) ButtonShape->SetLocalScale(Hold ? kHeldScale : kRestScale);
+}
+
+void JoystickButton::OnDisabled() {
+    Hold = false;
+    PreHold = false;
+    Pressed = false;
+    if (ButtonShape) ButtonShape->SetLocalScale(kRestScale);
+}
+
+}  // namespace Brivo::Kickline::UI

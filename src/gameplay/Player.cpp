@@ -1,0 +1,222 @@
+#include "gameplay/Player.h"
+
+#include <SDL_keycode.h>
+
+#include <cmath>
+
+#include "catalog/Content.h"
+#include "catalog/DataStorage.h"
+#include "gameplay/Ball.h"
+#include "gameplay/Joystick.h"
+#include "gameplay/JoystickButton.h"
+#include "gameplay/PlayerPhysics.h"
+#include "platform/animation/Animator.h"
+#include "platform/core/Context.h"
+#include "platform/core/Object.h"
+#include "platform/core/Random.h"
+#include "platform/core/Scene.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Rigidbody2D.h"
+
+namespace Brivo::Kickline::Gameplay {
+namespace {
+
+constexpr float kDegToRad = 3.14159265358979f / 180.0f;
+constexpr float kRunSpeed = 30.0f;
+constexpr float kHeadHeight = 20.0f;  // the computer jumps for a ball this far above it
+constexpr int kDrawSteps = 5;          // frames that draw the ball to the foot
+constexpr double kStrikeDelay = 0.1;
+constexpr double kRecovery = 0.3;
+
+bool Held(const UI::JoystickButton* button) { return button && button->Hold; }
+
+}  // namespace
+
+Player::Strike Player::StrikeFor(std::int32_t shotType, bool inAttackedHalf) {
+    switch (shotType) {
+        case 0:
+            return inAttackedHalf ? Strike{5.0f, 100.0f} : Strike{10.0f, 120.0f};
+        case 1:
+            return inAttackedHalf ? Strike{30.0f, 50.0f} : Strike{50.0f, 70.0f};
+        default:
+            return {0.0f, 100.0f};
+    }
+}
+
+kl::Vec2 Player::StrikeVelocity(kl::Vec2 ball, int attackDir, std::int32_t shotType) {
+    const kl::Vec2 aim{kGoalX * static_cast<float>(attackDir), 0.0f};
+    kl::Vec2 dir = aim - ball;
+    const float length = dir.Length();
+    dir = length > 0.0f ? dir * (1.0f / length) : kl::Vec2{static_cast<float>(attackDir), 0.0f};
+    const Strike strike = StrikeFor(shotType, Sign(ball.x) == attackDir);
+    // Turning by d x a lifts the shot whichever way it goes.
+    const float theta = static_cast<float>(attackDir) * strike.angleDegrees * kDegToRad;
+    const float c = std::cos(theta);
+    const float s = std::sin(theta);
+    const kl::Vec2 turned{dir.x * c - dir.y * s, dir.x * s + dir.y * c};
+    return turned * strike.speed;
+}
+
+Player::Decision Player::ComputerRules(kl::Vec2 self, kl::Vec2 ball, int attackDir,
+                                       bool isShooting) {
+    Decision d;
+    if (Sign(ball.x) == attackDir) {
+        // The ball is in the half this character attacks: back to the middle of its own half.
+        const float home = -kHomeX * static_cast<float>(attackDir);
+        if (std::fabs(home - self.x) > kShotReach)
+            d.input = {static_cast<float>(Sign(home - self.x)), 0.0f};
+        else
+            d.faceAttack = true;
+        return d;
+    }
+    if (std::fabs(ball.x - self.x) > kShotReach)
+        d.input = {static_cast<float>(Sign(ball.x - self.x)), 0.0f};
+    else if (ball.y > self.y + kHeadHeight)
+        d.jump = true;
+    else if (!isShooting)
+        d.shoot = true;
+    return d;
+}
+
+kl::Rigidbody2D* Player::Body() {
+    if (!m_Body) m_Body = GetObject().GetComponent<kl::Rigidbody2D>();
+    return m_Body;
+}
+
+Ball* Player::CurrentBall() { return m_Ball.Get(GetScene(), Ball::m_Main); }
+
+void Player::Start() {
+    MyPlayerPhys = GetObject().GetComponent<PlayerPhysics>();
+    if (!m_Content || !m_DataStorage) return;
+    const auto id = m_PlayerNumber == 1 ? m_DataStorage->Team1ID : m_DataStorage->Team2ID;
+    const auto& team = m_Content->m_Teams[static_cast<std::size_t>(id)];
+    const auto& body = team.Players[0].m_BodyPrefab;
+    if (!body) return;
+    kl::Object& copy = GetScene().Instantiate(*body, {}, &GetObject());
+    copy.SetLocalPosition({0.0f, 0.0f, 0.0f});
+    m_PlayerAnimator = copy.GetComponentInChildren<kl::Animator>(true);
+}
+
+Player::Decision Player::HumanDecision() {
+    const kl::Input& in = Ctx().input();
+    Decision d;
+    bool left = false;
+    bool right = false;
+    if (m_PlayerNumber == 1) {
+        const UI::Joystick* pad = m_Pad.Get(GetScene(), UI::Joystick::m_Main);
+        auto padHeld = [pad](UI::JoystickButton* UI::Joystick::*button) {
+            return pad && Held(pad->*button);
+        };
+        left = in.GetKey(SDLK_LEFT) || padHeld(&UI::Joystick::Button_Left);
+        right = in.GetKey(SDLK_RIGHT) || padHeld(&UI::Joystick::Button_Right);
+        d.jump = in.GetKeyDown(SDLK_b) || padHeld(&UI::Joystick::ButtonA);
+        if (in.GetKeyDown(SDLK_m) || padHeld(&UI::Joystick::ButtonB)) {
+            d.shoot = true;
+            d.shotType = 0;
+        } else if (in.GetKeyDown(SDLK_n) || padHeld(&UI::Joystick::ButtonC)) {
+            d.shoot = true;
+            d.shotType = 1;
+        }
+    } else {
+        left = in.GetKey(SDLK_q);
+        right = in.GetKey(SDLK_w);
+        d.jump = in.GetKeyDown(SDLK_c);
+        d.shoot = in.GetKeyDown(SDLK_v);
+    }
+    if (left)
+        d.input = {-1.0f, 0.0f};
+    else if (right)
+        d.input = {1.0f, 0.0f};
+    return d;
+}
+
+Player::Decision Player::ComputerDecision() {
+    Ball* ball = CurrentBall();
+    if (!ball) return {};
+    const kl::Vec3 self = GetObject().Position();
+    const kl::Vec3 b = ball->GetObject().Position();
+    Decision d = ComputerRules({self.x, self.y}, {b.x, b.y}, m_AttackDir, m_IsShooting);
+    if (d.shoot) d.shotType = Ctx().random().Range(0, 2);
+    return d;
+}
+
+void Player::SetFacing(float x) {
+    if (m_PlayerAnimator) m_PlayerAnimator->GetObject().SetLocalScale({x, 1.0f, 1.0f});
+}
+
+void Player::Update() {
+    Decision d;
+    if (m_ControlEnabled) {
+        if (m_ControlType == 1)
+            d = HumanDecision();
+        else if (m_ControlType == 0)
+            d = ComputerDecision();
+    }
+    if (d.shotType >= 0) m_ShotType = d.shotType;
+    if (d.faceAttack) SetFacing(static_cast<float>(m_AttackDir));
+
+    if (MyPlayerPhys) {
+        MyPlayerPhys->m_MovementInput = d.input;
+        if (d.jump) MyPlayerPhys->Jump();
+    }
+
+    Ball* ball = CurrentBall();
+    const bool inReach =
+        ball && kl::Vec3::Distance(GetObject().Position(), ball->GetObject().Position()) <= kShotReach;
+    if (m_BallInRangInd) m_BallInRangInd->SetActive(inReach);
+    if (inReach && d.shoot && !m_IsShooting) StartRoutine(Co_HandlShot());
+
+    if (m_PlayerAnimator) {
+        const kl::Vec2 v = Body() ? Body()->Velocity() : kl::Vec2{};
+        m_PlayerAnimator->SetFloat("RunBlend", std::fabs(v.x) / kRunSpeed);
+        if (MyPlayerPhys && MyPlayerPhys->m_IsOnGround) {
+            m_PlayerAnimator->SetBool("InAir", false);
+        } else {
+            m_PlayerAnimator->SetBool("InAir", true);
+            m_PlayerAnimator->SetBool("IsFalling", v.y < 0.0f);
+        }
+    }
+    if (d.input.x > 0.0f) SetFacing(1.0f);
+    if (d.input.x < 0.0f) SetFacing(-1.0f);
+}
+
+kl::Vec3 Player::FootPoint() const {
+    return GetObject().Position() + kl::Vec3{5.0f * static_cast<float>(m_AttackDir), 2.0f, 0.0f};
+}
+
+kl::Routine Player::Co_HandlShot() {
+    m_IsShooting = true;
+    if (m_ShotType == 0 || m_ShotType == 1) ++ShotsByType[static_cast<std::size_t>(m_ShotType)];
+    Ball* ball = CurrentBall();
+    kl::Object& ballObject = ball->GetObject();
+    auto* ballBody = ballObject.GetComponent<kl::Rigidbody2D>();
+    // Both hang where they are, even in mid-air, until the strike.
+    if (ballBody) ballBody->SetSimulated(false);
+    if (Body()) Body()->SetSimulated(false);
+
+    SetFacing(static_cast<float>(m_AttackDir));
+    if (m_PlayerAnimator) m_PlayerAnimator->SetTrigger("Shoot");
+
+    const kl::Vec3 start = ballObject.Position();
+    ballObject.SetPosition(kl::Vec3::Lerp(start, FootPoint(), 0.0f));
+    co_await kl::NextFrame{};
+    for (int step = 1; step < kDrawSteps; ++step) {
+        const float progress = static_cast<float>(step) / static_cast<float>(kDrawSteps);
+        ballObject.SetPosition(kl::Vec3::Lerp(start, FootPoint(), progress));
+        co_await kl::NextFrame{};
+    }
+    ballObject.SetPosition(FootPoint());
+    co_await kl::WaitSeconds{kStrikeDelay};
+
+    if (ballBody) ballBody->SetSimulated(true);
+    const kl::Vec3 at = ballObject.Position();
+    if (ballBody) ballBody->SetVelocity(StrikeVelocity({at.x, at.y}, m_AttackDir, m_ShotType));
+    ball->CreateHitParticle();
+    co_await kl::WaitSeconds{kRecovery};
+
+    if (Body()) Body()->SetSimulated(true);
+    m_IsShooting = false;
+    co_await kl::NextFrame{};
+}
+
+}  // namespace Brivo::Kickline::Gameplay

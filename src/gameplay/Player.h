@@ -1,0 +1,96 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "gameplay/SceneCurrent.h"
+#include "platform/core/Component.h"
+#include "platform/core/Routine.h"
+#include "platform/core/Vec.h"
+
+namespace kl {
+class Animator;
+class Rigidbody2D;
+}  // namespace kl
+namespace Brivo::Kickline::Catalog {
+class Content;
+class DataStorage;
+}  // namespace Brivo::Kickline::Catalog
+namespace Brivo::Kickline::UI {
+class Joystick;
+}
+
+namespace Brivo::Kickline::Gameplay {
+
+class Ball;
+class PlayerPhysics;
+
+/// One team's character on the pitch: builds its body, is steered by the person's commands or
+/// by the computer's rules, shoots when the ball is close and drives its body's animation.
+class Player : public kl::Component {
+public:
+    static constexpr float kShotReach = 10.0f;
+    static constexpr float kGoalX = 57.0f;
+    static constexpr float kHomeX = 40.0f;
+
+    /// One frame's steering: what the character is told to do.
+    struct Decision {
+        kl::Vec2 input{};
+        bool jump = false;
+        bool shoot = false;
+        /// The shot type the command sets; -1 keeps the character's own.
+        std::int32_t shotType = -1;
+        /// Stand facing the attack direction (the computer at its home spot).
+        bool faceAttack = false;
+    };
+
+    /// Speed and lift of a strike.
+    struct Strike {
+        float angleDegrees = 0.0f;  // turn away from the straight line to the goal; 0: none
+        float speed = 0.0f;
+    };
+
+    PlayerPhysics* MyPlayerPhys = nullptr;
+    bool m_ControlEnabled = true;
+    std::int32_t m_ControlType = 1;
+    std::int32_t m_PlayerNumber = 1;
+    std::int32_t m_AttackDir = 1;
+    kl::Object* m_BallInRangInd = nullptr;
+    kl::Animator* m_PlayerAnimator = nullptr;
+    bool m_IsShooting = false;
+    std::int32_t m_ShotType = 0;
+    Catalog::Content* m_Content = nullptr;
+    Catalog::DataStorage* m_DataStorage = nullptr;
+    /// Shots taken so far with type 0 and type 1 (other types are not counted).
+    std::array<std::int32_t, 2> ShotsByType{0, 0};
+
+    /// +1 for v >= 0, -1 below.
+    static int Sign(float v) { return v >= 0.0f ? 1 : -1; }
+    /// The strike for a shot type, with the ball in the attacked half or in the own half.
+    static Strike StrikeFor(std::int32_t shotType, bool inAttackedHalf);
+    /// The ball's velocity when struck at `ball` towards the goal attacked in direction
+    /// `attackDir`.
+    static kl::Vec2 StrikeVelocity(kl::Vec2 ball, int attackDir, std::int32_t shotType);
+    /// The computer's rules for one frame. The random shot type of a requested shot is left
+    /// to the caller.
+    static Decision ComputerRules(kl::Vec2 self, kl::Vec2 ball, int attackDir, bool isShooting);
+
+    void Start() override;
+    void Update() override;
+
+    kl::Routine Co_HandlShot();
+
+private:
+    Decision HumanDecision();
+    Decision ComputerDecision();
+    void SetFacing(float x);
+    kl::Vec3 FootPoint() const;
+    Ball* CurrentBall();
+    kl::Rigidbody2D* Body();
+
+    kl::Rigidbody2D* m_Body = nullptr;
+    SceneCurrent<Ball> m_Ball;
+    SceneCurrent<UI::Joystick> m_Pad;
+};
+
+}  // namespace Brivo::Kickline::Gameplay

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "platform/core/Routine.h"
+
+namespace kl {
+
+class Object;
+class Scene;
+class Context;
+
+/// Base of every behaviour. The engine calls the hooks below; the contract:
+///
+/// - OnCreated: once, when the component first exists on an object that is active in the
+///   hierarchy. Components added while a scene or template is being built get it when the
+///   build ends (all OnCreated of the build first, then all OnEnabled, in the order added);
+///   a component on an inactive object gets it at the object's first activation.
+/// - OnEnabled: every time the object becomes active in the hierarchy, synchronously inside the
+///   call that activated it (SetActive or the end of a build).
+/// - Start: once, just before the component's first Update (in the frame after it was
+///   created and enabled). FixedUpdate runs only for started components.
+/// - FixedUpdate: every physics step (0.02 s of scaled time; none while the time scale is 0).
+/// - Update, LateUpdate: every frame while active. OnGui: in the immediate-mode drawing pass.
+/// - OnDisabled: synchronously when the object leaves the active hierarchy; its routines stop.
+/// - OnTriggerEnter / OnCollisionEnter: after the physics step that began the contact, with the
+///   other collider's object. OnLanguageChanged: when the interface language changes.
+///
+/// Frame order: poll events, advance time, fixed steps (FixedUpdate, physics step, contact
+/// callbacks), Start for new components, Update, routines that are due, LateUpdate, drawing
+/// (world, canvases, OnGui), then end of frame: due destructions, then a requested scene change.
+/// Pausing is a time scale of 0: Update and LateUpdate still run with deltaTime 0; timed waits,
+/// fixed steps and physics stand still.
+class Component {
+public:
+    Component() = default;
+    virtual ~Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    Object& GetObject() const { return *m_Object; }
+    Scene& GetScene() const;
+    Context& Ctx() const;
+
+    virtual void OnCreated() {}
+    virtual void OnEnabled() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnGui() {}
+    virtual void OnDisabled() {}
+    virtual void OnTriggerEnter(Object& /*other*/) {}
+    virtual void OnCollisionEnter(Object& /*other*/) {}
+    virtual void OnLanguageChanged() {}
+
+    /// Runs `routine` at once up to its first wait; the scene resumes it from then on.
+    void StartRoutine(Routine routine);
+    void StopAllRoutines();
+
+    bool IsCreated() const { return m_Created; }
+    bool IsStarted() const { return m_Started; }
+    /// The object is active in the hierarchy and not being destroyed.
+    bool IsActive() const;
+
+private:
+    friend class Object;
+    friend class Scene;
+    Object* m_Object = nullptr;
+    bool m_Created = false;
+    bool m_Started = false;
+    bool m_Enabled = false;  // OnEnabled ran and OnDisabled did not since
+};
+
+}  // namespace kl

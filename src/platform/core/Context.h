@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/core/Time.h"
+
+namespace kl {
+
+class Log;
+class Random;
+class Device;
+class SettingsStore;
+class Input;
+class Renderer;
+class Audio;
+class SceneManager;
+
+/// The engine services, built once in main (or by a test with fakes) and owned by the engine.
+struct Services {
+    std::unique_ptr<Log> log;
+    std::unique_ptr<Random> random;
+    std::unique_ptr<Device> device;
+    std::unique_ptr<SettingsStore> store;
+    std::unique_ptr<Input> input;
+    std::unique_ptr<Renderer> renderer;  // null: nothing is drawn
+    std::unique_ptr<Audio> audio;        // null: silent
+
+    Services();
+    Services(Services&&) noexcept;
+    Services& operator=(Services&&) noexcept;
+    ~Services();
+    /// Silent log, seeded random, test device, memory store, input; no renderer or audio.
+    static Services ForTests(unsigned seed = 1);
+};
+
+/// What every component reaches through `Ctx()`.
+class Context {
+public:
+    Context(Services& services, SceneManager& scenes) : m_S(services), m_Scenes(scenes) {}
+
+    Time& time() { return m_Time; }
+    const Time& time() const { return m_Time; }
+    Log& log() const { return *m_S.log; }
+    Random& random() const { return *m_S.random; }
+    Device& device() const { return *m_S.device; }
+    SettingsStore& store() const { return *m_S.store; }
+    Input& input() const { return *m_S.input; }
+    Renderer* renderer() const { return m_S.renderer.get(); }
+    Audio* audio() const { return m_S.audio.get(); }
+    SceneManager& scenes() const { return m_Scenes; }
+    Services& services() const { return m_S; }
+
+private:
+    Services& m_S;
+    SceneManager& m_Scenes;
+    Time m_Time;
+};
+
+}  // namespace kl

@@ -1,0 +1,97 @@
+#include "platform/core/Engine.h"
+
+#include <algorithm>
+
+#include "platform/audio/Audio.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/Scene.h"
+#include "platform/device/Device.h"
+#include "platform/device/TestDevice.h"
+#include "platform/input/Input.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/render/Renderer.h"
+#include "platform/store/SettingsStore.h"
+
+namespace kl {
+
+Services::Services() = default;
+Services::Services(Services&&) noexcept = default;
+Services& Services::operator=(Services&&) noexcept = default;
+Services::~Services() = default;
+
+Services Services::ForTests(unsigned seed) {
+    Services s;
+    s.log = std::make_unique<Log>(Log::Sink{});
+    s.random = std::make_unique<Random>(seed);
+    s.device = std::make_unique<TestDevice>();
+    s.store = std::make_unique<SettingsStore>();
+    s.input = std::make_unique<Input>();
+    return s;
+}
+
+Engine::Engine(Services services)
+    : m_Services(std::move(services)), m_Ctx(m_Services, m_Scenes), m_Scenes(m_Ctx) {
+    if (!m_Services.log) m_Services.log = std::make_unique<Log>();
+    if (!m_Services.random) m_Services.random = std::make_unique<Random>();
+    if (!m_Services.device) m_Services.device = std::make_unique<TestDevice>();
+    if (!m_Services.store) m_Services.store = std::make_unique<SettingsStore>();
+    if (!m_Services.input) m_Services.input = std::make_unique<Input>();
+}
+
+Engine::~Engine() {
+    // Scenes go before the services their components use.
+    if (auto* scene = m_Scenes.Active()) scene->Clear();
+}
+
+bool Engine::QuitRequested() const {
+    return m_Services.device->QuitRequested();
+}
+
+void Engine::Frame(double realSeconds) {
+    Time& t = m_Ctx.time();
+    Input& input = *m_Services.input;
+    input.NewFrame();
+    if (m_Pump) m_Pump(input);
+
+    ++t.frameCount;
+    t.unscaledDeltaTime = std::clamp(realSeconds, 0.0, Time::kMaxFrameStep);
+    t.unscaledTime += t.unscaledDeltaTime;
+    t.deltaTime = t.unscaledDeltaTime * t.timeScale;
+    t.time += t.deltaTime;
+    m_Accumulator += t.deltaTime;
+    m_Scenes.Tick();
+
+    if (Scene* scene = m_Scenes.Active()) {
+        const double frameDelta = t.deltaTime;
+        // The fixed steps catch up with the scaled time that has passed.
+        while (m_Accumulator >= Time::kFixedDeltaTime - 1e-9) {
+            m_Accumulator -= Time::kFixedDeltaTime;
+            t.fixedTime += Time::kFixedDeltaTime;
+            t.inFixedStep = true;
+            t.deltaTime = Time::kFixedDeltaTime;
+            scene->RunFixedUpdates();
+            scene->Physics().Step(static_cast<float>(Time::kFixedDeltaTime));
+            scene->Physics().DispatchContacts();
+            t.inFixedStep = false;
+            t.deltaTime = frameDelta;
+        }
+        scene->RunStarts();
+        scene->RunUpdates();
+        scene->ResumeRoutines();
+        scene->RunLateUpdates();
+        if (m_Draw && m_Services.renderer) m_Services.renderer->DrawFrame(*scene);
+        scene->EndOfFrame();
+    } else {
+        m_Accumulator = 0.0;
+    }
+    m_Scenes.ApplyPending();
+}
+
+void Engine::Run(double realSeconds, double step) {
+    const auto frames = static_cast<long long>(realSeconds / step + 0.5);
+    for (long long i = 0; i < frames && !QuitRequested(); ++i)
+        Frame(step);
+}
+
+}  // namespace kl

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/core/Context.h"
+#include "platform/core/SceneManager.h"
+
+namespace kl {
+
+class Scene;
+
+/// Runs frames of the active scene in the documented order (see Component.h).
+class Engine {
+public:
+    explicit Engine(Services services);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    Context& Ctx() { return m_Ctx; }
+    SceneManager& Scenes() { return m_Scenes; }
+    Scene* ActiveScene() const { return m_Scenes.Active(); }
+
+    /// Called first in every frame to feed input (SDL's event pump, the automation driver).
+    void SetEventPump(std::function<void(Input&)> pump) { m_Pump = std::move(pump); }
+    /// Whether Frame draws (when a renderer exists).
+    void SetDrawing(bool draw) { m_Draw = draw; }
+
+    /// One frame of `realSeconds` of real time (clamped to a third of a second).
+    void Frame(double realSeconds);
+    /// Frames of a fixed step until `realSeconds` have passed; stops early on quit.
+    void Run(double realSeconds, double step = 1.0 / 60.0);
+    bool QuitRequested() const;
+
+private:
+    Services m_Services;
+    Context m_Ctx;
+    SceneManager m_Scenes;  // destroyed before the context its scene uses
+    std::function<void(Input&)> m_Pump;
+    double m_Accumulator = 0.0;
+    bool m_Draw = true;
+};
+
+}  // namespace kl

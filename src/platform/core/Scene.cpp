@@ -1,0 +1,206 @@
+#include "platform/core/Scene.h"
+
+#include <algorithm>
+
+#include "platform/core/Context.h"
+#include "platform/physics/PhysicsWorld.h"
+
+namespace kl {
+
+Scene::Scene(Context& ctx, std::string name)
+    : m_Ctx(ctx),
+      m_Name(std::move(name)),
+      m_Physics(std::make_unique<PhysicsWorld>()),
+      m_Routines(ctx.time()) {}
+
+Scene::~Scene() {
+    Clear();
+}
+
+Object& Scene::CreateObject(std::string name, Object* parent) {
+    m_Objects.push_back(std::make_unique<Object>(*this, std::move(name)));
+    Object& o = *m_Objects.back();
+    if (parent) {
+        o.m_Parent = parent;
+        parent->m_Children.push_back(&o);
+    }
+    return o;
+}
+
+Object& Scene::Instantiate(const Template& t, Vec3 position, Object* parent) {
+    BuildScope scope(*this);
+    Object& root = CreateObject(t.name, parent);
+    root.SetPositionSilently(position);
+    if (t.build) t.build(root);
+    root.SetPosition(position);
+    return root;
+}
+
+void Scene::BeginBuild() {
+    ++m_BuildDepth;
+}
+
+void Scene::EndBuild() {
+    if (--m_BuildDepth == 0) WakePending();
+}
+
+void Scene::Register(Component& component) {
+    m_Components.push_back(&component);
+    if (!component.GetObject().ActiveInHierarchy()) return;  // wakes at its first activation
+    if (IsBuilding()) {
+        m_PendingWake.push_back(&component);
+        return;
+    }
+    component.m_Created = true;
+    component.OnCreated();
+    if (component.IsActive() && !component.m_Enabled) {
+        component.m_Enabled = true;
+        component.OnEnabled();
+    }
+}
+
+void Scene::WakePending() {
+    // Wakes may add more components (a created hook can instantiate); take them in turn.
+    while (!m_PendingWake.empty()) {
+        auto batch = std::move(m_PendingWake);
+        m_PendingWake.clear();
+        batch.erase(std::unique(batch.begin(), batch.end()), batch.end());
+        for (auto* c : batch)
+            if (!c->m_Created && c->IsActive()) {
+                c->m_Created = true;
+                c->OnCreated();
+            }
+        for (auto* c : batch)
+            if (c->m_Created && !c->m_Enabled && c->IsActive()) {
+                c->m_Enabled = true;
+                c->OnEnabled();
+            }
+    }
+}
+
+Object* Scene::Find(std::string_view path) const {
+    const auto slash = path.find('/');
+    const auto head = path.substr(0, slash);
+    for (const auto& o : m_Objects) {
+        if (o->m_Parent || o->m_Destroyed || o->m_Name != head) continue;
+        if (slash == std::string_view::npos) return o.get();
+        if (auto* found = o->Find(path.substr(slash + 1))) return found;
+    }
+    return nullptr;
+}
+
+std::vector<Object*> Scene::Roots() const {
+    std::vector<Object*> roots;
+    for (const auto& o : m_Objects)
+        if (!o->m_Parent && !o->m_Destroyed) roots.push_back(o.get());
+    return roots;
+}
+
+template <class Fn>
+void Scene::ForEachActive(Fn&& fn, bool requireStarted) {
+    // Components added during the pass wait for the next frame.
+    const auto count = m_Components.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = m_Components[i];
+        if (!c->m_Enabled || !c->IsActive()) continue;
+        if (requireStarted && !c->m_Started) continue;
+        fn(*c);
+    }
+}
+
+void Scene::RunFixedUpdates() {
+    ForEachActive([](Component& c) { c.FixedUpdate(); }, true);
+}
+
+void Scene::RunStarts() {
+    ForEachActive(
+        [](Component& c) {
+            if (c.m_Started) return;
+            c.m_Started = true;
+            c.Start();
+        },
+        false);
+}
+
+void Scene::RunUpdates() {
+    ForEachActive([](Component& c) { c.Update(); }, true);
+}
+
+void Scene::RunLateUpdates() {
+    ForEachActive([](Component& c) { c.LateUpdate(); }, true);
+}
+
+void Scene::RunGui() {
+    ForEachActive([](Component& c) { c.OnGui(); }, true);
+}
+
+void Scene::BroadcastLanguageChanged() {
+    ForEachActive([](Component& c) { c.OnLanguageChanged(); }, false);
+}
+
+void Scene::ScheduleDestroy(Object& object, double delay) {
+    m_PendingDestroy.push_back({&object, m_Ctx.time().time + std::max(0.0, delay)});
+}
+
+void Scene::EndOfFrame() {
+    const double now = m_Ctx.time().time + 1e-7;
+    // Destroying can schedule more (a disabled hook may destroy); loop until nothing is due.
+    for (;;) {
+        auto it = std::find_if(m_PendingDestroy.begin(), m_PendingDestroy.end(),
+                               [now](const PendingDestroy& p) { return p.dueTime <= now; });
+        if (it == m_PendingDestroy.end()) break;
+        Object* o = it->object;
+        m_PendingDestroy.erase(it);
+        DestroyNow(*o);
+    }
+}
+
+void Scene::DestroyNow(Object& object) {
+    if (object.m_Destroyed) return;
+    if (object.ActiveInHierarchy()) object.Activate(false);
+    std::vector<Object*> doomed;
+    std::vector<Object*> stack{&object};
+    while (!stack.empty()) {
+        Object* o = stack.back();
+        stack.pop_back();
+        o->m_Destroyed = true;
+        doomed.push_back(o);
+        for (auto* child : o->m_Children)
+            stack.push_back(child);
+    }
+    if (object.m_Parent) {
+        auto& siblings = object.m_Parent->m_Children;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), &object), siblings.end());
+        object.m_Parent = nullptr;
+    }
+    auto isDoomed = [](const Component* c) { return c->GetObject().m_Destroyed; };
+    for (Object* o : doomed)
+        for (auto& c : o->m_Components)
+            m_Routines.StopAll(*c);
+    std::erase_if(m_Components, isDoomed);
+    std::erase_if(m_PendingWake, isDoomed);
+    std::erase_if(m_PendingDestroy, [](const PendingDestroy& p) { return p.object->m_Destroyed; });
+    // Free children before their parents.
+    for (auto it = doomed.rbegin(); it != doomed.rend(); ++it) {
+        Object* o = *it;
+        auto pos = std::find_if(m_Objects.begin(), m_Objects.end(),
+                                [o](const std::unique_ptr<Object>& p) { return p.get() == o; });
+        if (pos != m_Objects.end()) m_Objects.erase(pos);
+    }
+}
+
+void Scene::Clear() {
+    if (m_Clearing) return;
+    m_Clearing = true;
+    for (auto* root : Roots())
+        if (root->ActiveInHierarchy()) root->Activate(false);
+    for (auto* root : Roots())
+        DestroyNow(*root);
+    m_Objects.clear();
+    m_Components.clear();
+    m_PendingWake.clear();
+    m_PendingDestroy.clear();
+    m_Clearing = false;
+}
+
+}  // namespace kl

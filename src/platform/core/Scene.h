@@ -1,0 +1,116 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Object.h"
+#include "platform/core/RoutineScheduler.h"
+#include "platform/core/Template.h"
+
+namespace kl {
+
+class Context;
+class PhysicsWorld;
+
+/// One loaded scene: its objects, its physics world and its routines. Built by a scene builder
+/// (see SceneManager); torn down as a whole when another scene is loaded.
+class Scene {
+public:
+    Scene(Context& ctx, std::string name);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    const std::string& Name() const { return m_Name; }
+    Context& Ctx() const { return m_Ctx; }
+    PhysicsWorld& Physics() const { return *m_Physics; }
+    RoutineScheduler& Routines() { return m_Routines; }
+
+    /// A new active object. Inside a build its components wake when the build ends; outside,
+    /// each component wakes as it is added.
+    Object& CreateObject(std::string name, Object* parent = nullptr);
+    /// Builds a copy of `t` at world `position` (under `parent` when given) and runs
+    /// OnCreated/OnEnabled of its components before returning.
+    Object& Instantiate(const Template& t, Vec3 position, Object* parent = nullptr);
+
+    /// While a build scope is open, components wait; closing the outermost scope wakes them.
+    void BeginBuild();
+    void EndBuild();
+    bool IsBuilding() const { return m_BuildDepth > 0; }
+
+    /// Root object by name, or a path "Root/Child/Name"; searches inactive objects too.
+    Object* Find(std::string_view path) const;
+    std::vector<Object*> Roots() const;
+    std::size_t ObjectCount() const { return m_Objects.size(); }
+
+    template <class T>
+    T* FindComponent(bool includeInactive = true) const {
+        for (auto* c : m_Components)
+            if (auto* t = dynamic_cast<T*>(c))
+                if (includeInactive || t->IsActive()) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> FindComponents(bool includeInactive = true) const {
+        std::vector<T*> out;
+        for (auto* c : m_Components)
+            if (auto* t = dynamic_cast<T*>(c))
+                if (includeInactive || t->IsActive()) out.push_back(t);
+        return out;
+    }
+
+    // Frame phases, in the order the engine calls them.
+    void RunFixedUpdates();
+    void RunStarts();
+    void RunUpdates();
+    void ResumeRoutines() { m_Routines.ResumeDue(); }
+    void RunLateUpdates();
+    void RunGui();
+    /// Destroys what is due, at the end of the frame.
+    void EndOfFrame();
+    /// Calls OnLanguageChanged on every active component.
+    void BroadcastLanguageChanged();
+
+    /// Disables and frees every object (scene unload).
+    void Clear();
+
+private:
+    friend class Object;
+    struct PendingDestroy {
+        Object* object;
+        double dueTime;
+    };
+    void Register(Component& component);
+    void WakePending();
+    void ScheduleDestroy(Object& object, double delay);
+    void DestroyNow(Object& object);
+    template <class Fn>
+    void ForEachActive(Fn&& fn, bool requireStarted);
+
+    Context& m_Ctx;
+    std::string m_Name;
+    std::unique_ptr<PhysicsWorld> m_Physics;  // outlives the objects (declared first)
+    RoutineScheduler m_Routines;
+    std::vector<std::unique_ptr<Object>> m_Objects;
+    std::vector<Component*> m_Components;  // every component, in the order added
+    std::vector<Component*> m_PendingWake;
+    std::vector<PendingDestroy> m_PendingDestroy;
+    int m_BuildDepth = 0;
+    bool m_Clearing = false;
+};
+
+/// Opens a build scope for its lifetime.
+class BuildScope {
+public:
+    explicit BuildScope(Scene& scene) : m_Scene(scene) { m_Scene.BeginBuild(); }
+    ~BuildScope() { m_Scene.EndBuild(); }
+    BuildScope(const BuildScope&) = delete;
+    BuildScope& operator=(const BuildScope&) = delete;
+
+private:
+    Scene& m_Scene;
+};
+
+}  // namespace kl

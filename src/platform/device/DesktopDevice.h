@@ -1,0 +1,49 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/device/Device.h"
+
+namespace kl {
+
+class Log;
+
+/// The computer the game runs on (Linux desktop). Reachability comes from the kernel's IPv4 route
+/// table and interface state; nothing is sent. `KICKLINE_NETWORK=none|carrier|lan` overrides it,
+/// for trying the no-internet screen by hand.
+class DesktopDevice : public Device {
+public:
+    /// `routeFile` and `netClassDir` stand in for /proc/net/route and /sys/class/net in tests.
+    /// `log` may be null.
+    explicit DesktopDevice(Log* log, std::filesystem::path routeFile = "/proc/net/route",
+                           std::filesystem::path netClassDir = "/sys/class/net");
+
+    PlatformKind Platform() const override { return PlatformKind::Other; }
+    /// LocalAreaNetwork when a default route is up on an interface that is up, else
+    /// NotReachable; the override variable wins when set to a known value.
+    Reachability InternetReachability() const override;
+    LocalDateTime Now() const override;
+    /// Hands http and https URLs to the desktop's browser; anything else is refused and logged.
+    void OpenUrl(const std::string& url) override;
+    void Quit() override { m_QuitRequested = true; }
+    bool QuitRequested() const override { return m_QuitRequested; }
+
+    /// What a `KICKLINE_NETWORK` value asks for; nothing for null or an unknown value.
+    static std::optional<Reachability> ParseOverride(const char* value);
+    /// Whether OpenUrl would open `url`: http(s), a host part, no spaces or control characters.
+    static bool IsOpenableUrl(std::string_view url);
+
+private:
+    bool HasDefaultRoute() const;
+    bool InterfaceUp(const std::string& name) const;
+
+    Log* m_Log;
+    std::filesystem::path m_RouteFile;
+    std::filesystem::path m_NetClassDir;
+    bool m_QuitRequested = false;
+};
+
+}  // namespace kl

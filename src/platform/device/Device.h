@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+namespace kl {
+
+enum class PlatformKind { Other, Android };
+
+/// Internet reachability as the device reports it; nothing is sent to find out.
+enum class Reachability { NotReachable, CarrierDataNetwork, LocalAreaNetwork };
+
+struct LocalDateTime {
+    int year = 2026;
+    int month = 1;      // 1..12
+    int day = 1;        // 1..31
+    int dayOfYear = 1;  // 1..366
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+};
+
+/// What the game asks of the device it runs on.
+class Device {
+public:
+    virtual ~Device() = default;
+    virtual PlatformKind Platform() const = 0;
+    virtual Reachability InternetReachability() const = 0;
+    virtual LocalDateTime Now() const = 0;
+    virtual void OpenUrl(const std::string& url) = 0;
+    /// Asks the application to quit at the end of the frame.
+    virtual void Quit() = 0;
+    virtual bool QuitRequested() const = 0;
+};
+
+}  // namespace kl

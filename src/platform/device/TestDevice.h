@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/device/Device.h"
+
+namespace kl {
+
+/// A device whose answers a test sets.
+class TestDevice : public Device {
+public:
+    PlatformKind platform = PlatformKind::Other;
+    Reachability reachability = Reachability::LocalAreaNetwork;
+    LocalDateTime now{};
+    std::vector<std::string> openedUrls;
+    bool quitRequested = false;
+
+    PlatformKind Platform() const override { return platform; }
+    Reachability InternetReachability() const override { return reachability; }
+    LocalDateTime Now() const override { return now; }
+    void OpenUrl(const std::string& url) override { openedUrls.push_back(url); }
+    void Quit() override { quitRequested = true; }
+    bool QuitRequested() const override { return quitRequested; }
+};
+
+}  // namespace kl

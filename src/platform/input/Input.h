@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <set>
+#include <vector>
+
+#include "platform/core/Vec.h"
+
+namespace kl {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended };
+
+struct Touch {
+    int id = 0;
+    Vec2 position;  // screen pixels, origin bottom-left
+    TouchPhase phase = TouchPhase::Began;
+};
+
+/// Input state of the current frame: keys held and pressed, the mouse position and primary
+/// button, and the touches in the order they began. Written by the event pump (SDL or the
+/// automation driver) before the frame; read by components during it.
+/// Keys are SDL keycodes (SDLK_LEFT, SDLK_b, ...).
+class Input {
+public:
+    /// Starts a frame: forgets this-frame presses and releases and drops ended touches.
+    void NewFrame();
+
+    void SetKey(std::int32_t key, bool down);
+    bool GetKey(std::int32_t key) const { return m_Held.count(key) > 0; }
+    bool GetKeyDown(std::int32_t key) const { return m_Pressed.count(key) > 0; }
+    bool GetKeyUp(std::int32_t key) const { return m_Released.count(key) > 0; }
+
+    void SetMousePosition(Vec2 position) { m_Mouse = position; }
+    Vec2 MousePosition() const { return m_Mouse; }
+    void SetMouseButton(bool down);
+    bool GetMouseButton() const { return m_MouseHeld; }
+    bool GetMouseButtonDown() const { return m_MousePressed; }
+    bool GetMouseButtonUp() const { return m_MouseReleased; }
+
+    void TouchDown(int id, Vec2 position);
+    void TouchMove(int id, Vec2 position);
+    void TouchUp(int id);
+    const std::vector<Touch>& Touches() const { return m_Touches; }
+
+    /// Drops everything held (focus lost, scene tests).
+    void Reset();
+
+private:
+    std::set<std::int32_t> m_Held;
+    std::set<std::int32_t> m_Pressed;
+    std::set<std::int32_t> m_Released;
+    Vec2 m_Mouse;
+    bool m_MouseHeld = false;
+    bool m_MousePressed = false;
+    bool m_MouseReleased = false;
+    std::vector<Touch> m_Touches;
+};
+
+}  // namespace kl

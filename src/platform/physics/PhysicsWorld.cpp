@@ -1,0 +1,138 @@
+#include "platform/physics/PhysicsWorld.h"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/Rigidbody2D.h"
+
+namespace kl {
+
+/// Collects the pairs that begin touching during a step.
+class ContactBuffer : public b2ContactListener {
+public:
+    struct Pair {
+        Collider2D* a;
+        Collider2D* b;
+        bool trigger;
+    };
+    std::vector<Pair> pairs;
+
+    void BeginContact(b2Contact* contact) override {
+        auto* a = reinterpret_cast<Collider2D*>(contact->GetFixtureA()->GetUserData().pointer);
+        auto* b = reinterpret_cast<Collider2D*>(contact->GetFixtureB()->GetUserData().pointer);
+        if (!a || !b || a == b) return;
+        const bool trigger =
+            contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
+        // A collider made of several fixtures touches another once.
+        for (const auto& p : pairs)
+            if ((p.a == a && p.b == b) || (p.a == b && p.b == a)) return;
+        pairs.push_back({a, b, trigger});
+    }
+};
+
+namespace {
+
+void Notify(Collider2D& self, Collider2D& other, bool trigger) {
+    Object& mine = self.GetObject();
+    Object& theirs = other.GetObject();
+    auto send = [&](Object& target) {
+        // Copy: a hook may add components.
+        std::vector<Component*> components;
+        for (const auto& c : target.Components())
+            components.push_back(c.get());
+        for (auto* c : components) {
+            if (!c->IsActive()) continue;
+            if (trigger)
+                c->OnTriggerEnter(theirs);
+            else
+                c->OnCollisionEnter(theirs);
+        }
+    };
+    send(mine);
+    if (auto* body = self.AttachedBody(); body && &body->GetObject() != &mine)
+        send(body->GetObject());
+}
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld()
+    : m_World(std::make_unique<b2World>(b2Vec2(0.0f, -200.0f * kMetresPerUnit))),
+      m_Contacts(std::make_unique<ContactBuffer>()) {
+    m_World->SetContactListener(m_Contacts.get());
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    m_World->SetContactListener(nullptr);
+}
+
+void PhysicsWorld::SetGravity(Vec2 gravity) {
+    m_World->SetGravity(b2Vec2(gravity.x * kMetresPerUnit, gravity.y * kMetresPerUnit));
+}
+
+Vec2 PhysicsWorld::Gravity() const {
+    const b2Vec2 g = m_World->GetGravity();
+    return {g.x / kMetresPerUnit, g.y / kMetresPerUnit};
+}
+
+void PhysicsWorld::Step(float seconds) {
+    m_World->Step(seconds, 8, 3);
+    ++m_Steps;
+    for (auto* body : m_Bodies)
+        body->SyncToObject();
+}
+
+void PhysicsWorld::Remove(Collider2D& collider) {
+    m_Colliders.erase(&collider);
+    std::erase_if(m_Contacts->pairs, [&](const ContactBuffer::Pair& p) {
+        return p.a == &collider || p.b == &collider;
+    });
+}
+
+void PhysicsWorld::DispatchContacts() {
+    auto pairs = std::move(m_Contacts->pairs);
+    m_Contacts->pairs.clear();
+    for (const auto& p : pairs) {
+        // A hook of an earlier pair may have taken a collider away.
+        if (!IsAlive(p.a) || !IsAlive(p.b)) continue;
+        Notify(*p.a, *p.b, p.trigger);
+        if (!IsAlive(p.a) || !IsAlive(p.b)) continue;
+        Notify(*p.b, *p.a, p.trigger);
+    }
+}
+
+std::vector<Collider2D*> PhysicsWorld::OverlapCircleAll(Vec2 centre, float radius) const {
+    b2CircleShape circle;
+    circle.m_p.Set(centre.x * kMetresPerUnit, centre.y * kMetresPerUnit);
+    circle.m_radius = radius * kMetresPerUnit;
+    b2Transform identity;
+    identity.SetIdentity();
+    b2AABB box;
+    circle.ComputeAABB(&box, identity, 0);
+
+    struct Query : b2QueryCallback {
+        const b2CircleShape* circle;
+        const b2Transform* xf;
+        std::vector<Collider2D*> found;
+        bool ReportFixture(b2Fixture* fixture) override {
+            auto* collider = reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
+            if (!collider) return true;
+            for (int child = 0; child < fixture->GetShape()->GetChildCount(); ++child) {
+                if (b2TestOverlap(circle, 0, fixture->GetShape(), child, *xf,
+                                  fixture->GetBody()->GetTransform())) {
+                    if (std::find(found.begin(), found.end(), collider) == found.end())
+                        found.push_back(collider);
+                    break;
+                }
+            }
+            return true;
+        }
+    } query;
+    query.circle = &circle;
+    query.xf = &identity;
+    m_World->QueryAABB(&query, box);
+    return query.found;
+}
+
+}  // namespace kl

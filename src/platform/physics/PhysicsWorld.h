@@ -1,0 +1,61 @@
+#pragma once
+
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "platform/core/Vec.h"
+
+class b2World;
+class b2Body;
+class b2Fixture;
+
+namespace kl {
+
+class Collider2D;
+class Rigidbody2D;
+class ContactBuffer;
+
+/// Engine units to Box2D metres. Box2D caps motion at 2 m per step; at 0.1 m per unit that is
+/// 20 units per 0.02 s step (1000 units/s), well above the fastest shot.
+constexpr float kMetresPerUnit = 0.1f;
+
+/// The 2D physics of one scene over Box2D 2.4. Contacts that begin during a step are buffered
+/// and dispatched after it (trigger enter / collision enter), so the world is never changed
+/// inside a Box2D callback.
+class PhysicsWorld {
+public:
+    PhysicsWorld();
+    ~PhysicsWorld();
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    /// Gravity in units per second squared (default (0, -200)).
+    void SetGravity(Vec2 gravity);
+    Vec2 Gravity() const;
+
+    void Step(float seconds);
+    void DispatchContacts();
+
+    /// Every collider overlapping the circle, in the order Box2D's broad phase returns them.
+    std::vector<Collider2D*> OverlapCircleAll(Vec2 centre, float radius) const;
+
+    b2World& World() { return *m_World; }
+    int StepCount() const { return m_Steps; }
+
+    // Bookkeeping for bodies and colliders (called by the components).
+    void Add(Rigidbody2D& body) { m_Bodies.insert(&body); }
+    void Remove(Rigidbody2D& body) { m_Bodies.erase(&body); }
+    void Add(Collider2D& collider) { m_Colliders.insert(&collider); }
+    void Remove(Collider2D& collider);
+    bool IsAlive(Collider2D* collider) const { return m_Colliders.count(collider) > 0; }
+
+private:
+    std::unique_ptr<b2World> m_World;
+    std::unique_ptr<ContactBuffer> m_Contacts;
+    std::set<Rigidbody2D*> m_Bodies;
+    std::set<Collider2D*> m_Colliders;
+    int m_Steps = 0;
+};
+
+}  // namespace kl

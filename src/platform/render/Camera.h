@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/core/Vec.h"
+
+namespace kl {
+
+/// An orthographic camera looking down -z at its object's (x, y). `orthographicSize` is half the
+/// visible height in units; the visible width follows the screen's aspect ratio.
+class Camera : public Component {
+public:
+    float orthographicSize = 40.0f;
+    Color background{0.45f, 0.7f, 0.95f, 1.0f};
+    /// Lower draws first when several cameras draw.
+    int depth = 0;
+    /// The main camera of the scene draws the world.
+    bool isMain = true;
+
+    /// World point at a screen point (pixels, origin bottom-left) for a screen of `screen` px.
+    Vec2 ScreenToWorld(Vec2 screenPoint, Vec2 screen) const;
+    Vec2 WorldToScreen(Vec2 worldPoint, Vec2 screen) const;
+};
+
+}  // namespace kl

@@ -1,0 +1,22 @@
+#pragma once
+
+namespace kl {
+class TemplateLibrary;
+}
+namespace Brivo::Kickline::Catalog {
+class Content;
+class DataStorage;
+class LeagueControl;
+}  // namespace Brivo::Kickline::Catalog
+
+namespace Brivo::Kickline::Scenes {
+
+/// The data assets every scene is wired to. Owned by the application; they survive scene loads.
+struct GameData {
+    Catalog::Content* content = nullptr;
+    Catalog::DataStorage* profile = nullptr;
+    Catalog::LeagueControl* league = nullptr;
+    const kl::TemplateLibrary* templates = nullptr;
+};
+
+}  // namespace Brivo::Kickline::Scenes

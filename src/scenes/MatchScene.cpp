@@ -1,0 +1,179 @@
+#include "scenes/MatchScene.h"
+
+#include "catalog/DataStorage.h"
+#include "catalog/Content.h"
+#include "gameplay/CameraControl.h"
+#include "gameplay/GameControl.h"
+#include "gameplay/Goal.h"
+#include "gameplay/Joystick.h"
+#include "gameplay/JoystickButton.h"
+#include "gameplay/Player.h"
+#include "gameplay/PlayerPhysics.h"
+#include "gameplay/Shadow.h"
+#include "platform/core/Object.h"
+#include "platform/core/Scene.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
+#include "scenes/PhysicsTuning.h"
+#include "ui/UIControl.h"
+
+namespace Brivo::Kickline::Scenes {
+namespace {
+
+using Gameplay::GameControl;
+using Gameplay::Player;
+
+kl::Object& StaticBox(kl::Scene& scene, kl::Object& parent, const char* name, kl::Vec2 centre,
+                      kl::Vec2 size, float restitution) {
+    kl::Object& o = scene.CreateObject(name, &parent);
+    o.SetLocalPosition({centre.x, centre.y, 0.0f});
+    auto& box = o.AddComponent<kl::BoxCollider2D>(size);
+    box.restitution = restitution;
+    box.friction = PhysicsTuning::kWallFriction;
+    return o;
+}
+
+void BuildPitch(kl::Scene& scene, PitchLook look) {
+    kl::Object& pitch = scene.CreateObject("Pitch");
+    kl::Object& backdrop = scene.CreateObject("Backdrop", &pitch);
+    backdrop.AddComponent<kl::SpriteRenderer>(look == PitchLook::Day ? "pitch_day" : "pitch_night",
+                                              -100);
+
+    kl::Object& ground = scene.CreateObject("Ground", &pitch);
+    ground.SetTag("Ground");
+    ground.SetLocalPosition({0.0f, -10.0f, 0.0f});
+    auto& floor = ground.AddComponent<kl::BoxCollider2D>(kl::Vec2{400.0f, 20.0f});
+    floor.friction = PhysicsTuning::kGroundFriction;
+    floor.restitution = PhysicsTuning::kGroundRestitution;
+
+    StaticBox(scene, pitch, "WallLeft", {-Pitch::kWall - 5.0f, 40.0f}, {10.0f, 120.0f},
+              PhysicsTuning::kWallRestitution);
+    StaticBox(scene, pitch, "WallRight", {Pitch::kWall + 5.0f, 40.0f}, {10.0f, 120.0f},
+              PhysicsTuning::kWallRestitution);
+    StaticBox(scene, pitch, "Ceiling", {0.0f, Pitch::kCeiling + 5.0f}, {2.0f * Pitch::kWall + 20.0f, 10.0f},
+              PhysicsTuning::kWallRestitution);
+
+    for (int number = 0; number < 2; ++number) {
+        const float side = number == 0 ? -1.0f : 1.0f;
+        kl::Object& frame = scene.CreateObject(number == 0 ? "GoalFrameLeft" : "GoalFrameRight", &pitch);
+        frame.AddComponent<kl::SpriteRenderer>(number == 0 ? "goal_left" : "goal_right", 20);
+        const float mid = side * 0.5f * (Pitch::kGoalLine + Pitch::kGoalBack);
+        const float depth = Pitch::kGoalBack - Pitch::kGoalLine;
+        // The bar from the mouth to the back of the net, and the net behind it.
+        StaticBox(scene, frame, "Crossbar", {mid, Pitch::kCrossbar + 0.5f}, {depth + 1.0f, 1.0f},
+                  PhysicsTuning::kPostRestitution);
+        StaticBox(scene, frame, "Net", {side * (Pitch::kGoalBack + 0.5f), 0.5f * Pitch::kCrossbar},
+                  {1.0f, Pitch::kCrossbar}, PhysicsTuning::kNetRestitution);
+
+        kl::Object& area = scene.CreateObject(number == 0 ? "GoalLeft" : "GoalRight", &pitch);
+        // The ball counts once it is wholly past the mouth.
+        area.SetLocalPosition({side * (Pitch::kGoalLine + 0.5f * depth + 2.5f), 0.5f * Pitch::kCrossbar, 0.0f});
+        auto& trigger = area.AddComponent<kl::BoxCollider2D>(kl::Vec2{depth - 5.0f, Pitch::kCrossbar});
+        trigger.isTrigger = true;
+        area.AddComponent<Gameplay::Goal>().m_GoalNumber = number;
+    }
+}
+
+Player& BuildCharacter(kl::Scene& scene, const GameData& data, int number, int control) {
+    kl::Object& o = scene.CreateObject(number == 1 ? "Player1" : "Player2");
+    o.SetTag("Player");
+    o.SetLocalPosition({number == 1 ? -42.0f : 42.0f, 0.0f, 0.0f});
+    auto& body = o.AddComponent<kl::Rigidbody2D>();
+    body.fixedRotation = true;
+    body.mass = PhysicsTuning::kPlayerMass;
+    body.gravityScale = PhysicsTuning::kPlayerGravityScale;
+    auto& torso = o.AddComponent<kl::BoxCollider2D>(PhysicsTuning::kPlayerBodySize);
+    torso.offset = {0.0f, 0.5f * PhysicsTuning::kPlayerBodySize.y};
+    torso.friction = PhysicsTuning::kPlayerFriction;
+    auto& head = o.AddComponent<kl::CircleCollider2D>(PhysicsTuning::kPlayerHeadRadius);
+    head.offset = {0.0f, PhysicsTuning::kPlayerHeadHeight};
+    head.friction = PhysicsTuning::kPlayerFriction;
+
+    // Before the character: the ground test of a frame runs before the steering reads it.
+    o.AddComponent<Gameplay::PlayerPhysics>();
+
+    kl::Object& marker = scene.CreateObject("InRangeMarker", &o);
+    marker.SetLocalPosition({0.0f, 16.0f, 0.0f});
+    marker.AddComponent<kl::SpriteRenderer>("marker", 30);
+    marker.SetActive(false);
+
+    kl::Object& shadow = scene.CreateObject("Shadow", &o);
+    shadow.AddComponent<kl::SpriteRenderer>("shadow", -10);
+    shadow.AddComponent<Gameplay::Shadow>();
+
+    auto& player = o.AddComponent<Player>();
+    player.m_BallInRangInd = &marker;
+    player.m_PlayerNumber = number;
+    player.m_AttackDir = number == 1 ? 1 : -1;
+    player.m_ControlType = control;
+    player.m_Content = data.content;
+    player.m_DataStorage = data.profile;
+    return player;
+}
+
+/// The touch pad of the in-match display: move left and right at the bottom left, jump and the
+/// two shots at the bottom right.
+void BuildPad(kl::Scene& scene, kl::Object& matchUI) {
+    kl::Object& padObject = scene.CreateObject("Joystick", &matchUI);
+    auto& pad = padObject.AddComponent<UI::Joystick>();
+    auto button = [&](const char* name) {
+        kl::Object& o = scene.CreateObject(name, &padObject);
+        o.SetLayer("UI");
+        kl::Object& shape = scene.CreateObject("Shape", &o);
+        auto& b = o.AddComponent<UI::JoystickButton>();
+        b.ButtonShape = &shape;
+        return &b;
+    };
+    pad.Button_Left = button("Button_Left");
+    pad.Button_Right = button("Button_Right");
+    pad.ButtonA = button("ButtonA");
+    pad.ButtonB = button("ButtonB");
+    pad.ButtonC = button("ButtonC");
+}
+
+void BuildScreens(kl::Scene& scene, const GameData& data, kl::Camera& camera) {
+    kl::Object& root = scene.CreateObject("UIControl");
+    auto& registry = root.AddComponent<UI::UIControl>();
+    registry.m_EventCamera = &camera;
+    registry.m_DataStorage = data.profile;
+    auto screen = [&](const char* name, bool shown) {
+        kl::Object& o = scene.CreateObject(name, &root);
+        o.SetActive(shown);
+        return &o;
+    };
+    registry.m_MatchUI = screen("MatchUI", true);
+    BuildPad(scene, *registry.m_MatchUI);
+    registry.m_PauseMenuUI = screen("PauseMenuUI", false);
+    registry.m_MatchEndMenuUI = screen("MatchEndMenuUI", false);
+}
+
+}  // namespace
+
+void BuildMatchScene(kl::Scene& scene, const GameData& data, const MatchSceneOptions& options) {
+    scene.Physics().SetGravity({0.0f, PhysicsTuning::kGravity});
+
+    kl::Object& cameraObject = scene.CreateObject("Main Camera");
+    cameraObject.SetLocalPosition({0.0f, 23.0f, -100.0f});
+    auto& camera = cameraObject.AddComponent<kl::Camera>();
+    camera.orthographicSize = 40.0f;
+    cameraObject.AddComponent<Gameplay::CameraControl>();
+
+    BuildPitch(scene, options.look);
+    // The screens (and the pad in them) come before the characters, so the pad's buttons are
+    // read in the frame they change.
+    BuildScreens(scene, data, camera);
+
+    Player& side1 = BuildCharacter(scene, data, 1, options.side1Control);
+    Player& side2 = BuildCharacter(scene, data, 2, options.side2Control);
+
+    kl::Object& controller = scene.CreateObject("GameControl");
+    auto& control = controller.AddComponent<GameControl>();
+    control.m_Players = {&side1, &side2};
+    control.m_Content = data.content;
+    control.m_DataStorage = data.profile;
+}
+
+}  // namespace Brivo::Kickline::Scenes

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace e2e {
+
+/// A fresh working folder for one whole-game run, removed afterwards.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::filesystem::path& Path() const { return m_Path; }
+
+private:
+    std::filesystem::path m_Path;
+};
+
+struct RunResult {
+    int exitCode = -1;
+    std::string output;  // stdout and stderr together
+};
+
+/// Runs the kickline binary with `args` (already quoted where needed) in `dir`.
+RunResult RunKickline(const std::filesystem::path& dir, const std::string& args);
+/// Writes `text` to dir/name and returns the path.
+std::filesystem::path WriteFile(const std::filesystem::path& dir, const std::string& name,
+                                const std::string& text);
+nlohmann::json ReadJson(const std::filesystem::path& file);
+
+}  // namespace e2e

@@ -1,0 +1,51 @@
+#include "platform/device/DataDirectory.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <random>
+#include <string>
+
+#include "platform/device/ScopedEnv.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct EnvCase {
+    const char* xdgDataHome;
+    const char* home;
+    const char* expected;
+};
+
+class DataDirectoryFallbackTest : public ::testing::TestWithParam<EnvCase> {};
+
+TEST_P(DataDirectoryFallbackTest, FollowsTheXdgRules) {
+    const auto& c = GetParam();
+    EXPECT_EQ(kl::DataDirectory::FromEnvironment(c.xdgDataHome, c.home), fs::path(c.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Environments, DataDirectoryFallbackTest,
+    ::testing::Values(EnvCase{"/data", "/home/p", "/data/kickline"},
+                      EnvCase{nullptr, "/home/p", "/home/p/.local/share/kickline"},
+                      EnvCase{"", "/home/p", "/home/p/.local/share/kickline"},
+                      EnvCase{"relative", "/home/p", "/home/p/.local/share/kickline"},
+                      EnvCase{nullptr, nullptr, ""}, EnvCase{nullptr, "", ""}));
+
+TEST(DataDirectory, DefaultIsSdlPreferenceDirectory) {
+    const fs::path root =
+        fs::temp_directory_path() /
+        ("kl-data-" + std::to_string(::getpid()) + "-" + std::to_string(std::random_device{}()));
+    fs::create_directories(root);
+    {
+        const kl::test::ScopedEnv xdg("XDG_DATA_HOME", root.c_str());
+        const fs::path dir = kl::DataDirectory::Default();
+        EXPECT_EQ(dir, root / "Brivo" / "Kickline");
+        EXPECT_TRUE(fs::is_directory(dir));
+    }
+    std::error_code ec;
+    fs::remove_all(root, ec);
+}
+
+}  // namespace

@@ -1,0 +1,369 @@
+#include "platform/store/SettingsStore.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <ostream>
+#include <random>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "platform/core/Log.h"
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+
+namespace {
+
+void WriteBytes(const fs::path& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    ASSERT_TRUE(out.good()) << path;
+}
+
+std::string ReadBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+bool Mentions(const std::string& line, const fs::path& path) {
+    return line.find(path.string()) != std::string::npos;
+}
+
+class SettingsStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::string safe;
+        for (const char c : test)
+            safe += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+        m_Dir = fs::temp_directory_path() / ("kl-settings-" + std::to_string(::getpid()) + "-" +
+                                             std::to_string(std::random_device{}()) + "-" + safe);
+        fs::create_directories(m_Dir);
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(m_Dir, ec);
+    }
+
+    fs::path File() const { return m_Dir / "settings.json"; }
+
+    std::vector<fs::path> Backups() const {
+        std::vector<fs::path> found;
+        for (const auto& entry : fs::directory_iterator(m_Dir)) {
+            if (entry.path().filename().string().starts_with("settings.json.bad-")) {
+                found.push_back(entry.path());
+            }
+        }
+        std::sort(found.begin(), found.end());
+        return found;
+    }
+
+    std::vector<std::string> Listing(const fs::path& dir) const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(dir)) {
+            names.push_back(entry.path().filename().string());
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    fs::path m_Dir;
+    kl::Log m_Log{kl::Log::Sink{}};
+};
+
+TEST_F(SettingsStoreTest, ValuesRoundTripThroughTheFile) {
+    kl::SettingsStore store(m_Dir, &m_Log);
+    store.SetInt("Coin", 120);
+    store.SetInt("zero", 0);
+    store.SetInt("min", std::numeric_limits<std::int32_t>::min());
+    store.SetInt("max", std::numeric_limits<std::int32_t>::max());
+    store.SetString("CURRENT_LANGUAGE", "FA");
+    store.SetString("looks like a number", "123");
+    store.SetString("empty", "");
+    store.SetString("quote \" back\\slash\nnewline\ttab", "va\"lue\\");
+    store.SetString("ключ", "زبان 🎉");
+    store.SetString("", "empty key");
+    ASSERT_TRUE(store.Save());
+
+    const kl::SettingsStore reloaded(m_Dir, &m_Log);
+    EXPECT_EQ(reloaded.Values(), store.Values());
+    EXPECT_EQ(reloaded.GetInt("looks like a number", -7), -7);
+    EXPECT_TRUE(m_Log.Lines().empty());
+}
+
+TEST_F(SettingsStoreTest, FileIsOneSortedReadableObject) {
+    kl::SettingsStore store(m_Dir, &m_Log);
+    store.SetInt("Coin", 120);
+    store.SetString("CURRENT_LANGUAGE", "FA");
+    store.SetInt("Anchor", -3);
+    ASSERT_TRUE(store.Save());
+
+    const std::string text = ReadBytes(File());
+    const auto doc = nlohmann::json::parse(text);
+    ASSERT_TRUE(doc.is_object());
+    EXPECT_EQ(doc.size(), 3u);
+    EXPECT_TRUE(doc["Coin"].is_number_integer());
+    EXPECT_EQ(doc["Coin"].get<int>(), 120);
+    EXPECT_TRUE(doc["CURRENT_LANGUAGE"].is_string());
+    EXPECT_EQ(doc["CURRENT_LANGUAGE"].get<std::string>(), "FA");
+    EXPECT_LT(text.find("\"Anchor\""), text.find("\"CURRENT_LANGUAGE\""));
+    EXPECT_LT(text.find("\"CURRENT_LANGUAGE\""), text.find("\"Coin\""));
+    EXPECT_GE(std::count(text.begin(), text.end(), '\n'), 4) << "one key a line";
+}
+
+TEST_F(SettingsStoreTest, HandWrittenFileAtTheInt32Limits) {
+    WriteBytes(File(), " \n{ \"low\" : -2147483648 ,\n \"high\": 2147483647, \"name\": \"x\" }\n");
+    const kl::SettingsStore store(m_Dir, &m_Log);
+    EXPECT_EQ(store.GetInt("low"), std::numeric_limits<std::int32_t>::min());
+    EXPECT_EQ(store.GetInt("high"), std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(store.GetString("name"), "x");
+    EXPECT_TRUE(m_Log.Lines().empty());
+    EXPECT_TRUE(Backups().empty());
+}
+
+TEST_F(SettingsStoreTest, MissingFileReadsEmptyAndSaveCreatesTheDirectory) {
+    const fs::path dir = m_Dir / "not" / "yet";
+    kl::SettingsStore store(dir, &m_Log);
+    EXPECT_TRUE(store.Values().empty());
+    EXPECT_TRUE(m_Log.Lines().empty());
+    EXPECT_FALSE(fs::exists(dir)) << "reading must not create anything";
+
+    store.SetInt("Coin", 1);
+    ASSERT_TRUE(store.Save());
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(Listing(dir), std::vector<std::string>{"settings.json"}) << "no .tmp left behind";
+    EXPECT_EQ(store.SaveCount(), 2);
+}
+
+TEST_F(SettingsStoreTest, ValueOfTheOtherTypeReadsAsFallback) {
+    kl::SettingsStore store(m_Dir, &m_Log);
+    store.SetString("name", "7");
+    store.SetInt("count", 7);
+    EXPECT_EQ(store.GetInt("name", -1), -1);
+    EXPECT_EQ(store.GetString("count", "none"), "none");
+    EXPECT_TRUE(store.HasKey("name"));
+
+    store.SetInt("name", 3);
+    EXPECT_EQ(store.GetInt("name", -1), 3);
+    EXPECT_EQ(store.GetString("name", "none"), "none");
+}
+
+TEST_F(SettingsStoreTest, PrefixedKeysAreOrdinaryKeys) {
+    kl::SettingsStore store(m_Dir, &m_Log);
+    store.SetInt("Unlocks_Balls", 9);
+    store.SetInt("Unlocks_Balls0", 1);
+    store.SetInt("Unlocks_Balls1", 0);
+    store.DeleteKey("Unlocks_Balls0");
+    ASSERT_TRUE(store.Save());
+
+    const kl::SettingsStore reloaded(m_Dir, &m_Log);
+    EXPECT_FALSE(reloaded.HasKey("Unlocks_Balls0"));
+    EXPECT_EQ(reloaded.GetInt("Unlocks_Balls", -1), 9);
+    EXPECT_EQ(reloaded.GetInt("Unlocks_Balls1", -1), 0);
+    EXPECT_EQ(reloaded.Values().size(), 2u);
+}
+
+TEST_F(SettingsStoreTest, LoadReplacesUnsavedChanges) {
+    kl::SettingsStore store(m_Dir, &m_Log);
+    store.SetInt("Coin", 10);
+    ASSERT_TRUE(store.Save());
+    store.SetInt("Coin", 99);
+    store.SetString("extra", "x");
+    store.Load();
+    EXPECT_EQ(store.GetInt("Coin"), 10);
+    EXPECT_FALSE(store.HasKey("extra"));
+
+    store.DeleteAll();
+    ASSERT_TRUE(store.Save());
+    EXPECT_TRUE(kl::SettingsStore(m_Dir, &m_Log).Values().empty());
+}
+
+TEST(SettingsStoreMemoryOnly, SavesCountAndLoadKeepsValues) {
+    kl::SettingsStore store;
+    store.SetInt("Coin", 5);
+    EXPECT_TRUE(store.Save());
+    EXPECT_TRUE(store.Save());
+    EXPECT_EQ(store.SaveCount(), 2);
+    store.Load();
+    EXPECT_EQ(store.GetInt("Coin"), 5);
+    EXPECT_TRUE(store.FilePath().empty());
+}
+
+struct CorruptCase {
+    const char* name;
+    std::string bytes;
+};
+
+std::ostream& operator<<(std::ostream& out, const CorruptCase& c) {
+    return out << c.name;
+}
+
+class CorruptSettingsTest : public SettingsStoreTest,
+                            public ::testing::WithParamInterface<CorruptCase> {};
+
+TEST_P(CorruptSettingsTest, IsKeptAsideAndTheStoreStartsEmpty) {
+    const std::string& bytes = GetParam().bytes;
+    WriteBytes(File(), bytes);
+
+    kl::SettingsStore store(m_Dir, &m_Log);
+    EXPECT_TRUE(store.Values().empty());
+    EXPECT_FALSE(fs::exists(File()));
+    const auto backups = Backups();
+    ASSERT_EQ(backups.size(), 1u);
+    EXPECT_TRUE(std::regex_match(backups[0].filename().string(),
+                                 std::regex(R"(settings\.json\.bad-\d{8}T\d{6}Z(-\d+)?)")))
+        << backups[0];
+    EXPECT_TRUE(ReadBytes(backups[0]) == bytes) << "backup must hold the original bytes";
+    ASSERT_EQ(m_Log.Lines().size(), 1u);
+    EXPECT_TRUE(Mentions(m_Log.Lines()[0], File())) << m_Log.Lines()[0];
+    EXPECT_TRUE(Mentions(m_Log.Lines()[0], backups[0])) << m_Log.Lines()[0];
+
+    store.SetInt("Coin", 5);
+    ASSERT_TRUE(store.Save());
+    const kl::SettingsStore reloaded(m_Dir, &m_Log);
+    EXPECT_EQ(reloaded.GetInt("Coin"), 5);
+    EXPECT_EQ(m_Log.Lines().size(), 1u);
+    EXPECT_EQ(Backups(), backups);
+}
+
+std::string Deep() {
+    return std::string(100000, '[');
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, CorruptSettingsTest,
+    ::testing::Values(
+        CorruptCase{"Truncated", R"({"Coin": 12)"}, CorruptCase{"Empty", ""},
+        CorruptCase{"WhitespaceOnly", " \n\t"}, CorruptCase{"JunkBytes", "\x00\xff\xfe\x01junk"s},
+        CorruptCase{"TrailingGarbage", R"({"Coin": 1} x)"}, CorruptCase{"TopLevelArray", "[1, 2]"},
+        CorruptCase{"TopLevelString", R"("Coin")"}, CorruptCase{"TopLevelNumber", "7"},
+        CorruptCase{"Float", R"({"Coin": 2.5})"}, CorruptCase{"Exponent", R"({"Coin": 1e2})"},
+        CorruptCase{"Bool", R"({"Coin": true})"}, CorruptCase{"Null", R"({"Coin": null})"},
+        CorruptCase{"ArrayValue", R"({"Coin": []})"}, CorruptCase{"ObjectValue", R"({"Coin": {}})"},
+        CorruptCase{"WayOutOfRange", R"({"Coin": 99999999999})"},
+        CorruptCase{"JustAboveInt32", R"({"Coin": 2147483648})"},
+        CorruptCase{"JustBelowInt32", R"({"Coin": -2147483649})"},
+        CorruptCase{"LargestUnsigned", R"({"Coin": 18446744073709551615})"},
+        CorruptCase{"BadValueAfterGoodOnes", R"({"a": 1, "b": "x", "c": false})"},
+        CorruptCase{"InvalidUtf8", "{\"Coin\": \"\xff\xfe\"}"}, CorruptCase{"DeepArray", Deep()},
+        CorruptCase{"DeepValue", "{\"Coin\": " + Deep()},
+        CorruptCase{"LargerThanTheCap",
+                    "{\"Coin\": \"" + std::string(kl::SettingsStore::kMaxFileBytes, 'x') + "\"}"}),
+    [](const ::testing::TestParamInfo<CorruptCase>& info) { return info.param.name; });
+
+TEST_F(SettingsStoreTest, EachCorruptLoadKeepsItsOwnBackup) {
+    WriteBytes(File(), "first");
+    kl::SettingsStore store(m_Dir, &m_Log);
+    WriteBytes(File(), "second");
+    store.Load();
+
+    const auto backups = Backups();
+    ASSERT_EQ(backups.size(), 2u);
+    std::vector<std::string> contents{ReadBytes(backups[0]), ReadBytes(backups[1])};
+    std::sort(contents.begin(), contents.end());
+    EXPECT_EQ(contents, (std::vector<std::string>{"first", "second"}));
+    EXPECT_EQ(m_Log.Lines().size(), 2u);
+}
+
+// A settings.json that is a directory cannot be read, whoever runs the test.
+TEST_F(SettingsStoreTest, UnreadableFileIsKeptAside) {
+    fs::create_directory(File());
+    WriteBytes(File() / "inside", "keep me");
+
+    kl::SettingsStore store(m_Dir, &m_Log);
+    EXPECT_TRUE(store.Values().empty());
+    ASSERT_EQ(Backups().size(), 1u);
+    EXPECT_EQ(ReadBytes(Backups()[0] / "inside"), "keep me");
+    ASSERT_EQ(m_Log.Lines().size(), 1u);
+    EXPECT_TRUE(Mentions(m_Log.Lines()[0], File()));
+
+    store.SetInt("Coin", 1);
+    EXPECT_TRUE(store.Save());
+}
+
+TEST_F(SettingsStoreTest, FileWithoutReadPermissionIsKeptAside) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root reads any file";
+    WriteBytes(File(), R"({"Coin": 1})");
+    fs::permissions(File(), fs::perms::none);
+
+    const kl::SettingsStore store(m_Dir, &m_Log);
+    EXPECT_TRUE(store.Values().empty());
+    ASSERT_EQ(Backups().size(), 1u);
+    ASSERT_EQ(m_Log.Lines().size(), 1u);
+    EXPECT_TRUE(Mentions(m_Log.Lines()[0], File()));
+    fs::permissions(Backups()[0], fs::perms::owner_read);
+    EXPECT_EQ(ReadBytes(Backups()[0]), R"({"Coin": 1})");
+}
+
+struct FailingSaveCase {
+    const char* name;
+    // Returns the data directory to use, given the test's temporary directory.
+    std::function<fs::path(const fs::path&)> before;
+    // Runs after the store has loaded.
+    std::function<void(kl::SettingsStore&)> after;
+};
+
+std::ostream& operator<<(std::ostream& out, const FailingSaveCase& c) {
+    return out << c.name;
+}
+
+class FailingSaveTest : public SettingsStoreTest,
+                        public ::testing::WithParamInterface<FailingSaveCase> {};
+
+TEST_P(FailingSaveTest, ReturnsFalseLogsAndKeepsValues) {
+    const fs::path dir = GetParam().before(m_Dir);
+    kl::SettingsStore store(dir, &m_Log);
+    m_Log.Clear();
+    if (GetParam().after) GetParam().after(store);
+    const std::string before =
+        fs::is_regular_file(store.FilePath()) ? ReadBytes(store.FilePath()) : "";
+    store.SetInt("Coin", 2);
+    store.SetString("name", "x");
+
+    EXPECT_FALSE(store.Save());
+    EXPECT_EQ(store.SaveCount(), 1);
+    EXPECT_EQ(store.GetInt("Coin"), 2);
+    EXPECT_EQ(store.GetString("name"), "x");
+    ASSERT_EQ(m_Log.Lines().size(), 1u);
+    EXPECT_TRUE(Mentions(m_Log.Lines()[0], store.FilePath())) << m_Log.Lines()[0];
+    const fs::path tmp = store.FilePath().string() + ".tmp";
+    EXPECT_FALSE(fs::is_regular_file(tmp)) << "temporary file left behind";
+    if (fs::is_regular_file(store.FilePath())) {
+        EXPECT_EQ(ReadBytes(store.FilePath()), before) << "the old file must stay whole";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Causes, FailingSaveTest,
+    ::testing::Values(FailingSaveCase{"ParentIsARegularFile",
+                                      [](const fs::path& root) {
+                                          WriteBytes(root / "blocker", "a file, not a directory");
+                                          return root / "blocker" / "data";
+                                      },
+                                      {}},
+                      FailingSaveCase{"TemporaryNameTaken",
+                                      [](const fs::path& root) {
+                                          WriteBytes(root / "settings.json", R"({"Coin": 1})");
+                                          fs::create_directory(root / "settings.json.tmp");
+                                          return root;
+                                      },
+                                      {}},
+                      FailingSaveCase{"TargetIsADirectory",
+                                      [](const fs::path& root) { return root; },
+                                      [](const fs::path& file) {
+                                          fs::create_directory(file);
+                                          WriteBytes(file / "inside", "x");
+                                      }}),
+    [](const ::testing::TestParamInfo<FailingSaveCase>& info) { return info.param.name; });
+
+}  // namespace

@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "PersianShaper.h"
+
+namespace {
+
+using nlohmann::json;
+
+/// Code points of a UTF-8 string (the inputs here are valid UTF-8).
+std::u32string Decode(const std::string& utf8) {
+    std::u32string out;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto b = static_cast<unsigned char>(utf8[i]);
+        const int extra = b < 0x80 ? 0 : b < 0xE0 ? 1 : b < 0xF0 ? 2 : 3;
+        char32_t c = extra == 0 ? b : b & (0x3F >> extra);
+        for (int k = 1; k <= extra && i + static_cast<std::size_t>(k) < utf8.size(); ++k)
+            c = (c << 6) |
+                (static_cast<unsigned char>(utf8[i + static_cast<std::size_t>(k)]) & 0x3F);
+        out.push_back(c);
+        i += static_cast<std::size_t>(extra) + 1;
+    }
+    return out;
+}
+
+std::string Hex(const std::u32string& text) {
+    std::ostringstream out;
+    out << std::hex << std::uppercase;
+    for (char32_t c : text)
+        out << static_cast<unsigned>(c) << ' ';
+    return out.str();
+}
+
+bool IsPresentationForm(char32_t c) {
+    return (c >= 0xFB50 && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFE);
+}
+
+struct ShapeCase {
+    const char* name;
+    const char* logical;
+    std::u32string visual;
+};
+
+void PrintTo(const ShapeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class PersianShaperCaseTest : public ::testing::TestWithParam<ShapeCase> {};
+
+TEST_P(PersianShaperCaseTest, GivesPresentationFormsInVisualOrder) {
+    const std::u32string shaped = Decode(kl::tools::ShapePersian(GetParam().logical));
+    EXPECT_EQ(Hex(shaped), Hex(GetParam().visual));
+}
+
+const ShapeCase kShapeCases[] = {
+    // گل: gaf initial, lam final; visual order puts the last letter first.
+    {"JoinedWord", "گل", U"\uFEDE\uFB94"},
+    // Every Persian-only letter in joined positions: پ init, چ medial, ژ final (it never joins
+    // to the left), گ initial again, ک medial, ی final.
+    {"PersianLetters", "پچژگکی", U"\uFBFD\uFB91\uFB94\uFB8B\uFB7D\uFB58"},
+    // ا and ر do not join the next letter, so ی after ا starts a new joined group.
+    {"NonJoiningAlefAndReh", "ایران", U"\uFEE5\uFE8D\uFEAE\uFBFE\uFE8D"},
+    // و, ر and د never join to the left: four isolated forms.
+    {"OnlyNonJoiningLetters", "ورود", U"\uFEA9\uFEED\uFEAD\uFEED"},
+    // Digits and Latin keep their left-to-right order inside the right-to-left line.
+    {"DigitsAndLatinKeepTheirOrder", "جام 2022 Qatar", U"Qatar 2022 \uFEE1\uFE8E\uFE9F"},
+    // lam + alef becomes one ligature, without the filler character fribidi leaves.
+    {"LamAlefLigature", "سلام", U"\uFEE1\uFEFC\uFEB3"},
+    // The zero-width non-joiner splits the joining and then disappears.
+    {"ZeroWidthNonJoiner", "می\u200Cخواهم", U"\uFEE2\uFEEB\uFE8D\uFEEE\uFEA7\uFBFD\uFEE3"},
+    // Hamza never joins; fribidi leaves it nominal, the table gives its isolated form.
+    {"Hamza", "ء", U"\uFE80"},
+    {"Empty", "", U""},
+    {"AsciiUnchanged", "abc 12", U"abc 12"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Persian, PersianShaperCaseTest, ::testing::ValuesIn(kShapeCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+/// Every display-ready Persian field of the catalogue and the field holding its source.
+struct ShapedField {
+    const char* display;
+    const char* source;
+};
+constexpr ShapedField kShapedFields[] = {{"FarsiName", "FarsiSource"},
+                                         {"m_Title", "m_TitleSource"}};
+
+void CollectShapedTexts(const json& node, const std::string& where,
+                        std::vector<std::pair<std::string, const json*>>& out) {
+    if (node.is_array()) {
+        for (std::size_t i = 0; i < node.size(); ++i)
+            CollectShapedTexts(node[i], where + "[" + std::to_string(i) + "]", out);
+    } else if (node.is_object()) {
+        if (node.contains("FarsiName") || node.contains("m_Title")) out.emplace_back(where, &node);
+        for (const auto& [key, value] : node.items())
+            CollectShapedTexts(value, where.empty() ? key : where + "." + key, out);
+    }
+}
+
+TEST(PersianCatalogueTextTest, EveryStoredTextIsTheShapedFormOfItsSource) {
+    std::ifstream in(std::filesystem::path(KL_TEST_ASSETS_DIR) / "catalog.json");
+    ASSERT_TRUE(in) << "assets/catalog.json";
+    const json root = json::parse(in);
+    std::vector<std::pair<std::string, const json*>> entries;
+    CollectShapedTexts(root, "", entries);
+    // 32 teams, 32 players, 2 balls, 2 pitches, 30 daily fixtures.
+    EXPECT_EQ(entries.size(), 98u);
+
+    for (const auto& [where, entry] : entries) {
+        for (const auto& f : kShapedFields) {
+            if (!entry->contains(f.display)) continue;
+            SCOPED_TRACE(where + "." + f.display);
+            ASSERT_TRUE(entry->contains(f.source)) << "a Persian text without its source";
+            const std::string source = (*entry)[f.source].get<std::string>();
+            const std::string stored = (*entry)[f.display].get<std::string>();
+            EXPECT_FALSE(source.empty());
+            EXPECT_EQ(stored, kl::tools::ShapePersian(source)) << "run kl_shape_persian";
+            for (char32_t c : Decode(stored))
+                EXPECT_TRUE(c < 0x80 || IsPresentationForm(c))
+                    << "U+" << std::hex << static_cast<unsigned>(c) << " left unshaped";
+        }
+    }
+}
+
+}  // namespace

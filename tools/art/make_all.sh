@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Regenerates every art asset: sprites (SVG -> PNG), manifest, flags, font.
+# Needs python3, rsvg-convert (librsvg2-bin), fontconfig, fonts-dejavu-core;
+# optipng (lossless) shrinks the PNGs when installed; flags also need npm.
+#   tools/art/make_all.sh            everything
+#   SKIP_FLAGS=1 tools/art/make_all.sh   offline: keep the committed flags
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/../.." && pwd)
+sprites="$root/assets/sprites"
+# The SVGs are intermediate; set ART_SVG_DIR to keep them for inspection.
+if [[ -n "${ART_SVG_DIR:-}" ]]; then
+  svg=$ART_SVG_DIR
+else
+  svg=$(mktemp -d)
+  trap 'rm -rf "$svg"' EXIT
+fi
+
+for tool in python3 rsvg-convert fc-query; do
+  command -v "$tool" >/dev/null || { echo "missing $tool (apt-get install python3 librsvg2-bin fontconfig)" >&2; exit 1; }
+done
+
+if [[ "${SKIP_FLAGS:-0}" != 1 ]]; then
+  "$root/tools/flags/make_flags.sh"
+fi
+
+mkdir -p "$sprites"
+list=$(python3 "$here/draw_sprites.py" "$svg")
+# Drop PNGs of sprites that no longer exist so the manifest stays the truth.
+for f in "$sprites"/*.png; do
+  [[ -e "$f" ]] || continue
+  grep -q "^$(basename "$f" .png) " <<<"$list" || rm -v "$f"
+done
+while read -r name w h; do
+  rsvg-convert -w "$w" -h "$h" "$svg/$name.svg" -o "$sprites/$name.png"
+done <<<"$list"
+
+if command -v optipng >/dev/null; then
+  optipng -quiet -o5 -strip all "$sprites"/*.png
+fi
+
+"$here/make_font.sh"
+python3 "$here/check_assets.py"
+echo "sprites: $(wc -l <<<"$list") written to $sprites"

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+namespace kl::tools {
+
+/// Logical-order Persian (UTF-8) to display-ready text: Arabic presentation forms (U+FB50-U+FDFF,
+/// U+FE70-U+FEFF) in visual order, so a left-to-right text renderer without shaping draws it
+/// correctly. The paragraph direction is right to left; digits and Latin runs keep their own
+/// left-to-right order inside it. Invalid UTF-8 is decoded by fribidi's rules (best effort).
+std::string ShapePersian(const std::string& logical);
+
+}  // namespace kl::tools
