@@ -6,6 +6,7 @@
 #include <memory>
 #include <random>
 
+#include "app/AssetCheck.h"
 #include "app/AutomationDriver.h"
 #include "app/CommandLine.h"
 #include "app/KicklineGame.h"
@@ -72,14 +73,19 @@ int RunApplication(const std::vector<std::string>& args) {
         std::cerr << "kickline: " << e.what() << '\n' << CommandLine::Usage() << '\n';
         return 2;
     }
+    if (cl.checkAssets) {
+        const fs::path assets = FindAssets(cl);
+        const fs::path settings = cl.dataDir.empty() ? fs::path() : cl.dataDir / "settings.json";
+        const auto problems = CheckAssets(assets, settings);
+        for (const auto& p : problems)
+            std::cerr << "kickline: " << p << '\n';
+        if (problems.empty()) std::cout << "assets in " << assets.string() << " are fine\n";
+        return problems.empty() ? 0 : 1;
+    }
     try {
         KicklineGame::Options options;
         options.assetsDir = FindAssets(cl);
         KicklineGame game(MakeServices(cl), options);
-        if (cl.checkAssets) {
-            std::cout << "assets in " << options.assetsDir.string() << " are fine\n";
-            return 0;
-        }
         const std::string scene = cl.scene.empty() ? "Scene1" : cl.scene;
         if (!game.Engine().Scenes().Has(scene))
             throw UsageError("unknown scene '" + scene + "' for --scene");

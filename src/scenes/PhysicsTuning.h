@@ -18,7 +18,7 @@ struct PhysicsTuning {
 
     static constexpr float kBallRadius = 2.5f;
     static constexpr float kBallMass = 1.0f;
-    static constexpr float kBallGravityScale = 0.5f;
+    static constexpr float kBallGravityScale = 0.25f;
     static constexpr float kBallRestitution = 0.6f;
     static constexpr float kBallFriction = 0.4f;
     static constexpr float kBallLinearDamping = 0.1f;

@@ -360,9 +360,19 @@ INSTANTIATE_TEST_SUITE_P(
                                       {}},
                       FailingSaveCase{"TargetIsADirectory",
                                       [](const fs::path& root) { return root; },
-                                      [](const fs::path& file) {
-                                          fs::create_directory(file);
-                                          WriteBytes(file / "inside", "x");
+                                      [](kl::SettingsStore& store) {
+                                          fs::create_directory(store.FilePath());
+                                          WriteBytes(store.FilePath() / "inside", "x");
+                                      }},
+                      FailingSaveCase{"LargerThanTheCap",
+                                      [](const fs::path& root) {
+                                          WriteBytes(root / "settings.json", R"({"Coin": 1})");
+                                          return root;
+                                      },
+                                      [](kl::SettingsStore& store) {
+                                          store.SetString(
+                                              "big",
+                                              std::string(kl::SettingsStore::kMaxFileBytes, 'x'));
                                       }}),
     [](const ::testing::TestParamInfo<FailingSaveCase>& info) { return info.param.name; });
 
