@@ -1,6 +1,8 @@
 #include "app/Application.h"
 
-#include <cstdio>
+#include <SDL.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -10,6 +12,8 @@
 #include "app/AutomationDriver.h"
 #include "app/CommandLine.h"
 #include "app/KicklineGame.h"
+#include "app/MatchSimulator.h"
+#include "app/Presenter.h"
 #include "app/Script.h"
 #include "platform/core/Context.h"
 #include "platform/core/Log.h"
@@ -17,6 +21,8 @@
 #include "platform/device/DataDirectory.h"
 #include "platform/device/DesktopDevice.h"
 #include "platform/input/Input.h"
+#include "platform/input/SdlEventPump.h"
+#include "platform/render/SdlRenderer.h"
 #include "platform/store/SettingsStore.h"
 
 namespace Brivo::Kickline::App {
@@ -32,27 +38,63 @@ fs::path FindAssets(const CommandLine& cl) {
     return KL_SOURCE_ASSETS_DIR;
 }
 
-kl::Services MakeServices(const CommandLine& cl) {
-    kl::Services s;
+/// Whether a script needs what is drawn: screenshots, and pointers that hit drawn widgets.
+bool NeedsDrawing(const std::vector<ScriptCommand>& commands) {
+    return std::any_of(commands.begin(), commands.end(), [](const ScriptCommand& c) {
+        return c.verb == "screenshot" || c.verb == "press" || c.verb == "touch" ||
+               c.verb == "mouse";
+    });
+}
+
+struct Run {
+    kl::Services services;
+    kl::SdlRenderer* renderer = nullptr;  // owned by services
+};
+
+Run MakeServices(const CommandLine& cl, const fs::path& assets, bool draw) {
+    Run run;
+    kl::Services& s = run.services;
     s.log = std::make_unique<kl::Log>();
     s.random = std::make_unique<kl::Random>(cl.seed ? *cl.seed : std::random_device{}());
     s.device = std::make_unique<kl::DesktopDevice>(s.log.get());
     const fs::path dataDir = cl.dataDir.empty() ? kl::DataDirectory::Default() : cl.dataDir;
     s.store = std::make_unique<kl::SettingsStore>(dataDir, s.log.get());
     s.input = std::make_unique<kl::Input>();
-    return s;
+    if (draw) {
+        kl::SdlRenderer::Options o;
+        o.mode = cl.headless ? kl::SdlRenderer::Mode::Offscreen : kl::SdlRenderer::Mode::Window;
+        o.width = cl.width;
+        o.height = cl.height;
+        o.assetsDir = assets;
+        o.log = s.log.get();
+        auto renderer = std::make_unique<kl::SdlRenderer>(o);
+        run.renderer = renderer.get();
+        s.renderer = std::move(renderer);
+    }
+    return run;
 }
 
-int RunHeadless(KicklineGame& game, const CommandLine& cl) {
-    auto& engine = game.Engine();
-    if (!cl.script.empty()) {
-        const auto commands = LoadScript(cl.script);  // checked before anything runs
-        AutomationDriver driver(game, {});
-        std::string error;
-        const int code = driver.Run(commands, error);
-        if (code != 0) std::cerr << "kickline: " << cl.script.string() << ": " << error << '\n';
-        return code;
+int RunScript(KicklineGame& game, kl::SdlRenderer* renderer, const CommandLine& cl,
+              const std::vector<ScriptCommand>& commands) {
+    std::unique_ptr<Presenter> presenter;
+    AutomationDriver::Hooks hooks;
+    if (renderer) {
+        presenter = std::make_unique<Presenter>(game.Engine(), *renderer);
+        hooks.screenshot = [&](const fs::path& f) { return presenter->Screenshot(f); };
+        hooks.pressPoint = [&](const std::string& path, kl::Vec2& p) {
+            return presenter->PressPoint(path, p);
+        };
+        hooks.afterInput = [&](kl::Input& in) { presenter->RoutePointer(in); };
     }
+    AutomationDriver driver(game, hooks);
+    std::string error;
+    const int code = driver.Run(commands, error);
+    if (code != 0) std::cerr << "kickline: " << cl.script.string() << ": " << error << '\n';
+    return code;
+}
+
+int RunFor(KicklineGame& game, const CommandLine& cl) {
+    auto& engine = game.Engine();
     // Without a script: run for the given game time, or until something quits.
     const double limit = cl.seconds ? *cl.seconds : -1.0;
     while (!engine.QuitRequested()) {
@@ -62,19 +104,41 @@ int RunHeadless(KicklineGame& game, const CommandLine& cl) {
     return 0;
 }
 
+int RunWindow(KicklineGame& game, kl::SdlRenderer& renderer) {
+    auto& engine = game.Engine();
+    Presenter presenter(engine, renderer);
+    kl::SdlEventPump pump(
+        {[&] { engine.Ctx().device().Quit(); }, [&](int w, int h) { renderer.Resize(w, h); },
+         [&] { return renderer.ScreenSize(); }, [&] { return renderer.PixelsPerPoint(); }});
+    engine.SetEventPump([&](kl::Input& in) {
+        pump.Poll(in);
+        presenter.RoutePointer(in);
+    });
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    Uint64 last = SDL_GetPerformanceCounter();
+    while (!engine.QuitRequested()) {
+        const Uint64 now = SDL_GetPerformanceCounter();
+        const double dt = static_cast<double>(now - last) / frequency;
+        last = now;
+        engine.Frame(dt);
+    }
+    return 0;
+}
+
 }  // namespace
 
 int RunApplication(const std::vector<std::string>& args) {
     CommandLine cl;
+    std::vector<ScriptCommand> commands;
     try {
         cl = CommandLine::Parse(args);
-        if (!cl.script.empty()) LoadScript(cl.script);
+        if (!cl.script.empty()) commands = LoadScript(cl.script);  // checked before anything runs
     } catch (const UsageError& e) {
         std::cerr << "kickline: " << e.what() << '\n' << CommandLine::Usage() << '\n';
         return 2;
     }
+    const fs::path assets = FindAssets(cl);
     if (cl.checkAssets) {
-        const fs::path assets = FindAssets(cl);
         const fs::path settings = cl.dataDir.empty() ? fs::path() : cl.dataDir / "settings.json";
         const auto problems = CheckAssets(assets, settings);
         for (const auto& p : problems)
@@ -83,18 +147,22 @@ int RunApplication(const std::vector<std::string>& args) {
         return problems.empty() ? 0 : 1;
     }
     try {
+        // Headless runs draw only when a script looks at or points at the screen.
+        const bool draw = !cl.simulate && (!cl.headless || NeedsDrawing(commands));
+        Run run = MakeServices(cl, assets, draw);
+        kl::SdlRenderer* renderer = run.renderer;
         KicklineGame::Options options;
-        options.assetsDir = FindAssets(cl);
-        KicklineGame game(MakeServices(cl), options);
+        options.assetsDir = assets;
+        KicklineGame game(std::move(run.services), options);
+        if (cl.simulate) return RunSimulation(game, *cl.simulate, std::cout);
+
         const std::string scene = cl.scene.empty() ? "Scene1" : cl.scene;
         if (!game.Engine().Scenes().Has(scene))
             throw UsageError("unknown scene '" + scene + "' for --scene");
         game.Start(scene);
-        if (!cl.headless) {
-            std::cerr << "kickline: this build draws only headless for now; use --headless\n";
-            return 1;
-        }
-        return RunHeadless(game, cl);
+        if (!cl.headless) return RunWindow(game, *renderer);
+        if (!cl.script.empty()) return RunScript(game, renderer, cl, commands);
+        return RunFor(game, cl);
     } catch (const UsageError& e) {
         std::cerr << "kickline: " << e.what() << '\n';
         return 2;

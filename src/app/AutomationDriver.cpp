@@ -21,6 +21,7 @@ AutomationDriver::AutomationDriver(KicklineGame& game, Hooks hooks)
             else
                 m_Queue.push_back({p.delay - 1, std::move(p.action)});
         }
+        if (m_Hooks.afterInput) m_Hooks.afterInput(input);
     });
 }
 
@@ -93,8 +94,17 @@ std::string AutomationDriver::Execute(const ScriptCommand& c) {
         if (!m_Hooks.screenshot) return "this run does not draw";
         return m_Hooks.screenshot(a[0]);
     } else if (c.verb == "press") {
-        if (!m_Hooks.press) return "this run has no pointer";
-        return m_Hooks.press(a[0]);
+        if (!m_Hooks.pressPoint) return "this run has no pointer";
+        kl::Vec2 p;
+        if (auto problem = m_Hooks.pressPoint(a[0], p); !problem.empty()) return problem;
+        // A real press and release: down in one frame, up in the next.
+        Queue([p](kl::Input& in) {
+            in.SetMousePosition(p);
+            in.SetMouseButton(true);
+        });
+        Queue([](kl::Input& in) { in.SetMouseButton(false); }, 1);
+        Frame();
+        Frame();
     }
     return {};
 }

@@ -27,7 +27,10 @@ public:
     /// widgets); each returns an error message, empty on success.
     struct Hooks {
         std::function<std::string(const std::filesystem::path&)> screenshot;
-        std::function<std::string(const std::string& path)> press;
+        /// Where a press on the object at `path` lands (screen pixels, origin bottom-left).
+        std::function<std::string(const std::string& path, kl::Vec2& point)> pressPoint;
+        /// Runs after the queued input of each frame is applied (the pointer router).
+        std::function<void(kl::Input&)> afterInput;
     };
 
     AutomationDriver(KicklineGame& game, Hooks hooks);

@@ -9,6 +9,8 @@
 #include "gameplay/Ball.h"
 #include "gameplay/GameControl.h"
 #include "gameplay/Player.h"
+#include "platform/core/Context.h"
+#include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Rigidbody2D.h"
 
@@ -19,12 +21,12 @@ using Gameplay::GameControl;
 
 constexpr double kStep = 1.0 / 60.0;
 
-float Rounded(float v) {
-    return std::round(v * 100.0f) / 100.0f;
+double Rounded(float v) {
+    return std::round(static_cast<double>(v) * 100.0) / 100.0;
 }
 
-nlohmann::json ToJson(const SimulatedMatch& m, int index) {
-    nlohmann::json goals = nlohmann::json::array();
+nlohmann::ordered_json ToJson(const SimulatedMatch& m, int index) {
+    nlohmann::ordered_json goals = nlohmann::ordered_json::array();
     for (const auto& g : m.goals)
         goals.push_back({{"side", g.side}, {"time", Rounded(g.time)}});
     return {
@@ -75,6 +77,10 @@ SimulatedMatch SimulateMatch(KicklineGame& game, double limitSeconds) {
 }
 
 int RunSimulation(KicklineGame& game, int matches, std::ostream& out) {
+    // The match lines are the output: the game's diagnostics ("Goal", ...) would mix into them.
+    kl::Log& log = game.Engine().Ctx().log();
+    log.SetSink({});
+    log.SetKeepLines(false);
     int side1Wins = 0;
     int side2Wins = 0;
     int draws = 0;
@@ -96,14 +102,14 @@ int RunSimulation(KicklineGame& game, int matches, std::ostream& out) {
         for (int k : m.kickoffs)
             (k > 0 ? right : left) += 1;
     }
-    const nlohmann::json summary = {{"summary",
-                                     {{"matches", matches},
-                                      {"side1Wins", side1Wins},
-                                      {"side2Wins", side2Wins},
-                                      {"draws", draws},
-                                      {"goals", goals},
-                                      {"kickoffsRight", right},
-                                      {"kickoffsLeft", left}}}};
+    const nlohmann::ordered_json summary = {{"summary",
+                                             {{"matches", matches},
+                                              {"side1Wins", side1Wins},
+                                              {"side2Wins", side2Wins},
+                                              {"draws", draws},
+                                              {"goals", goals},
+                                              {"kickoffsRight", right},
+                                              {"kickoffsLeft", left}}}};
     out << summary.dump() << '\n';
     out.flush();
     return allFinished ? 0 : 1;

@@ -26,7 +26,8 @@ struct SimulatedMatch {
 SimulatedMatch SimulateMatch(KicklineGame& game, double limitSeconds = 120.0);
 
 /// Plays `matches` matches, writing one JSON line per match and a closing summary line to
-/// `out`. Returns the process exit code: 0, or 1 when a match did not finish.
+/// `out`; the game's log is silenced so nothing else mixes into them. Returns the process exit
+/// code: 0, or 1 when a match did not finish.
 int RunSimulation(KicklineGame& game, int matches, std::ostream& out);
 
 }  // namespace Brivo::Kickline::App

@@ -10,6 +10,7 @@
 #include "platform/core/Object.h"
 #include "platform/device/Device.h"
 #include "platform/input/Input.h"
+#include "platform/widgets/UiRaycast.h"
 
 namespace Brivo::Kickline::UI {
 namespace {
@@ -18,7 +19,7 @@ constexpr kl::Vec3 kRestScale{1.0f, 1.0f, 1.0f};
 }  // namespace
 
 JoystickButton::HitTest JoystickButton::DefaultHitTest() {
-    return [](kl::Scene&, kl::Vec2) { return std::vector<kl::Object*>{}; };
+    return [](kl::Scene& scene, kl::Vec2 point) { return kl::UiRaycastAll(scene, point, "UI"); };
 }
 
 void JoystickButton::Start() {
@@ -50,9 +51,10 @@ void JoystickButton::Update() {
                 onPointer = true;
                 break;
             }
-    } else {
+    } else if (input.GetMouseButton() || input.GetMouseButtonDown()) {
         // Only the mouse: probing the screen's corner as well would hold a button lying
-        // there whenever the mouse button is down anywhere.
+        // there whenever the mouse button is down anywhere. With the mouse button up nothing
+        // can be held or pressed, so the (costly) ray cast is skipped.
         onPointer = IsUnder(input.MousePosition());
     }
 

@@ -1,12 +1,12 @@
 #include "scenes/MatchScene.h"
 
-#include "catalog/DataStorage.h"
+#include "scenes/MatchScreens.h"
+
 #include "catalog/Content.h"
+#include "catalog/DataStorage.h"
 #include "gameplay/CameraControl.h"
 #include "gameplay/GameControl.h"
 #include "gameplay/Goal.h"
-#include "gameplay/Joystick.h"
-#include "gameplay/JoystickButton.h"
 #include "gameplay/Player.h"
 #include "gameplay/PlayerPhysics.h"
 #include "gameplay/Shadow.h"
@@ -53,13 +53,17 @@ void BuildPitch(kl::Scene& scene, PitchLook look) {
               PhysicsTuning::kWallRestitution);
     StaticBox(scene, pitch, "WallRight", {Pitch::kWall + 5.0f, 40.0f}, {10.0f, 120.0f},
               PhysicsTuning::kWallRestitution);
-    StaticBox(scene, pitch, "Ceiling", {0.0f, Pitch::kCeiling + 5.0f}, {2.0f * Pitch::kWall + 20.0f, 10.0f},
-              PhysicsTuning::kWallRestitution);
+    StaticBox(scene, pitch, "Ceiling", {0.0f, Pitch::kCeiling + 5.0f},
+              {2.0f * Pitch::kWall + 20.0f, 10.0f}, PhysicsTuning::kWallRestitution);
 
     for (int number = 0; number < 2; ++number) {
         const float side = number == 0 ? -1.0f : 1.0f;
-        kl::Object& frame = scene.CreateObject(number == 0 ? "GoalFrameLeft" : "GoalFrameRight", &pitch);
-        frame.AddComponent<kl::SpriteRenderer>(number == 0 ? "goal_left" : "goal_right", 20);
+        kl::Object& frame =
+            scene.CreateObject(number == 0 ? "GoalFrameLeft" : "GoalFrameRight", &pitch);
+        // The picture's pivot is the foot of the goal mouth.
+        kl::Object& picture = scene.CreateObject("Picture", &frame);
+        picture.SetLocalPosition({side * Pitch::kGoalLine, 0.0f, 0.0f});
+        picture.AddComponent<kl::SpriteRenderer>(number == 0 ? "goal_left" : "goal_right", 20);
         const float mid = side * 0.5f * (Pitch::kGoalLine + Pitch::kGoalBack);
         const float depth = Pitch::kGoalBack - Pitch::kGoalLine;
         // The bar from the mouth to the back of the net, and the net behind it.
@@ -70,8 +74,10 @@ void BuildPitch(kl::Scene& scene, PitchLook look) {
 
         kl::Object& area = scene.CreateObject(number == 0 ? "GoalLeft" : "GoalRight", &pitch);
         // The ball counts once it is wholly past the mouth.
-        area.SetLocalPosition({side * (Pitch::kGoalLine + 0.5f * depth + 2.5f), 0.5f * Pitch::kCrossbar, 0.0f});
-        auto& trigger = area.AddComponent<kl::BoxCollider2D>(kl::Vec2{depth - 5.0f, Pitch::kCrossbar});
+        area.SetLocalPosition(
+            {side * (Pitch::kGoalLine + 0.5f * depth + 2.5f), 0.5f * Pitch::kCrossbar, 0.0f});
+        auto& trigger =
+            area.AddComponent<kl::BoxCollider2D>(kl::Vec2{depth - 5.0f, Pitch::kCrossbar});
         trigger.isTrigger = true;
         area.AddComponent<Gameplay::Goal>().m_GoalNumber = number;
     }
@@ -114,42 +120,6 @@ Player& BuildCharacter(kl::Scene& scene, const GameData& data, int number, int c
     return player;
 }
 
-/// The touch pad of the in-match display: move left and right at the bottom left, jump and the
-/// two shots at the bottom right.
-void BuildPad(kl::Scene& scene, kl::Object& matchUI) {
-    kl::Object& padObject = scene.CreateObject("Joystick", &matchUI);
-    auto& pad = padObject.AddComponent<UI::Joystick>();
-    auto button = [&](const char* name) {
-        kl::Object& o = scene.CreateObject(name, &padObject);
-        o.SetLayer("UI");
-        kl::Object& shape = scene.CreateObject("Shape", &o);
-        auto& b = o.AddComponent<UI::JoystickButton>();
-        b.ButtonShape = &shape;
-        return &b;
-    };
-    pad.Button_Left = button("Button_Left");
-    pad.Button_Right = button("Button_Right");
-    pad.ButtonA = button("ButtonA");
-    pad.ButtonB = button("ButtonB");
-    pad.ButtonC = button("ButtonC");
-}
-
-void BuildScreens(kl::Scene& scene, const GameData& data, kl::Camera& camera) {
-    kl::Object& root = scene.CreateObject("UIControl");
-    auto& registry = root.AddComponent<UI::UIControl>();
-    registry.m_EventCamera = &camera;
-    registry.m_DataStorage = data.profile;
-    auto screen = [&](const char* name, bool shown) {
-        kl::Object& o = scene.CreateObject(name, &root);
-        o.SetActive(shown);
-        return &o;
-    };
-    registry.m_MatchUI = screen("MatchUI", true);
-    BuildPad(scene, *registry.m_MatchUI);
-    registry.m_PauseMenuUI = screen("PauseMenuUI", false);
-    registry.m_MatchEndMenuUI = screen("MatchEndMenuUI", false);
-}
-
 }  // namespace
 
 void BuildMatchScene(kl::Scene& scene, const GameData& data, const MatchSceneOptions& options) {
@@ -164,7 +134,7 @@ void BuildMatchScene(kl::Scene& scene, const GameData& data, const MatchSceneOpt
     BuildPitch(scene, options.look);
     // The screens (and the pad in them) come before the characters, so the pad's buttons are
     // read in the frame they change.
-    BuildScreens(scene, data, camera);
+    BuildMatchScreens(scene, data, camera);
 
     Player& side1 = BuildCharacter(scene, data, 1, options.side1Control);
     Player& side2 = BuildCharacter(scene, data, 2, options.side2Control);

@@ -21,10 +21,10 @@ struct MatchSceneOptions {
 
 /// Pitch geometry of the match scenes, in units.
 struct Pitch {
-    static constexpr float kGoalLine = 57.0f;     // goal mouth
-    static constexpr float kGoalBack = 64.0f;     // back of the net
-    static constexpr float kCrossbar = 22.0f;     // underside of the bar
-    static constexpr float kWall = 68.0f;         // walls behind the goals
+    static constexpr float kGoalLine = 57.0f;  // goal mouth
+    static constexpr float kGoalBack = 64.0f;  // back of the net
+    static constexpr float kCrossbar = 22.0f;  // underside of the bar
+    static constexpr float kWall = 68.0f;      // walls behind the goals
     static constexpr float kCeiling = 62.0f;
 };
 

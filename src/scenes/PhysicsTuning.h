@@ -18,13 +18,13 @@ struct PhysicsTuning {
 
     static constexpr float kBallRadius = 2.5f;
     static constexpr float kBallMass = 1.0f;
-    static constexpr float kBallGravityScale = 0.25f;
+    static constexpr float kBallGravityScale = 0.375f;
     static constexpr float kBallRestitution = 0.6f;
     static constexpr float kBallFriction = 0.4f;
     static constexpr float kBallLinearDamping = 0.1f;
 
     static constexpr float kGroundFriction = 0.6f;
-    static constexpr float kGroundRestitution = 0.5f;
+    static constexpr float kGroundRestitution = 0.0f;
     static constexpr float kWallFriction = 0.2f;
     static constexpr float kWallRestitution = 0.6f;
     static constexpr float kPostRestitution = 0.7f;

@@ -28,7 +28,7 @@ kl::Template BallTemplate(const std::string& name, const std::string& sprite,
                 body.mass = PhysicsTuning::kBallMass;
                 body.gravityScale = PhysicsTuning::kBallGravityScale;
                 body.linearDamping = PhysicsTuning::kBallLinearDamping;
-                body.continuous = true;
+                body.continuous = false;
                 auto& circle = root.AddComponent<kl::CircleCollider2D>(PhysicsTuning::kBallRadius);
                 circle.restitution = PhysicsTuning::kBallRestitution;
                 circle.friction = PhysicsTuning::kBallFriction;
@@ -83,8 +83,10 @@ kl::Template GoalEffect() {
                 p.speedMin = 20.0f;
                 p.speedMax = 60.0f;
                 p.spreadDegrees = 120.0f;
-                p.colors = {{1.0f, 0.85f, 0.2f, 1.0f}, {0.2f, 0.8f, 1.0f, 1.0f},
-                            {1.0f, 0.3f, 0.4f, 1.0f}, {0.4f, 1.0f, 0.4f, 1.0f}};
+                p.colors = {{1.0f, 0.85f, 0.2f, 1.0f},
+                            {0.2f, 0.8f, 1.0f, 1.0f},
+                            {1.0f, 0.3f, 0.4f, 1.0f},
+                            {0.4f, 1.0f, 0.4f, 1.0f}};
             }};
 }
 

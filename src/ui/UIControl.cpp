@@ -5,6 +5,7 @@
 #include "platform/core/Context.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
+#include "platform/widgets/Canvas.h"
 
 namespace Brivo::Kickline::UI {
 
@@ -61,7 +62,11 @@ void UIControl::OnCreated() {
 
 void UIControl::Start() {
     // Hidden canvases too: their screens may be shown later and must take touches then.
-    Ctx().log().Write("0");  // canvases come with the widgets
+    // Hidden canvases too: their screens may be shown later and must take touches then.
+    const auto canvases = GetObject().GetComponentsInChildren<kl::Canvas>(true);
+    Ctx().log().Write(std::to_string(canvases.size()));
+    for (auto* canvas : canvases)
+        canvas->camera = m_EventCamera;
 }
 
 }  // namespace Brivo::Kickline::UI

@@ -1,6 +1,7 @@
 #include "platform/render/Camera.h"
 
 #include "platform/core/Object.h"
+#include "platform/core/Scene.h"
 
 namespace kl {
 
@@ -18,6 +19,13 @@ Vec2 Camera::WorldToScreen(Vec2 w, Vec2 screen) const {
     const float pixelsPerUnit = screen.y / (2.0f * orthographicSize);
     return {0.5f * screen.x + (w.x - c.x) * pixelsPerUnit,
             0.5f * screen.y + (w.y - c.y) * pixelsPerUnit};
+}
+
+Camera* Camera::Main(const Scene& scene) {
+    Camera* best = nullptr;
+    for (Camera* c : scene.FindComponents<Camera>(false))
+        if (c->isMain && (!best || c->depth < best->depth)) best = c;
+    return best;
 }
 
 }  // namespace kl

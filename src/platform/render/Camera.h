@@ -5,6 +5,8 @@
 
 namespace kl {
 
+class Scene;
+
 /// An orthographic camera looking down -z at its object's (x, y). `orthographicSize` is half the
 /// visible height in units; the visible width follows the screen's aspect ratio.
 class Camera : public Component {
@@ -19,6 +21,13 @@ public:
     /// World point at a screen point (pixels, origin bottom-left) for a screen of `screen` px.
     Vec2 ScreenToWorld(Vec2 screenPoint, Vec2 screen) const;
     Vec2 WorldToScreen(Vec2 worldPoint, Vec2 screen) const;
+    /// Screen pixels per world unit.
+    float PixelsPerUnit(Vec2 screen) const {
+        return orthographicSize > 0.0f ? screen.y / (2.0f * orthographicSize) : 0.0f;
+    }
+
+    /// The active main camera with the lowest depth (the first added on ties), or null.
+    static Camera* Main(const Scene& scene);
 };
 
 }  // namespace kl

@@ -1,8 +1,12 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
+#include <string_view>
 
 #include "platform/core/Vec.h"
+#include "platform/render/Gui.h"
+#include "platform/render/SpriteFrame.h"
 
 namespace kl {
 
@@ -18,6 +22,18 @@ public:
     virtual Vec2 ScreenSize() const = 0;
     /// Writes the last drawn frame as PNG; false with a log line on failure.
     virtual bool Screenshot(const std::filesystem::path& file) = 0;
+    /// A sprite's picture size, pixels per unit and pivot, for hit tests on world sprites;
+    /// nullopt when the sprite is unknown (or this renderer has no pictures).
+    virtual std::optional<SpriteFrame> FindSprite(std::string_view /*name*/) {
+        return std::nullopt;
+    }
+
+    /// Where OnGui queues its boxes (see Gui).
+    Gui& GetGui() { return m_Gui; }
+    const Gui& GetGui() const { return m_Gui; }
+
+private:
+    Gui m_Gui;
 };
 
 }  // namespace kl

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <functional>
+
+#include "platform/core/Vec.h"
+
+namespace kl {
+
+class Input;
+
+/// Feeds SDL's events into the engine's Input once per frame: keys by SDL keycode (repeats
+/// ignored), the mouse (position in screen pixels with the origin at the bottom-left; the
+/// primary button), fingers in the order they arrive (SDL's normalised coordinates turned into
+/// the same pixels), and tells the app about quitting and resizes. Losing focus lets go of
+/// everything held. Mouse events SDL makes up from touches are dropped: the touch itself counts.
+class SdlEventPump {
+public:
+    struct Hooks {
+        /// SDL_QUIT or the window's close button.
+        std::function<void()> quit;
+        /// The window's new size in window points (SdlRenderer::Resize takes it).
+        std::function<void(int width, int height)> resized;
+        /// The drawn screen's size in pixels; mouse and touch positions are converted to it.
+        std::function<Vec2()> screenSize;
+        /// Pixels per window point (mouse coordinates are points); 1 when absent.
+        std::function<Vec2()> pixelsPerPoint;
+    };
+
+    explicit SdlEventPump(Hooks hooks) : m_Hooks(std::move(hooks)) {}
+
+    /// Handles every pending SDL event.
+    void Poll(Input& input);
+    /// Handles one event.
+    void Handle(const SDL_Event& event, Input& input);
+
+private:
+    Vec2 Screen() const;
+    Vec2 MouseToScreen(int x, int y) const;
+    Vec2 FingerToScreen(float x, float y) const;
+
+    Hooks m_Hooks;
+};
+
+}  // namespace kl

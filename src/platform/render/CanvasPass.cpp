@@ -1,0 +1,155 @@
+#include "platform/render/CanvasPass.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Object.h"
+#include "platform/render/Painter.h"
+#include "platform/render/TextureCache.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Canvas.h"
+#include "platform/widgets/CanvasWalker.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/RawImage.h"
+#include "platform/widgets/RectTransform.h"
+#include "platform/widgets/Text.h"
+
+namespace kl {
+namespace {
+
+// Shrinking text to fit converges in a step or two; this bounds a pathological font.
+constexpr int kBestFitTries = 4;
+
+Rect FitInside(const Rect& box, Vec2 picture, Vec2 pivot) {
+    if (picture.x <= 0.0f || picture.y <= 0.0f || box.width <= 0.0f || box.height <= 0.0f)
+        return box;
+    const float scale = std::min(box.width / picture.x, box.height / picture.y);
+    const Vec2 size{picture.x * scale, picture.y * scale};
+    return {box.x + (box.width - size.x) * pivot.x, box.y + (box.height - size.y) * pivot.y, size.x,
+            size.y};
+}
+
+void DrawSliced(const TextureCache::SpriteView& view, const Rect& box, float pixelsPerBorder,
+                Color tint, const Painter& painter) {
+    const SpriteFrame& f = view.frame;
+    const float w = f.pixelSize.x;
+    const float h = f.pixelSize.y;
+    float left = f.borderLeft * pixelsPerBorder;
+    float right = f.borderRight * pixelsPerBorder;
+    float bottom = f.borderBottom * pixelsPerBorder;
+    float top = f.borderTop * pixelsPerBorder;
+    // A box smaller than its corners shrinks the corners rather than overlapping them.
+    if (left + right > box.width && left + right > 0.0f) {
+        const float k = box.width / (left + right);
+        left *= k;
+        right *= k;
+    }
+    if (bottom + top > box.height && bottom + top > 0.0f) {
+        const float k = box.height / (bottom + top);
+        bottom *= k;
+        top *= k;
+    }
+    const float srcX[4] = {0.0f, f.borderLeft, w - f.borderRight, w};
+    const float srcY[4] = {0.0f, f.borderTop, h - f.borderBottom, h};  // top-left origin
+    const float dstX[4] = {box.x, box.x + left, box.x + box.width - right, box.x + box.width};
+    const float dstY[4] = {box.y + box.height, box.y + box.height - top, box.y + bottom, box.y};
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col) {
+            const SDL_Rect src{static_cast<int>(srcX[col]), static_cast<int>(srcY[row]),
+                               static_cast<int>(srcX[col + 1] - srcX[col]),
+                               static_cast<int>(srcY[row + 1] - srcY[row])};
+            if (src.w <= 0 || src.h <= 0) continue;
+            const Rect dst{dstX[col], dstY[row + 1], dstX[col + 1] - dstX[col],
+                           dstY[row] - dstY[row + 1]};
+            painter.Draw(view.picture->texture, &src, dst, tint);
+        }
+}
+
+void DrawImage(const Image& image, const WidgetNode& n, Color tint, const Painter& painter,
+               TextureCache& textures) {
+    if (image.sprite.empty()) {
+        painter.Fill(n.screenRect, tint);
+        return;
+    }
+    const TextureCache::SpriteView* view = textures.Sprite(image.sprite);
+    if (!view) return;
+    if (image.type == ImageType::Sliced && view->frame.HasBorder()) {
+        DrawSliced(*view, n.screenRect, image.borderScale * n.pixelScale, tint, painter);
+        return;
+    }
+    Rect box = n.screenRect;
+    if (image.preserveAspect) {
+        const Vec2 pivot = n.layout ? n.layout->pivot : Vec2{0.5f, 0.5f};
+        box = FitInside(box, view->frame.pixelSize, pivot);
+    }
+    painter.Draw(view->picture->texture, nullptr, box, tint, n.flipX, n.flipY);
+}
+
+void DrawRawImage(const RawImage& raw, const WidgetNode& n, Color tint, const Painter& painter,
+                  TextureCache& textures) {
+    if (raw.texture.empty()) {
+        painter.Fill(n.screenRect, tint);
+        return;
+    }
+    const TextureCache::View* pic = textures.Picture(raw.texture);
+    if (!pic) return;
+    const SDL_Rect src = Painter::UvToSource(raw.uvRect, pic->width, pic->height);
+    if (src.w <= 0 || src.h <= 0) return;
+    painter.Draw(pic->texture, &src, n.screenRect, tint, n.flipX, n.flipY);
+}
+
+void DrawText(const Text& text, const WidgetNode& n, float alpha, const Painter& painter,
+              TextureCache& textures) {
+    const Rect& box = n.screenRect;
+    TextureCache::TextRequest r;
+    r.font = text.font;
+    r.pixelSize = static_cast<int>(std::lround(text.fontSize * n.pixelScale));
+    r.color = {Painter::ToByte(text.color.r), Painter::ToByte(text.color.g),
+               Painter::ToByte(text.color.b), 255};
+    r.text = text.text;
+    r.wrapWidth = text.wrap ? std::max(1, static_cast<int>(box.width)) : 0;
+    r.align = static_cast<int>(AnchorFractions(text.alignment).x * 2.0f + 0.5f);
+    if (r.text.empty() || r.pixelSize <= 0) return;
+    const TextureCache::View* view = textures.Text(r);
+    for (int i = 0; view && text.bestFit && i < kBestFitTries; ++i) {
+        const float k = std::min(box.width / static_cast<float>(view->width),
+                                 box.height / static_cast<float>(view->height));
+        if (k >= 1.0f || r.pixelSize <= 1) break;
+        r.pixelSize =
+            std::max(1, static_cast<int>(std::floor(static_cast<float>(r.pixelSize) * k)));
+        view = textures.Text(r);
+    }
+    if (!view) return;
+    Rect placed = PlaceByAnchor(
+        box, {static_cast<float>(view->width), static_cast<float>(view->height)}, text.alignment);
+    // Whole pixels keep the glyphs as sharp as SDL_ttf drew them.
+    placed.x = std::round(placed.x);
+    placed.y = std::round(placed.y);
+    painter.Draw(view->texture, nullptr, placed, {1.0f, 1.0f, 1.0f, text.color.a * alpha});
+}
+
+void DrawNode(const WidgetNode& n, const Painter& painter, TextureCache& textures) {
+    if (n.alpha <= 0.0f) return;
+    Color tint{1.0f, 1.0f, 1.0f, n.alpha};
+    if (const auto* button = n.object->GetComponent<Button>()) {
+        tint = Painter::Multiply(tint, n.interactable ? button->Tint() : button->disabledColor);
+    }
+    for (const auto& c : n.object->Components()) {
+        if (const auto* image = dynamic_cast<const Image*>(c.get()))
+            DrawImage(*image, n, Painter::Multiply(image->color, tint), painter, textures);
+        else if (const auto* raw = dynamic_cast<const RawImage*>(c.get()))
+            DrawRawImage(*raw, n, Painter::Multiply(raw->color, tint), painter, textures);
+        else if (const auto* text = dynamic_cast<const Text*>(c.get()))
+            DrawText(*text, n, n.alpha, painter, textures);
+    }
+}
+
+}  // namespace
+
+void CanvasPass::Draw(const Scene& scene, const Painter& painter, TextureCache& textures) {
+    for (const Canvas* canvas : CanvasWalker::DrawOrder(scene))
+        CanvasWalker::Walk(*canvas, painter.Screen(),
+                           [&](const WidgetNode& n) { DrawNode(n, painter, textures); });
+}
+
+}  // namespace kl

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <SDL.h>
+
+#include "platform/core/Vec.h"
+#include "platform/render/Rect.h"
+
+namespace kl {
+
+class SpritePlacement;
+
+/// Thin drawing calls over one SDL renderer for the passes of a frame. Boxes are screen pixels
+/// with the origin at the bottom-left (the engine's convention) and are turned into SDL's
+/// top-left boxes here, in one place.
+class Painter {
+public:
+    Painter(SDL_Renderer* renderer, Vec2 screen) : m_Renderer(renderer), m_Screen(screen) {}
+
+    SDL_Renderer* Sdl() const { return m_Renderer; }
+    Vec2 Screen() const { return m_Screen; }
+
+    void Clear(Color color) const;
+    void Fill(const Rect& box, Color color) const;
+    /// `source` in the picture's pixels (top-left origin), null for all of it.
+    void Draw(SDL_Texture* texture, const SDL_Rect* source, const Rect& box, Color tint,
+              bool flipX = false, bool flipY = false) const;
+    void Draw(SDL_Texture* texture, const SDL_Rect* source, const SpritePlacement& place,
+              Color tint) const;
+    /// A top-left box (immediate-mode) as the engine's bottom-left one.
+    Rect FromTopLeft(const Rect& box) const {
+        return {box.x, m_Screen.y - box.y - box.height, box.width, box.height};
+    }
+
+    static Uint8 ToByte(float channel);
+    /// The pixels of a `width` × `height` picture that `uv` (fractions, origin bottom-left)
+    /// covers, clamped to the picture, in SDL's top-left terms.
+    static SDL_Rect UvToSource(const Rect& uv, int width, int height);
+    static Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+private:
+    SDL_FRect ToSdl(const Rect& box) const {
+        return {box.x, m_Screen.y - box.y - box.height, box.width, box.height};
+    }
+    bool Tint(SDL_Texture* texture, Color tint) const;
+
+    SDL_Renderer* m_Renderer;
+    Vec2 m_Screen;
+};
+
+}  // namespace kl

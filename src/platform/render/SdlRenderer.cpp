@@ -1,0 +1,196 @@
+#include "platform/render/SdlRenderer.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/render/Camera.h"
+#include "platform/render/CanvasPass.h"
+#include "platform/render/Painter.h"
+#include "platform/render/TextureCache.h"
+#include "platform/render/WorldPass.h"
+
+namespace kl {
+namespace {
+
+std::runtime_error SdlFailure(const std::string& what) {
+    return std::runtime_error(what + ": " + SDL_GetError());
+}
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(Options options)
+    : m_Options(std::move(options)), m_Libraries(m_Options.mode == Mode::Window) {
+    if (m_Options.width <= 0 || m_Options.height <= 0)
+        throw std::runtime_error("screen size must be positive");
+    if (m_Options.mode == Mode::Window)
+        CreateWindowed();
+    else
+        CreateOffscreen(m_Options.width, m_Options.height);
+    MakeTextures();
+}
+
+SdlRenderer::~SdlRenderer() = default;
+
+void SdlRenderer::CreateOffscreen(int width, int height) {
+    m_Surface.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!m_Surface) throw SdlFailure("cannot make an offscreen surface");
+    m_Sdl.reset(SDL_CreateSoftwareRenderer(m_Surface.get()));
+    if (!m_Sdl) throw SdlFailure("cannot make the software renderer");
+}
+
+void SdlRenderer::CreateWindowed() {
+    m_Window.reset(SDL_CreateWindow(m_Options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                    SDL_WINDOWPOS_CENTERED, m_Options.width, m_Options.height,
+                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!m_Window) throw SdlFailure("cannot open a window");
+    const Uint32 vsync = m_Options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+    m_Sdl.reset(SDL_CreateRenderer(m_Window.get(), -1,
+                                   SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | vsync));
+    if (!m_Sdl) {
+        Report(std::string("render: no accelerated renderer (") + SDL_GetError() +
+               "); drawing in software");
+        m_Sdl.reset(SDL_CreateRenderer(m_Window.get(), -1, SDL_RENDERER_SOFTWARE));
+    }
+    if (!m_Sdl) throw SdlFailure("cannot make a renderer for the window");
+}
+
+void SdlRenderer::MakeTextures() {
+    m_Textures = std::make_unique<TextureCache>(m_Sdl.get(), m_Options.assetsDir, m_Options.log);
+    if (!m_Options.defaultFont.empty()) m_Textures->SetDefaultFont(m_Options.defaultFont);
+    m_Textures->SetSmoothScaling(m_Options.smoothScaling);
+}
+
+void SdlRenderer::Report(const std::string& line) const {
+    if (m_Options.log)
+        m_Options.log->Write(line);
+    else
+        SDL_Log("%s", line.c_str());
+}
+
+Vec2 SdlRenderer::ScreenSize() const {
+    if (m_Surface) return {static_cast<float>(m_Surface->w), static_cast<float>(m_Surface->h)};
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(m_Sdl.get(), &w, &h);
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+Vec2 SdlRenderer::PixelsPerPoint() const {
+    if (!m_Window) return {1.0f, 1.0f};
+    int w = 0;
+    int h = 0;
+    SDL_GetWindowSize(m_Window.get(), &w, &h);
+    const Vec2 screen = ScreenSize();
+    return {w > 0 ? screen.x / static_cast<float>(w) : 1.0f,
+            h > 0 ? screen.y / static_cast<float>(h) : 1.0f};
+}
+
+void SdlRenderer::Resize(int width, int height) {
+    if (m_Options.mode == Mode::Window) {
+        m_Frame.reset();  // made again at the new pixel size by the next frame
+        return;
+    }
+    if (width <= 0 || height <= 0) return;
+    if (m_Surface && m_Surface->w == width && m_Surface->h == height) return;
+    // Textures belong to the old software renderer and go with it.
+    m_Textures.reset();
+    m_Frame.reset();
+    m_Sdl.reset();
+    m_Surface.reset();
+    CreateOffscreen(width, height);
+    MakeTextures();
+}
+
+bool SdlRenderer::EnsureFrameTarget(Vec2 screen) {
+    if (m_Options.mode != Mode::Window || !SDL_RenderTargetSupported(m_Sdl.get())) return false;
+    const int w = static_cast<int>(screen.x);
+    const int h = static_cast<int>(screen.y);
+    if (m_Frame) {
+        int fw = 0;
+        int fh = 0;
+        SDL_QueryTexture(m_Frame.get(), nullptr, nullptr, &fw, &fh);
+        if (fw == w && fh == h) return true;
+    }
+    m_Frame.reset(SDL_CreateTexture(m_Sdl.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                    std::max(w, 1), std::max(h, 1)));
+    if (!m_Frame) return false;
+    SDL_SetTextureBlendMode(m_Frame.get(), SDL_BLENDMODE_NONE);
+    return true;
+}
+
+void SdlRenderer::DrawFrame(Scene& scene) {
+    const Vec2 screen = ScreenSize();
+    // A window draws into a texture first, so the frame can be read back after presenting.
+    const bool toFrame = EnsureFrameTarget(screen);
+    if (toFrame) SDL_SetRenderTarget(m_Sdl.get(), m_Frame.get());
+
+    const Painter painter(m_Sdl.get(), screen);
+    const Camera* camera = Camera::Main(scene);
+    painter.Clear(camera ? camera->background : Color{0.0f, 0.0f, 0.0f, 1.0f});
+    if (camera) WorldPass::Draw(scene, *camera, painter, *m_Textures);
+    CanvasPass::Draw(scene, painter, *m_Textures);
+    GetGui().BeginFrame(screen);
+    scene.RunGui();
+    DrawGui(painter);
+
+    if (m_Options.mode == Mode::Window) {
+        if (toFrame) {
+            SDL_SetRenderTarget(m_Sdl.get(), nullptr);
+            SDL_RenderCopy(m_Sdl.get(), m_Frame.get(), nullptr, nullptr);
+        }
+        SDL_RenderPresent(m_Sdl.get());
+    } else {
+        SDL_RenderFlush(m_Sdl.get());
+    }
+}
+
+void SdlRenderer::DrawGui(const Painter& painter) {
+    for (const Gui::Command* c : GetGui().DrawOrder()) {
+        const TextureCache::View* pic = m_Textures->Picture(c->texture);
+        if (!pic) continue;
+        const SDL_Rect src = Painter::UvToSource(c->uv, pic->width, pic->height);
+        if (src.w <= 0 || src.h <= 0) continue;
+        painter.Draw(pic->texture, &src, painter.FromTopLeft(c->box), c->tint);
+    }
+}
+
+UniqueSurface SdlRenderer::Capture() {
+    const Vec2 screen = ScreenSize();
+    const int w = static_cast<int>(screen.x);
+    const int h = static_cast<int>(screen.y);
+    UniqueSurface out(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
+    if (!out) return nullptr;
+    SDL_Texture* previous = SDL_GetRenderTarget(m_Sdl.get());
+    if (m_Frame) SDL_SetRenderTarget(m_Sdl.get(), m_Frame.get());
+    const int read =
+        SDL_RenderReadPixels(m_Sdl.get(), nullptr, SDL_PIXELFORMAT_RGBA32, out->pixels, out->pitch);
+    if (m_Frame) SDL_SetRenderTarget(m_Sdl.get(), previous);
+    if (read != 0) return nullptr;
+    return out;
+}
+
+bool SdlRenderer::Screenshot(const std::filesystem::path& file) {
+    const UniqueSurface frame = Capture();
+    if (!frame) {
+        Report(std::string("render: cannot read the frame for ") + file.string() + ": " +
+               SDL_GetError());
+        return false;
+    }
+    if (IMG_SavePNG(frame.get(), file.string().c_str()) != 0) {
+        Report("render: cannot write " + file.string() + ": " + IMG_GetError());
+        return false;
+    }
+    return true;
+}
+
+std::optional<SpriteFrame> SdlRenderer::FindSprite(std::string_view name) {
+    const TextureCache::SpriteView* view = m_Textures->Sprite(name);
+    if (!view) return std::nullopt;
+    return view->frame;
+}
+
+}  // namespace kl

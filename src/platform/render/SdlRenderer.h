@@ -1,0 +1,84 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/render/Renderer.h"
+#include "platform/render/SdlHandles.h"
+#include "platform/render/SdlLibraries.h"
+
+namespace kl {
+
+class Log;
+class Painter;
+class TextureCache;
+
+/// The engine's renderer over SDL. A window (resizable; accelerated, or software when that
+/// fails) or an offscreen surface drawn by SDL's software renderer, which needs no display and
+/// works with the dummy video driver. Both draw with the same code, so a headless screenshot
+/// shows what the window would. Each frame: clear with the main camera's background, the world,
+/// the canvases, then the immediate-mode pass (the renderer runs the scene's OnGui itself).
+class SdlRenderer : public Renderer {
+public:
+    enum class Mode { Window, Offscreen };
+    struct Options {
+        Mode mode = Mode::Offscreen;
+        int width = 1280;
+        int height = 720;
+        std::filesystem::path assetsDir;
+        std::string title = "Kickline";
+        /// Font for texts that name none; empty: the first .ttf under the assets' fonts/.
+        std::string defaultFont;
+        bool vsync = true;
+        /// Linear filtering of scaled pictures; off is about three times faster in software.
+        bool smoothScaling = true;
+        Log* log = nullptr;  // null: SDL's log
+    };
+
+    /// Throws std::runtime_error when SDL cannot give a window, renderer or surface.
+    explicit SdlRenderer(Options options);
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    void DrawFrame(Scene& scene) override;
+    Vec2 ScreenSize() const override;
+    bool Screenshot(const std::filesystem::path& file) override;
+    std::optional<SpriteFrame> FindSprite(std::string_view name) override;
+
+    /// A copy of the last drawn frame, RGBA32 with the origin at the top-left; null on failure.
+    UniqueSurface Capture();
+    /// The window changed size (the pixel size is read again); offscreen: draw at w × h from now.
+    void Resize(int width, int height);
+
+    Mode GetMode() const { return m_Options.mode; }
+    SDL_Window* Window() const { return m_Window.get(); }
+    SDL_Renderer* Sdl() const { return m_Sdl.get(); }
+    /// Replaced by an offscreen Resize (the old textures belong to the old surface).
+    TextureCache& Textures() { return *m_Textures; }
+    /// Pixels per window point, which mouse coordinates are in (above 1 on high-DPI screens).
+    Vec2 PixelsPerPoint() const;
+
+private:
+    void CreateOffscreen(int width, int height);
+    void CreateWindowed();
+    void MakeTextures();
+    bool EnsureFrameTarget(Vec2 screen);
+    void DrawGui(const Painter& painter);
+    void Report(const std::string& line) const;
+
+    Options m_Options;
+    SdlLibraries m_Libraries;
+    UniqueWindow m_Window;
+    UniqueSurface m_Surface;  // offscreen only
+    UniqueSdlRenderer m_Sdl;
+    UniqueTexture m_Frame;  // window only: what Screenshot reads back
+    std::unique_ptr<TextureCache> m_Textures;
+};
+
+}  // namespace kl

@@ -1,0 +1,82 @@
+#include "platform/render/SpriteManifest.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+namespace kl {
+namespace {
+
+using Json = nlohmann::json;
+
+bool ReadEntry(const Json& j, SpriteManifest::Entry& e, std::string& why) {
+    if (!j.is_object()) return why = "is not an object", false;
+    const auto file = j.find("file");
+    if (file == j.end() || !file->is_string() || file->get<std::string>().empty())
+        return why = "has no \"file\"", false;
+    e.file = file->get<std::string>();
+    if (const auto ppu = j.find("ppu"); ppu != j.end()) {
+        if (!ppu->is_number() || ppu->get<float>() <= 0.0f)
+            return why = "has a \"ppu\" that is not a positive number", false;
+        e.ppu = ppu->get<float>();
+    }
+    if (const auto pivot = j.find("pivot"); pivot != j.end()) {
+        if (!pivot->is_array() || pivot->size() != 2 || !(*pivot)[0].is_number() ||
+            !(*pivot)[1].is_number())
+            return why = "has a \"pivot\" that is not [x, y]", false;
+        e.pivot = {(*pivot)[0].get<float>(), (*pivot)[1].get<float>()};
+    }
+    if (const auto border = j.find("border"); border != j.end()) {
+        if (!border->is_array() || border->size() != 4)
+            return why = "has a \"border\" that is not [left, bottom, right, top]", false;
+        for (std::size_t i = 0; i < 4; ++i) {
+            if (!(*border)[i].is_number() || (*border)[i].get<float>() < 0.0f)
+                return why = "has a negative or non-numeric \"border\"", false;
+            e.border[i] = (*border)[i].get<float>();
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+SpriteManifest SpriteManifest::Parse(std::string_view json, std::vector<std::string>& problems) {
+    SpriteManifest m;
+    const Json root = Json::parse(json, nullptr, false);
+    if (root.is_discarded() || !root.is_object()) {
+        problems.push_back("sprite manifest is not a JSON object");
+        return m;
+    }
+    for (const auto& [name, value] : root.items()) {
+        Entry e;
+        std::string why;
+        if (ReadEntry(value, e, why))
+            m.m_Entries[name] = std::move(e);
+        else
+            problems.push_back("sprite \"" + name + "\" " + why);
+    }
+    return m;
+}
+
+SpriteManifest SpriteManifest::Load(const std::filesystem::path& file,
+                                    std::vector<std::string>& problems) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        problems.push_back("cannot read sprite manifest " + file.string());
+        return {};
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    std::vector<std::string> local;
+    SpriteManifest m = Parse(text.str(), local);
+    for (auto& p : local)
+        problems.push_back(file.string() + ": " + p);
+    return m;
+}
+
+const SpriteManifest::Entry* SpriteManifest::Find(std::string_view name) const {
+    const auto it = m_Entries.find(name);
+    return it == m_Entries.end() ? nullptr : &it->second;
+}
+
+}  // namespace kl

@@ -1,0 +1,170 @@
+#include "platform/render/TextureCache.h"
+
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/core/Log.h"
+
+namespace kl {
+namespace {
+
+std::string FirstFont(const std::filesystem::path& assets) {
+    std::error_code ec;
+    std::vector<std::string> fonts;
+    for (const auto& entry : std::filesystem::directory_iterator(assets / "fonts", ec))
+        if (entry.path().extension() == ".ttf")
+            fonts.push_back("fonts/" + entry.path().filename().string());
+    std::sort(fonts.begin(), fonts.end());
+    return fonts.empty() ? std::string() : fonts.front();
+}
+
+}  // namespace
+
+TextureCache::TextureCache(SDL_Renderer* renderer, std::filesystem::path assetsDir, Log* log,
+                           std::size_t textCapacity)
+    : m_Renderer(renderer),
+      m_Assets(std::move(assetsDir)),
+      m_Log(log),
+      m_TextCapacity(std::max<std::size_t>(textCapacity, 1)) {
+    std::vector<std::string> problems;
+    m_Manifest = SpriteManifest::Load(m_Assets / "sprites" / "manifest.json", problems);
+    for (const auto& p : problems)
+        Report(p);
+    m_DefaultFont = FirstFont(m_Assets);
+}
+
+TextureCache::~TextureCache() = default;
+
+std::filesystem::path TextureCache::Resolve(std::string_view file) const {
+    const std::filesystem::path p(file);
+    return p.is_absolute() ? p : m_Assets / p;
+}
+
+void TextureCache::Report(const std::string& problem) {
+    if (!m_Reported.insert(problem).second) return;
+    if (m_Log)
+        m_Log->Write("render: " + problem);
+    else
+        SDL_Log("render: %s", problem.c_str());
+}
+
+const TextureCache::View* TextureCache::File(std::string_view file) {
+    const std::string path = Resolve(file).string();
+    if (const auto it = m_Pictures.find(path); it != m_Pictures.end())
+        return it->second.view.texture ? &it->second.view : nullptr;
+    PictureSlot& slot = m_Pictures[path];
+    const UniqueSurface surface(IMG_Load(path.c_str()));
+    if (!surface) {
+        Report("cannot load picture " + path + ": " + IMG_GetError());
+        return nullptr;
+    }
+    slot.owner.reset(SDL_CreateTextureFromSurface(m_Renderer, surface.get()));
+    if (!slot.owner) {
+        Report("cannot make a texture of " + path + ": " + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(slot.owner.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(slot.owner.get(),
+                            m_Smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    slot.view = {slot.owner.get(), surface->w, surface->h};
+    return &slot.view;
+}
+
+const TextureCache::SpriteView* TextureCache::Sprite(std::string_view name) {
+    const std::string key(name);
+    if (const auto it = m_Sprites.find(key); it != m_Sprites.end())
+        return it->second.picture ? &it->second : nullptr;
+    SpriteView& slot = m_Sprites[key];
+    const SpriteManifest::Entry* entry = m_Manifest.Find(name);
+    if (!entry) {
+        Report("missing sprite \"" + key + "\"");
+        return nullptr;
+    }
+    slot.picture = File(entry->file.string());
+    if (!slot.picture) return nullptr;
+    SpriteFrame& f = slot.frame;
+    f.pixelSize = {static_cast<float>(slot.picture->width),
+                   static_cast<float>(slot.picture->height)};
+    f.ppu = entry->ppu;
+    f.pivot = entry->pivot;
+    f.borderLeft = entry->border[0];
+    f.borderBottom = entry->border[1];
+    f.borderRight = entry->border[2];
+    f.borderTop = entry->border[3];
+    return &slot;
+}
+
+const TextureCache::View* TextureCache::Picture(std::string_view nameOrFile) {
+    if (m_Manifest.Find(nameOrFile)) {
+        const SpriteView* s = Sprite(nameOrFile);
+        return s ? s->picture : nullptr;
+    }
+    return File(nameOrFile);
+}
+
+TTF_Font* TextureCache::Font(std::string_view file, int pixelSize) {
+    if (file.empty()) file = m_DefaultFont;
+    if (file.empty() || pixelSize <= 0) {
+        if (file.empty()) Report("no font to draw text with");
+        return nullptr;
+    }
+    std::string key(file);
+    key += '\n';
+    key += std::to_string(pixelSize);
+    if (const auto it = m_Fonts.find(key); it != m_Fonts.end()) return it->second.get();
+    UniqueFont& slot = m_Fonts[key];
+    const std::string path = Resolve(file).string();
+    slot.reset(TTF_OpenFont(path.c_str(), pixelSize));
+    if (!slot) Report("cannot open font " + path + ": " + TTF_GetError());
+    return slot.get();
+}
+
+const TextureCache::View* TextureCache::Text(const TextRequest& r) {
+    if (r.text.empty()) return nullptr;
+    std::string key;
+    key.reserve(r.font.size() + r.text.size() + 32);
+    key.append(r.font.empty() ? std::string_view(m_DefaultFont) : r.font);
+    key += '\0';
+    for (const int n :
+         {r.pixelSize, int{r.color.r}, int{r.color.g}, int{r.color.b}, r.wrapWidth, r.align}) {
+        key += std::to_string(n);
+        key += ',';
+    }
+    key.append(r.text);
+
+    if (const auto it = m_TextIndex.find(key); it != m_TextIndex.end()) {
+        m_Texts.splice(m_Texts.begin(), m_Texts, it->second);
+        return &m_Texts.front().view;
+    }
+    TTF_Font* font = Font(r.font, r.pixelSize);
+    if (!font) return nullptr;
+    TTF_SetFontWrappedAlign(font, r.align);
+    const std::string text(r.text);
+    const SDL_Color fg{r.color.r, r.color.g, r.color.b, 255};
+    const UniqueSurface surface(TTF_RenderUTF8_Blended_Wrapped(
+        font, text.c_str(), fg, static_cast<Uint32>(std::max(0, r.wrapWidth))));
+    if (!surface) {
+        Report(std::string("cannot render text: ") + TTF_GetError());
+        return nullptr;
+    }
+    UniqueTexture texture(SDL_CreateTextureFromSurface(m_Renderer, surface.get()));
+    if (!texture) {
+        Report(std::string("cannot make a text texture: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    if (m_Texts.size() >= m_TextCapacity) {
+        m_TextIndex.erase(m_Texts.back().key);
+        m_Texts.pop_back();
+    }
+    const View view{texture.get(), surface->w, surface->h};
+    m_Texts.push_front({key, view, std::move(texture)});
+    m_TextIndex[key] = m_Texts.begin();
+    return &m_Texts.front().view;
+}
+
+}  // namespace kl

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstddef>
+#include <filesystem>
+#include <list>
+#include <set>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "platform/render/SdlHandles.h"
+#include "platform/render/SpriteFrame.h"
+#include "platform/render/SpriteManifest.h"
+
+namespace kl {
+
+class Log;
+
+/// The pictures, fonts and rendered strings of one SDL renderer. Sprites are looked up by name
+/// in the assets folder's sprite manifest; other pictures by file path (relative to the assets
+/// folder, or absolute); fonts by file and pixel size. Rendered strings are kept in a bounded
+/// cache (least recently used goes first). Whatever cannot be loaded is logged once and then
+/// answers null, so a missing picture draws nothing instead of failing every frame.
+class TextureCache {
+public:
+    struct View {
+        SDL_Texture* texture = nullptr;
+        int width = 0;
+        int height = 0;
+    };
+    struct SpriteView {
+        const View* picture = nullptr;
+        SpriteFrame frame;
+    };
+    struct TextRequest {
+        std::string_view font;  // empty: the default font
+        int pixelSize = 16;
+        SDL_Color color{255, 255, 255, 255};  // alpha is ignored: fades use the alpha mod
+        std::string_view text;
+        int wrapWidth = 0;  // 0: break only at newlines
+        int align = 0;      // TTF_WRAPPED_ALIGN_LEFT/CENTER/RIGHT for the lines
+    };
+
+    TextureCache(SDL_Renderer* renderer, std::filesystem::path assetsDir, Log* log,
+                 std::size_t textCapacity = 512);
+    ~TextureCache();
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+
+    const std::filesystem::path& AssetsDir() const { return m_Assets; }
+    const SpriteManifest& Manifest() const { return m_Manifest; }
+    /// Used when a text names no font; by default the first .ttf under `fonts/`.
+    void SetDefaultFont(std::string file) { m_DefaultFont = std::move(file); }
+    const std::string& DefaultFont() const { return m_DefaultFont; }
+    /// Linear filtering for pictures loaded from now on (smoother, slower in software).
+    void SetSmoothScaling(bool smooth) { m_Smooth = smooth; }
+
+    /// Null when the name is not in the manifest or its file cannot be read.
+    const SpriteView* Sprite(std::string_view name);
+    /// Null when the file cannot be read.
+    const View* File(std::string_view file);
+    /// A sprite by name, else a picture file.
+    const View* Picture(std::string_view nameOrFile);
+    /// Null when the font cannot be opened.
+    TTF_Font* Font(std::string_view file, int pixelSize);
+    /// The string rendered with `request`; null for empty text or a missing font. Valid until
+    /// the next call of Text.
+    const View* Text(const TextRequest& request);
+
+    std::size_t TextEntries() const { return m_Texts.size(); }
+    std::size_t TextCapacity() const { return m_TextCapacity; }
+
+private:
+    struct TextEntry {
+        std::string key;
+        View view;
+        UniqueTexture owner;
+    };
+    struct PictureSlot {
+        View view;
+        UniqueTexture owner;
+    };
+    std::filesystem::path Resolve(std::string_view file) const;
+    void Report(const std::string& problem);
+
+    SDL_Renderer* m_Renderer;
+    std::filesystem::path m_Assets;
+    Log* m_Log;
+    SpriteManifest m_Manifest;
+    std::string m_DefaultFont;
+    bool m_Smooth = true;
+    std::unordered_map<std::string, PictureSlot>
+        m_Pictures;                                         // by resolved path; empty view: failed
+    std::unordered_map<std::string, SpriteView> m_Sprites;  // picture null: failed
+    std::unordered_map<std::string, UniqueFont> m_Fonts;    // "file\nsize"; null: failed
+    std::size_t m_TextCapacity;
+    std::list<TextEntry> m_Texts;  // most recently used first
+    std::unordered_map<std::string, std::list<TextEntry>::iterator> m_TextIndex;
+    std::set<std::string> m_Reported;
+};
+
+}  // namespace kl

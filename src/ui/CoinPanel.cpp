@@ -1,0 +1,14 @@
+#include "ui/CoinPanel.h"
+
+#include <string>
+
+#include "catalog/DataStorage.h"
+#include "platform/widgets/Text.h"
+
+namespace Brivo::Kickline::UI {
+
+void CoinPanel::Update() {
+    if (CoinCountText && m_DataStorage) CoinCountText->text = std::to_string(m_DataStorage->Coin);
+}
+
+}  // namespace Brivo::Kickline::UI

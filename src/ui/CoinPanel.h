@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/core/Component.h"
+
+namespace kl {
+class Text;
+}
+namespace Brivo::Kickline::Catalog {
+class Content;
+class DataStorage;
+}  // namespace Brivo::Kickline::Catalog
+
+namespace Brivo::Kickline::UI {
+
+/// A coin counter on a menu screen: shows the profile's balance every frame while shown.
+class CoinPanel : public kl::Component {
+public:
+    kl::Text* CoinCountText = nullptr;
+    Catalog::Content* m_Contents = nullptr;
+    Catalog::DataStorage* m_DataStorage = nullptr;
+
+    void Update() override;
+};
+
+}  // namespace Brivo::Kickline::UI

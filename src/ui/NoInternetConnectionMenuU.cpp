@@ -1,0 +1,13 @@
+#include "ui/NoInternetConnectionMenuU.h"
+
+#include "platform/core/Object.h"
+#include "ui/UIControl.h"
+
+namespace Brivo::Kickline::UI {
+
+void NoInternetConnectionMenuU::Yes() {
+    if (auto* ui = UIControl::m_Current; ui && ui->m_NoInternetConnectionMenuUI)
+        ui->m_NoInternetConnectionMenuUI->SetActive(false);
+}
+
+}  // namespace Brivo::Kickline::UI

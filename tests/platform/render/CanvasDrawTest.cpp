@@ -1,0 +1,370 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <string>
+
+#include "platform/render/RenderFixture.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/TextureCache.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Canvas.h"
+#include "platform/widgets/CanvasGroup.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/RawImage.h"
+#include "platform/widgets/RectTransform.h"
+#include "platform/widgets/Text.h"
+#include "platform/widgets/TextMesh.h"
+
+namespace kl::test {
+namespace {
+
+constexpr Rgba kBackground{0, 0, 0, 255};
+
+/// A 90 × 90 screen: the canvas is 900 × 900 units, 10 units per pixel.
+class CanvasDrawTest : public RenderTest {
+protected:
+    void SetUp() override {
+        assets.AddSolid("white", 2, 2, kWhite);
+        // Top row red | green, bottom row blue | white.
+        assets.AddSprite("quarters", 4, 4, [](int x, int y) {
+            if (y < 2) return x < 2 ? kRed : kGreen;
+            return x < 2 ? kBlue : kWhite;
+        });
+        assets.AddSprite("wide", 4, 2, [](int, int) { return kRed; });
+        // 6 × 6 with 2-pixel borders: red corners, green edges, blue centre.
+        assets.AddSprite(
+            "framed", 6, 6,
+            [](int x, int y) {
+                const bool edgeX = x < 2 || x >= 4;
+                const bool edgeY = y < 2 || y >= 4;
+                if (edgeX && edgeY) return kRed;
+                if (edgeX || edgeY) return kGreen;
+                return kBlue;
+            },
+            1.0f, {0.5f, 0.5f}, nlohmann::json{2, 2, 2, 2});
+        Open(90, 90);
+    }
+    static Object& Root(Scene& s, const std::string& name, int sortOrder = 0) {
+        auto& o = s.CreateObject(name);
+        o.AddComponent<Canvas>().sortOrder = sortOrder;
+        return o;
+    }
+    /// A widget at `r` (canvas units, bottom-left) of its parent.
+    static Object& Widget(Scene& s, Object& parent, const std::string& name, Rect r) {
+        auto& o = s.CreateObject(name, &parent);
+        auto& rt = o.AddComponent<RectTransform>();
+        rt.anchorMin = rt.anchorMax = rt.pivot = {0.0f, 0.0f};
+        rt.anchoredPosition = {r.x, r.y};
+        rt.sizeDelta = {r.width, r.height};
+        return o;
+    }
+    static Object& Fill(Scene& s, Object& parent, const std::string& name, Rect r, Color c) {
+        auto& o = Widget(s, parent, name, r);
+        o.AddComponent<Image>("", c);
+        return o;
+    }
+};
+
+TEST_F(CanvasDrawTest, ImageFillsItsRectOverTheWorld) {
+    Load([&](Scene& s) {
+        AddCamera(s, 10.0f);
+        s.CreateObject("World").AddComponent<SpriteRenderer>("white", 100);
+        auto& canvas = Root(s, "UI");
+        Fill(s, canvas, "Box", {100, 200, 300, 100}, {1, 0, 0, 1});
+    });
+    Frame();
+    // Canvas (100, 200) + 300 × 100 is pixels x 10–40, y 20–30 from the bottom.
+    EXPECT_EQ(PixelUp(11, 21), kRed);
+    EXPECT_EQ(PixelUp(38, 28), kRed);
+    EXPECT_EQ(PixelUp(8, 25), kBackground);
+    EXPECT_EQ(PixelUp(42, 25), kBackground);
+    EXPECT_EQ(PixelUp(25, 31), kBackground);
+    EXPECT_EQ(PixelUp(45, 45), kWhite) << "a canvas draws over even a high sort order sprite";
+}
+
+TEST_F(CanvasDrawTest, CanvasesDrawBySortOrderAndChildrenAfterParents) {
+    struct Case {
+        const char* name;
+        int firstOrder;
+        int secondOrder;
+        Rgba top;
+    };
+    // The first canvas is red with a blue child; the second, added later, is green.
+    const Case cases[] = {
+        {"higher order on top", 2, 1, kBlue},
+        {"lower order below", 1, 2, kGreen},
+        {"ties keep the order added", 0, 0, kGreen},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Load([&](Scene& s) {
+            auto& first = Root(s, "First", c.firstOrder);
+            Fill(s, first, "Red", {0, 0, 900, 900}, {1, 0, 0, 1});
+            Fill(s, *first.Find("Red"), "Blue", {0, 0, 900, 900}, {0, 0, 1, 1});
+            auto& second = Root(s, "Second", c.secondOrder);
+            Fill(s, second, "Green", {0, 0, 900, 900}, {0, 1, 0, 1});
+        });
+        Frame();
+        EXPECT_EQ(PixelUp(45, 45), c.top);
+    }
+}
+
+TEST_F(CanvasDrawTest, HiddenCanvasesAndWidgetsDoNotDraw) {
+    Object* canvas = nullptr;
+    Object* box = nullptr;
+    Load([&](Scene& s) {
+        canvas = &Root(s, "UI");
+        Fill(s, *canvas, "Left", {0, 0, 450, 900}, {1, 0, 0, 1});
+        box = &Fill(s, *canvas, "Right", {450, 0, 450, 900}, {0, 1, 0, 1});
+        Fill(s, *box, "RightChild", {0, 0, 450, 450}, {0, 0, 1, 1});
+    });
+    box->SetActive(false);
+    Frame();
+    EXPECT_EQ(PixelUp(20, 45), kRed);
+    EXPECT_EQ(PixelUp(70, 20), kBackground) << "a hidden widget hides its children too";
+    canvas->SetActive(false);
+    Frame();
+    EXPECT_EQ(PixelUp(20, 45), kBackground);
+}
+
+TEST_F(CanvasDrawTest, CanvasGroupAlphaMultipliesDownTheTree) {
+    Load([&](Scene& s) {
+        auto& canvas = Root(s, "UI");
+        auto& outer = Widget(s, canvas, "Outer", {0, 0, 900, 900});
+        outer.AddComponent<CanvasGroup>().alpha = 0.5f;
+        Fill(s, outer, "Half", {0, 0, 450, 900}, {1, 1, 1, 1});
+        auto& inner = Widget(s, outer, "Inner", {450, 0, 450, 900});
+        inner.AddComponent<CanvasGroup>().alpha = 0.5f;
+        Fill(s, inner, "Quarter", {0, 0, 450, 900}, {1, 1, 1, 1});
+    });
+    Frame();
+    EXPECT_TRUE(Near(PixelUp(20, 45), Rgba{128, 128, 128, 255})) << PixelUp(20, 45);
+    EXPECT_TRUE(Near(PixelUp(70, 45), Rgba{64, 64, 64, 255})) << PixelUp(70, 45);
+}
+
+TEST_F(CanvasDrawTest, ButtonLooksDarkerWhileHeldAndFadedWhenNotInteractable) {
+    struct Case {
+        const char* name;
+        bool pressed;
+        bool interactable;
+        Rgba look;  // a white image over black
+    };
+    const Case cases[] = {
+        {"idle", false, true, kWhite},
+        {"held", true, true, {199, 199, 199, 255}},
+        {"not interactable", false, false, {99, 99, 99, 255}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Button* button = nullptr;
+        Load([&](Scene& s) {
+            auto& canvas = Root(s, "UI");
+            auto& o = Fill(s, canvas, "Btn", {0, 0, 900, 900}, {1, 1, 1, 1});
+            button = &o.AddComponent<Button>();
+        });
+        button->SetPressed(c.pressed);
+        button->interactable = c.interactable;
+        Frame();
+        EXPECT_TRUE(Near(PixelUp(45, 45), c.look)) << PixelUp(45, 45);
+    }
+}
+
+TEST_F(CanvasDrawTest, RawImageShowsItsUvWindow) {
+    struct Case {
+        Rect uv;
+        Rgba left;
+        Rgba right;
+    };
+    // "quarters": top row red | green, bottom row blue | white (uv origin is bottom-left).
+    const Case cases[] = {
+        {{0.0f, 0.5f, 0.5f, 0.5f}, kRed, kRed},
+        {{0.5f, 0.5f, 0.5f, 0.5f}, kGreen, kGreen},
+        {{0.0f, 0.0f, 1.0f, 0.5f}, kBlue, kWhite},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.uv.x) + "," + std::to_string(c.uv.y));
+        Load([&](Scene& s) {
+            auto& canvas = Root(s, "UI");
+            Widget(s, canvas, "Raw", {0, 0, 900, 900})
+                .AddComponent<RawImage>("sprites/quarters.png")
+                .uvRect = c.uv;
+        });
+        Frame();
+        EXPECT_TRUE(Near(PixelUp(10, 45), c.left)) << PixelUp(10, 45);
+        EXPECT_TRUE(Near(PixelUp(80, 45), c.right)) << PixelUp(80, 45);
+    }
+}
+
+TEST_F(CanvasDrawTest, PreserveAspectFitsThePictureInsideTheRect) {
+    Load([&](Scene& s) {
+        auto& canvas = Root(s, "UI");
+        auto& o = Widget(s, canvas, "Wide", {0, 0, 900, 900});
+        auto& rt = *o.GetComponent<RectTransform>();
+        rt.pivot = {0.5f, 0.5f};  // the pivot also places the fitted picture
+        rt.anchoredPosition = {450.0f, 450.0f};
+        o.AddComponent<Image>("wide").preserveAspect = true;
+    });
+    Frame();
+    // A 2:1 picture in a square: full width, half height, centred.
+    EXPECT_EQ(PixelUp(45, 45), kRed);
+    EXPECT_EQ(PixelUp(2, 45), kRed);
+    EXPECT_EQ(PixelUp(45, 80), kBackground);
+    EXPECT_EQ(PixelUp(45, 10), kBackground);
+}
+
+TEST_F(CanvasDrawTest, SlicedImageKeepsItsCornersAndStretchesTheMiddle) {
+    Load([&](Scene& s) {
+        auto& canvas = Root(s, "UI");
+        auto& image = Widget(s, canvas, "Panel", {0, 0, 600, 600}).AddComponent<Image>("framed");
+        image.type = ImageType::Sliced;
+        image.borderScale = 50.0f;  // a 2-pixel border is 100 canvas units: 10 pixels
+    });
+    Frame();
+    EXPECT_TRUE(Near(PixelUp(2, 2), kRed));
+    EXPECT_TRUE(Near(PixelUp(57, 57), kRed));
+    EXPECT_TRUE(Near(PixelUp(30, 3), kGreen)) << "bottom edge " << PixelUp(30, 3);
+    EXPECT_TRUE(Near(PixelUp(3, 30), kGreen)) << "left edge " << PixelUp(3, 30);
+    EXPECT_TRUE(Near(PixelUp(30, 30), kBlue)) << "centre " << PixelUp(30, 30);
+    EXPECT_TRUE(Near(PixelUp(14, 14), kBlue)) << "the corner stays 10 px " << PixelUp(14, 14);
+}
+
+/// The bounding box of the pixels that are not background, origin bottom-left.
+struct Ink {
+    int left = INT_MAX, right = INT_MIN, bottom = INT_MAX, top = INT_MIN;
+    bool Empty() const { return left > right; }
+    float CentreX() const { return 0.5f * static_cast<float>(left + right); }
+    float CentreY() const { return 0.5f * static_cast<float>(bottom + top); }
+};
+
+class TextDrawTest : public RenderTest {
+protected:
+    void SetUp() override { Open(450, 450); }
+    Ink FindInk() const {
+        Ink ink;
+        for (int y = 0; y < frame->h; ++y)
+            for (int x = 0; x < frame->w; ++x)
+                if (PixelUp(x, y).r > 128) {
+                    ink.left = std::min(ink.left, x);
+                    ink.right = std::max(ink.right, x);
+                    ink.bottom = std::min(ink.bottom, y);
+                    ink.top = std::max(ink.top, y);
+                }
+        return ink;
+    }
+};
+
+TEST_F(TextDrawTest, AlignmentPlacesTextInEachOfTheNinePositions) {
+    // The rect is 600 canvas units (300 px) square at pixels 75–375; the font is 50 px.
+    constexpr int kLo = 75;
+    constexpr int kHi = 374;
+    for (int i = 0; i < 9; ++i) {
+        const auto anchor = static_cast<TextAnchor>(i);
+        SCOPED_TRACE("anchor " + std::to_string(i));
+        Load([&](Scene& s) {
+            auto& canvas = s.CreateObject("UI");
+            canvas.AddComponent<Canvas>();
+            auto& o = s.CreateObject("Label", &canvas);
+            auto& rt = o.AddComponent<RectTransform>();
+            rt.sizeDelta = {600.0f, 600.0f};
+            auto& t = o.AddComponent<Text>("HH", 100.0f);
+            t.color = {1, 0, 0, 1};
+            t.alignment = anchor;
+        });
+        Frame();
+        const Ink ink = FindInk();
+        ASSERT_FALSE(ink.Empty());
+        EXPECT_GT(ink.right - ink.left, 30) << "two capitals at 50 px";
+        switch (i % 3) {
+            case 0:
+                EXPECT_NEAR(ink.left, kLo, 8);
+                break;
+            case 1:
+                EXPECT_NEAR(ink.CentreX(), 225.0f, 4.0f);
+                break;
+            case 2:
+                EXPECT_NEAR(ink.right, kHi, 8);
+                break;
+        }
+        // Line boxes have room above capitals and below the baseline.
+        switch (i / 3) {
+            case 0:
+                EXPECT_NEAR(ink.top, kHi - 12, 10);
+                break;
+            case 1:
+                EXPECT_NEAR(ink.CentreY(), 225.0f, 8.0f);
+                break;
+            case 2:
+                EXPECT_NEAR(ink.bottom, kLo + 12, 10);
+                break;
+        }
+    }
+}
+
+TEST_F(TextDrawTest, FontSizeFollowsTheScreenHeightAndBestFitShrinksToTheRect) {
+    auto height = [&](float fontSize, bool bestFit, float width) {
+        Load([&](Scene& s) {
+            auto& canvas = s.CreateObject("UI");
+            canvas.AddComponent<Canvas>();
+            auto& o = s.CreateObject("Label", &canvas);
+            o.AddComponent<RectTransform>().sizeDelta = {width, 800.0f};
+            auto& t = o.AddComponent<Text>("HHHH", fontSize);
+            t.color = {1, 0, 0, 1};
+            t.bestFit = bestFit;
+        });
+        Frame();
+        const Ink ink = FindInk();
+        return std::pair{ink.top - ink.bottom, ink.right - ink.left};
+    };
+    const auto [capital, _] = height(100.0f, false, 800.0f);
+    EXPECT_NEAR(capital, 36, 4) << "100 units on a 450 px screen are 50 px: capitals ~36 px";
+    const auto [fitHeight, fitWidth] = height(100.0f, true, 100.0f);
+    EXPECT_LE(fitWidth, 50) << "shrunk into 100 units (50 px)";
+    EXPECT_LT(fitHeight, capital);
+}
+
+TEST_F(TextDrawTest, TextMeshSitsItsAnchorOnTheObject) {
+    for (const TextAnchor anchor : {TextAnchor::LowerLeft, TextAnchor::UpperRight}) {
+        Load([&](Scene& s) {
+            AddCamera(s, 10.0f);  // 22.5 px per unit; the origin at pixel (225, 225)
+            auto& o = s.CreateObject("Score");
+            auto& tm = o.AddComponent<TextMesh>("HH", 2.0f);
+            tm.color = {1, 0, 0, 1};
+            tm.anchor = anchor;
+        });
+        Frame();
+        const Ink ink = FindInk();
+        ASSERT_FALSE(ink.Empty());
+        if (anchor == TextAnchor::LowerLeft) {
+            EXPECT_NEAR(ink.left, 225, 6);
+            EXPECT_GT(ink.bottom, 225) << "the baseline sits above the line box's bottom";
+        } else {
+            EXPECT_NEAR(ink.right, 225, 6);
+            EXPECT_LT(ink.top, 225);
+        }
+    }
+}
+
+TEST_F(TextDrawTest, RenderedStringsAreReusedAndTheCacheStaysBounded) {
+    TextureCache cache(renderer->Sdl(), assets.Dir(), log, 2);
+    TextureCache::TextRequest r;
+    r.pixelSize = 20;
+    r.text = "one";
+    const TextureCache::View* first = cache.Text(r);
+    ASSERT_TRUE(first);
+    SDL_Texture* texture = first->texture;
+    EXPECT_EQ(cache.Text(r)->texture, texture) << "the same request is not drawn again";
+    r.color = {255, 0, 0, 255};
+    EXPECT_NE(cache.Text(r)->texture, texture) << "another colour is another entry";
+    r.text = "two";
+    ASSERT_TRUE(cache.Text(r));
+    EXPECT_EQ(cache.TextEntries(), 2u);
+    r.text = "";
+    EXPECT_EQ(cache.Text(r), nullptr);
+    r.text = "three";
+    r.font = "fonts/missing.ttf";
+    EXPECT_EQ(cache.Text(r), nullptr) << "a missing font draws nothing";
+}
+
+}  // namespace
+}  // namespace kl::test

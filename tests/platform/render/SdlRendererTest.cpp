@@ -1,0 +1,296 @@
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/RenderFixture.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/TrailRenderer.h"
+
+namespace kl::test {
+namespace {
+
+constexpr Color kSky{0.0f, 0.0f, 1.0f, 1.0f};
+
+/// A 200 × 200 screen showing 20 × 20 units: 10 pixels per unit, world (0, 0) at pixel
+/// (100, 100) from the bottom-left.
+class WorldDrawTest : public RenderTest {
+protected:
+    void SetUp() override {
+        assets.AddSolid("red", 4, 4, kRed, 2.0f);  // 2 × 2 units
+        assets.AddSolid("green", 4, 4, kGreen, 2.0f);
+        assets.AddSolid("white", 4, 4, kWhite, 2.0f);
+        assets.AddSolid("pivot_bottom_left", 4, 4, kRed, 2.0f, {0.0f, 0.0f});
+        assets.AddSolid("pivot_top_right", 4, 4, kRed, 2.0f, {1.0f, 1.0f});
+        // 4 × 2 pixels, 1 per unit, pivot bottom-left: red left half, green right half.
+        assets.AddSprite("halves", 4, 2, [](int x, int) { return x < 2 ? kRed : kGreen; }, 1.0f,
+                         {0.0f, 0.0f});
+        Open(200, 200);
+    }
+    Object& Sprite(Scene& s, const std::string& sprite, Vec3 at, int order = 0) {
+        auto& o = s.CreateObject(sprite);
+        o.SetPosition(at);
+        o.AddComponent<SpriteRenderer>(sprite, order);
+        return o;
+    }
+    /// Pixels just inside each corner of `box` (bottom-left origin) have `inside`, pixels just
+    /// outside each edge do not.
+    void ExpectBox(Rect box, Rgba inside) const {
+        const int x0 = static_cast<int>(box.x);
+        const int y0 = static_cast<int>(box.y);
+        const int x1 = x0 + static_cast<int>(box.width) - 1;
+        const int y1 = y0 + static_cast<int>(box.height) - 1;
+        for (const auto& [x, y] :
+             {std::pair{x0 + 1, y0 + 1}, {x1 - 1, y0 + 1}, {x0 + 1, y1 - 1}, {x1 - 1, y1 - 1}})
+            EXPECT_TRUE(Near(PixelUp(x, y), inside))
+                << "inside at " << x << "," << y << ": " << PixelUp(x, y);
+        const int cx = (x0 + x1) / 2;
+        const int cy = (y0 + y1) / 2;
+        for (const auto& [x, y] : {std::pair{x0 - 2, cy}, {x1 + 2, cy}, {cx, y0 - 2}, {cx, y1 + 2}})
+            EXPECT_FALSE(Near(PixelUp(x, y), inside)) << "outside at " << x << "," << y;
+    }
+};
+
+TEST_F(WorldDrawTest, SpriteLandsByPositionPivotAndCamera) {
+    struct Case {
+        const char* sprite;
+        Vec2 camera;
+        Rect expected;  // pixels, origin bottom-left
+    };
+    // Each sprite is 2 × 2 units (20 px) drawn at world (3, -2), i.e. pixel (130, 80).
+    const Case cases[] = {
+        {"red", {0.0f, 0.0f}, {120, 70, 20, 20}},
+        {"pivot_bottom_left", {0.0f, 0.0f}, {130, 80, 20, 20}},
+        {"pivot_top_right", {0.0f, 0.0f}, {110, 60, 20, 20}},
+        {"red", {5.0f, 2.0f}, {70, 50, 20, 20}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.sprite) + " camera " + std::to_string(c.camera.x));
+        Load([&](Scene& s) {
+            AddCamera(s, 10.0f, kSky, c.camera);
+            Sprite(s, c.sprite, {3.0f, -2.0f, 0.0f});
+        });
+        Frame();
+        ExpectBox(c.expected, kRed);
+        EXPECT_EQ(PixelUp(5, 5), (Rgba{0, 0, 255, 255})) << "the camera's background clears";
+    }
+}
+
+TEST_F(WorldDrawTest, NegativeXScaleMirrorsAboutThePivot) {
+    struct Case {
+        const char* name;
+        float scaleX;
+        float parentScaleX;
+        int redAt;    // x of a pixel that must be red, on the row y = 105
+        int greenAt;  // and one that must be green
+        int emptyAt;  // and one the sprite does not reach
+    };
+    // "halves" is 40 × 20 px with its pivot (bottom-left) at pixel (100, 100).
+    const Case cases[] = {
+        {"unmirrored", 1.0f, 1.0f, 110, 130, 90},
+        {"own scale mirrors", -1.0f, 1.0f, 90, 70, 110},
+        {"parent's scale mirrors", 1.0f, -1.0f, 90, 70, 110},
+        {"mirrored twice is unmirrored", -1.0f, -1.0f, 110, 130, 90},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Load([&](Scene& s) {
+            AddCamera(s, 10.0f, kSky);
+            auto& parent = s.CreateObject("Parent");
+            parent.SetLocalScale({c.parentScaleX, 1.0f, 1.0f});
+            auto& o = Sprite(s, "halves", {0.0f, 0.0f, 0.0f});
+            o.SetParent(&parent, false);
+            o.SetLocalScale({c.scaleX, 1.0f, 1.0f});
+        });
+        Frame();
+        EXPECT_TRUE(Near(PixelUp(c.redAt, 105), kRed)) << PixelUp(c.redAt, 105);
+        EXPECT_TRUE(Near(PixelUp(c.greenAt, 105), kGreen)) << PixelUp(c.greenAt, 105);
+        EXPECT_TRUE(Near(PixelUp(c.emptyAt, 105), Rgba{0, 0, 255, 255}));
+    }
+}
+
+TEST_F(WorldDrawTest, RotationTurnsCounterClockwiseAboutThePivot) {
+    Load([&](Scene& s) {
+        AddCamera(s, 10.0f, kSky);
+        Sprite(s, "halves", {0.0f, 0.0f, 0.0f}).SetLocalRotation(90.0f);
+    });
+    Frame();
+    // A quarter turn left stands the strip up on its pivot: red below green, left of x = 100.
+    EXPECT_TRUE(Near(PixelUp(95, 110), kRed)) << PixelUp(95, 110);
+    EXPECT_TRUE(Near(PixelUp(95, 130), kGreen)) << PixelUp(95, 130);
+    EXPECT_TRUE(Near(PixelUp(110, 105), Rgba{0, 0, 255, 255})) << PixelUp(110, 105);
+}
+
+TEST_F(WorldDrawTest, ColourTintsAndFadesTheSprite) {
+    Load([&](Scene& s) {
+        AddCamera(s, 10.0f, {0.0f, 0.0f, 0.0f, 1.0f});
+        Sprite(s, "white", {-5.0f, 0.0f, 0.0f}).GetComponent<SpriteRenderer>()->color = {
+            0.0f, 1.0f, 0.0f, 1.0f};
+        Sprite(s, "white", {5.0f, 0.0f, 0.0f}).GetComponent<SpriteRenderer>()->color = {1.0f, 1.0f,
+                                                                                        1.0f, 0.5f};
+    });
+    Frame();
+    EXPECT_TRUE(Near(PixelUp(50, 100), kGreen)) << PixelUp(50, 100);
+    EXPECT_TRUE(Near(PixelUp(150, 100), Rgba{128, 128, 128, 255})) << PixelUp(150, 100);
+}
+
+TEST_F(WorldDrawTest, HigherSortOrderDrawsOnTopAndTiesKeepTheOrderAdded) {
+    struct Case {
+        int redOrder;
+        int greenOrder;  // green is added after red
+        Rgba top;
+    };
+    for (const Case& c : {Case{5, 1, kRed}, Case{1, 5, kGreen}, Case{0, 0, kGreen}}) {
+        SCOPED_TRACE(std::to_string(c.redOrder) + " vs " + std::to_string(c.greenOrder));
+        Load([&](Scene& s) {
+            AddCamera(s, 10.0f, kSky);
+            Sprite(s, "red", {0.0f, 0.0f, 0.0f}, c.redOrder);
+            Sprite(s, "green", {0.0f, 0.0f, 0.0f}, c.greenOrder);
+        });
+        Frame();
+        EXPECT_TRUE(Near(PixelUp(100, 100), c.top)) << PixelUp(100, 100);
+    }
+}
+
+TEST_F(WorldDrawTest, HiddenSpritesDoNotDraw) {
+    Load([&](Scene& s) {
+        AddCamera(s, 10.0f, kSky);
+        auto& parent = s.CreateObject("Hidden");
+        Sprite(s, "red", {-5.0f, 0.0f, 0.0f}).SetParent(&parent);
+        parent.SetActive(false);
+        Sprite(s, "red", {5.0f, 0.0f, 0.0f}).GetComponent<SpriteRenderer>()->visible = false;
+    });
+    Frame();
+    EXPECT_TRUE(Near(PixelUp(50, 100), Rgba{0, 0, 255, 255}));
+    EXPECT_TRUE(Near(PixelUp(150, 100), Rgba{0, 0, 255, 255}));
+}
+
+TEST_F(WorldDrawTest, MissingSpriteDrawsNothingAndIsLoggedOnce) {
+    Load([&](Scene& s) {
+        AddCamera(s, 10.0f, kSky);
+        Sprite(s, "no_such_sprite", {0.0f, 0.0f, 0.0f});
+        Sprite(s, "red", {5.0f, 0.0f, 0.0f});
+    });
+    for (int i = 0; i < 3; ++i)
+        Frame();
+    EXPECT_TRUE(Near(PixelUp(100, 100), Rgba{0, 0, 255, 255}));
+    EXPECT_TRUE(Near(PixelUp(150, 100), kRed)) << "the rest of the frame still draws";
+    const auto& lines = log->Lines();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& l) {
+                                return l.find("no_such_sprite") != std::string::npos;
+                            }),
+              1);
+}
+
+TEST_F(WorldDrawTest, TrailFadesFromItsHeadAndParticlesDrawWhereTheyAre) {
+    Object* mover = nullptr;
+    Load([&](Scene& s) {
+        AddCamera(s, 10.0f, {0.0f, 0.0f, 0.0f, 1.0f});
+        mover = &s.CreateObject("Mover");
+        mover->SetPosition({-6.0f, 5.0f, 0.0f});
+        auto& trail = mover->AddComponent<TrailRenderer>();
+        trail.sprite = "white";
+        trail.lifetime = 0.2f;
+        trail.startWidth = trail.endWidth = 1.0f;
+        trail.color = {1.0f, 1.0f, 1.0f, 1.0f};
+
+        auto& burst = s.CreateObject("Burst");
+        burst.SetPosition({0.0f, -5.0f, 0.0f});
+        auto& ps = burst.AddComponent<ParticleSystem>();
+        ps.sprite = "red";
+        ps.burstCount = 1;
+        ps.speedMin = ps.speedMax = 0.0f;
+        ps.gravity = 0.0f;
+        ps.lifetime = 100.0f;
+        ps.startSize = ps.endSize = 2.0f;
+    });
+    for (int i = 0; i <= 10; ++i) {
+        mover->SetPosition({-6.0f + static_cast<float>(i), 5.0f, 0.0f});
+        Frame();
+    }
+    // The head is at x = 4 (pixel 140), the oldest point at x = -6 (pixel 40).
+    const Rgba head = PixelUp(139, 150);
+    const Rgba tail = PixelUp(42, 150);
+    EXPECT_GT(head.r, 240) << head;
+    EXPECT_LT(tail.r + 60, head.r) << "the tail fades: " << tail;
+    EXPECT_EQ(PixelUp(100, 165), kBlack) << "nothing beside the line";
+    EXPECT_TRUE(Near(PixelUp(100, 50), kRed)) << PixelUp(100, 50);
+}
+
+TEST_F(WorldDrawTest, ScreenshotWritesTheFrameAsPng) {
+    Load([&](Scene& s) {
+        AddCamera(s, 10.0f, kSky);
+        Sprite(s, "red", {0.0f, 0.0f, 0.0f});
+    });
+    Frame();
+    const auto file = assets.Dir() / "shot.png";
+    ASSERT_TRUE(renderer->Screenshot(file));
+    const UniqueSurface png(IMG_Load(file.string().c_str()));
+    ASSERT_TRUE(png) << IMG_GetError();
+    EXPECT_EQ(png->w, 200);
+    EXPECT_EQ(png->h, 200);
+    const UniqueSurface rgba(SDL_ConvertSurfaceFormat(png.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    auto at = [&](int x, int y) {
+        const auto* p = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch + 4 * x;
+        return Rgba{p[0], p[1], p[2], p[3]};
+    };
+    EXPECT_TRUE(Near(at(100, 100), kRed));
+    EXPECT_TRUE(Near(at(5, 5), Rgba{0, 0, 255, 255}));
+
+    EXPECT_FALSE(renderer->Screenshot(assets.Dir() / "no" / "such" / "dir" / "shot.png"));
+    EXPECT_FALSE(log->Lines().empty()) << "a failed screenshot says why";
+}
+
+TEST_F(WorldDrawTest, OffscreenResizeDrawsAtTheNewSize) {
+    Load([&](Scene& s) {
+        AddCamera(s, 10.0f, kSky);
+        Sprite(s, "red", {0.0f, 0.0f, 0.0f});
+    });
+    Frame();
+    renderer->Resize(400, 100);
+    EXPECT_EQ(renderer->ScreenSize(), (Vec2{400.0f, 100.0f}));
+    Frame();
+    ASSERT_EQ(frame->w, 400);
+    // 100 px high over 20 units: 5 px per unit, so the 2-unit sprite is 10 px at the centre.
+    EXPECT_TRUE(Near(PixelUp(200, 50), kRed)) << "textures are made again for the new surface";
+    EXPECT_TRUE(Near(PixelUp(210, 50), Rgba{0, 0, 255, 255}));
+}
+
+TEST(SdlRendererWindowTest, WindowModeDrawsReadsBackAndFollowsResizes) {
+    TempAssets assets;
+    SdlRenderer::Options o;
+    o.mode = SdlRenderer::Mode::Window;
+    o.width = 160;
+    o.height = 120;
+    o.assetsDir = assets.Dir();
+    o.vsync = false;
+    Log log{Log::Sink{}};
+    o.log = &log;
+    SdlRenderer r(o);
+    EXPECT_EQ(r.ScreenSize(), (Vec2{160.0f, 120.0f}));
+
+    Engine engine(Services::ForTests());
+    engine.Scenes().Register("T", [](Scene& s) {
+        s.CreateObject("Camera").AddComponent<Camera>().background = {0.0f, 1.0f, 0.0f, 1.0f};
+    });
+    Scene& scene = engine.Scenes().LoadNow("T");
+    r.DrawFrame(scene);
+    UniqueSurface shot = r.Capture();
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(static_cast<const Uint8*>(shot->pixels)[1], 255) << "green background read back";
+
+    SDL_SetWindowSize(r.Window(), 240, 100);
+    r.Resize(240, 100);
+    EXPECT_EQ(r.ScreenSize(), (Vec2{240.0f, 100.0f}));
+    r.DrawFrame(scene);
+    shot = r.Capture();
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->w, 240);
+    EXPECT_EQ(shot->h, 100);
+}
+
+}  // namespace
+}  // namespace kl::test
