@@ -53,31 +53,19 @@ float KickAngle(float p) {
 CharacterBody& CharacterBody::Build(kl::Object& root, kl::Color shirt, kl::Color shorts) {
     kl::Scene& scene = root.GetScene();
     const kl::Color skin{};
-    const kl::Color farSkin = Shade(skin, kFarShade);
+    const kl::Color farShirt = Shade(shirt, kFarShade);
 
-    kl::Object& farLeg = Part(scene, root, "FarLeg", kHip, "leg", kFarLeg, Shade(shirt, kFarShade));
-    kl::Object& shortsPart = Part(scene, root, "Shorts", kHip, "shorts", kShorts, shorts);
-    kl::Object& nearLeg = Part(scene, root, "NearLeg", kHip, "leg", kNearLeg, shirt);
-
-    kl::Object& upper = scene.CreateObject("Upper", &root);
-    upper.SetLocalPosition(kWaist);
-    kl::Object& torso = Part(scene, upper, "Torso", {}, "torso", kTorso, shirt);
-    kl::Object& head = Part(scene, upper, "Head", kNeck - kWaist, "head", kHead, skin);
-    kl::Object& farArm = Part(scene, upper, "FarArm", kShoulder - kWaist, "arm", kFarArm, farSkin);
-    Part(scene, farArm, "Sleeve", {}, "sleeve", kFarSleeve, Shade(shirt, kFarShade));
-    kl::Object& nearArm = Part(scene, upper, "NearArm", kShoulder - kWaist, "arm", kNearArm, skin);
-    Part(scene, nearArm, "Sleeve", {}, "sleeve", kNearSleeve, shirt);
-
-    root.AddComponent<kl::Animator>();
     auto& body = root.AddComponent<CharacterBody>();
-    body.m_Upper = &upper;
-    body.m_Head = &head;
-    body.m_Torso = &torso;
-    body.m_Shorts = &shortsPart;
-    body.m_NearLeg = &nearLeg;
-    body.m_FarLeg = &farLeg;
-    body.m_NearArm = &nearArm;
-    body.m_FarArm = &farArm;
+    body.m_FarArm = &Part(scene, root, "FarArm", kShoulder, "arm", kFarArm, Shade(skin, kFarShade));
+    body.m_FarSleeve = &Part(scene, root, "FarSleeve", kShoulder, "sleeve", kFarSleeve, farShirt);
+    body.m_FarLeg = &Part(scene, root, "FarLeg", kHip, "leg", kFarLeg, farShirt);
+    body.m_Shorts = &Part(scene, root, "Shorts", kHip, "shorts", kShorts, shorts);
+    body.m_Torso = &Part(scene, root, "Torso", kWaist, "torso", kTorso, shirt);
+    body.m_NearLeg = &Part(scene, root, "NearLeg", kHip, "leg", kNearLeg, shirt);
+    body.m_Head = &Part(scene, root, "Head", kNeck, "head", kHead, skin);
+    body.m_NearArm = &Part(scene, root, "NearArm", kShoulder, "arm", kNearArm, skin);
+    body.m_NearSleeve = &Part(scene, root, "NearSleeve", kShoulder, "sleeve", kNearSleeve, shirt);
+    body.m_Animator = &root.AddComponent<kl::Animator>();
     return body;
 }
 
@@ -113,6 +101,7 @@ CharacterBody::Pose CharacterBody::TargetPose(const State& state, float phase, f
 
 void CharacterBody::OnCreated() {
     if (!m_Animator) m_Animator = GetObject().GetComponent<kl::Animator>();
+    Apply();
 }
 
 void CharacterBody::LateUpdate() {
@@ -151,17 +140,29 @@ void CharacterBody::LateUpdate() {
 
 void CharacterBody::Apply() {
     // Rotations are world angles that a negative scale does not mirror: a figure facing left
-    // turns its limbs the other way.
+    // turns its limbs the other way. Positions are mirrored by the body's scale already.
     const float facing = GetObject().LossyScale().x < 0.0f ? -1.0f : 1.0f;
-    auto turn = [facing](kl::Object* part, float degrees) {
-        if (part) part->SetLocalRotation(facing * degrees);
+    const float lean = m_Pose.lean * kPi / 180.0f;
+    const float c = std::cos(lean);
+    const float s = std::sin(lean);
+    // A joint of the upper body, turned about the waist by the lean and lifted by the bob.
+    auto upper = [&](kl::Vec3 joint) {
+        const kl::Vec3 o = joint - kWaist;
+        return kWaist + kl::Vec3{o.x * c - o.y * s, o.x * s + o.y * c + m_Pose.bob, 0.0f};
     };
-    turn(m_NearLeg, m_Pose.nearLeg);
-    turn(m_FarLeg, m_Pose.farLeg);
-    turn(m_NearArm, m_Pose.nearArm);
-    turn(m_FarArm, m_Pose.farArm);
-    turn(m_Upper, m_Pose.lean);
-    if (m_Upper) m_Upper->SetLocalPosition(kWaist + kl::Vec3{0.0f, m_Pose.bob, 0.0f});
+    auto pose = [facing](kl::Object* part, kl::Vec3 at, float degrees) {
+        if (!part) return;
+        part->SetLocalPosition(at);
+        part->SetLocalRotation(facing * degrees);
+    };
+    pose(m_NearLeg, kHip, m_Pose.nearLeg);
+    pose(m_FarLeg, kHip, m_Pose.farLeg);
+    pose(m_Torso, upper(kWaist), m_Pose.lean);
+    pose(m_Head, upper(kNeck), m_Pose.lean);
+    pose(m_NearArm, upper(kShoulder), m_Pose.lean + m_Pose.nearArm);
+    pose(m_NearSleeve, upper(kShoulder), m_Pose.lean + m_Pose.nearArm);
+    pose(m_FarArm, upper(kShoulder), m_Pose.lean + m_Pose.farArm);
+    pose(m_FarSleeve, upper(kShoulder), m_Pose.lean + m_Pose.farArm);
 }
 
 }  // namespace Brivo::Kickline::Gameplay

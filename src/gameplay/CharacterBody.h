@@ -40,8 +40,9 @@ public:
         bool isFalling = false;
     };
 
+    // The parts are all direct children of the body (a flat tree is cheaper for the engine to
+    // walk every frame); torso, head, arms and sleeves lean and bob together as the upper body.
     kl::Animator* m_Animator = nullptr;
-    kl::Object* m_Upper = nullptr;  // torso, head and arms: leans and bobs
     kl::Object* m_Head = nullptr;
     kl::Object* m_Torso = nullptr;
     kl::Object* m_Shorts = nullptr;
@@ -49,6 +50,8 @@ public:
     kl::Object* m_FarLeg = nullptr;
     kl::Object* m_NearArm = nullptr;
     kl::Object* m_FarArm = nullptr;
+    kl::Object* m_NearSleeve = nullptr;
+    kl::Object* m_FarSleeve = nullptr;
 
     /// Builds the parts under `root` ("head", "torso", "shorts", "leg", "arm" sprites, the kit
     /// parts tinted), its animator and this component.

@@ -7,7 +7,7 @@
 
 namespace Brivo::Kickline::UI {
 
-void CoinPanel::Update() {
+void CoinPanel::LateUpdate() {
     if (CoinCountText && m_DataStorage) CoinCountText->text = std::to_string(m_DataStorage->Coin);
 }
 

@@ -10,7 +10,7 @@
 
 namespace Brivo::Kickline::UI {
 
-void MatchEndMenuUI::Update() {
+void MatchEndMenuUI::LateUpdate() {
     const Gameplay::GameControl* gc = Gameplay::GameControl::m_Main;
     if (!gc || !m_Contents || !m_DataStorage) return;
     const auto& team1 = m_Contents->m_Teams[static_cast<std::size_t>(m_DataStorage->Team1ID)];

@@ -26,7 +26,8 @@ public:
     Catalog::Content* m_Contents = nullptr;
     Catalog::DataStorage* m_DataStorage = nullptr;
 
-    void Update() override;
+    /// After the updates, so it shows what this frame made of the match and the profile.
+    void LateUpdate() override;
 };
 
 }  // namespace Brivo::Kickline::UI

@@ -16,7 +16,7 @@ void MatchUI::BtnPause() {
     if (GameControl::m_Main) GameControl::m_Main->PauseGame();
 }
 
-void MatchUI::Update() {
+void MatchUI::LateUpdate() {
     if (m_Contents && m_DataStorage) {
         const auto& teams = m_Contents->m_Teams;
         if (TeamLogo1)

@@ -26,7 +26,8 @@ public:
     Catalog::DataStorage* m_DataStorage = nullptr;
 
     void BtnPause();
-    void Update() override;
+    /// After the updates, so it shows what this frame made of the match and the profile.
+    void LateUpdate() override;
 };
 
 }  // namespace Brivo::Kickline::UI

@@ -49,24 +49,25 @@ TEST_F(CharacterBodyTest, PartsAreKitColouredSpritesAroundAFourteenUnitFigure) {
         const kl::Object* o = root.Find(path);
         return o ? o->GetComponent<kl::SpriteRenderer>() : nullptr;
     };
-    for (const char* path : {"Upper/Head", "Upper/Torso", "Shorts", "NearLeg", "FarLeg",
-                             "Upper/NearArm", "Upper/FarArm"})
+    for (const char* path : {"Head", "Torso", "Shorts", "NearLeg", "FarLeg", "NearArm", "FarArm",
+                             "NearSleeve", "FarSleeve"})
         ASSERT_NE(sprite(path), nullptr) << path;
-    EXPECT_EQ(sprite("Upper/Head")->sprite, "head");
-    EXPECT_EQ(sprite("Upper/Torso")->sprite, "torso");
+    EXPECT_EQ(sprite("Head")->sprite, "head");
+    EXPECT_EQ(sprite("Torso")->sprite, "torso");
     EXPECT_EQ(sprite("Shorts")->sprite, "shorts");
     EXPECT_EQ(sprite("NearLeg")->sprite, "leg");
-    EXPECT_EQ(sprite("Upper/NearArm")->sprite, "arm");
-    EXPECT_EQ(sprite("Upper/Torso")->color, team.KitColor[0]);
+    EXPECT_EQ(sprite("NearArm")->sprite, "arm");
+    EXPECT_EQ(sprite("Torso")->color, team.KitColor[0]);
     EXPECT_EQ(sprite("NearLeg")->color, team.KitColor[0]);
+    EXPECT_EQ(sprite("NearSleeve")->color, team.KitColor[0]);
     EXPECT_EQ(sprite("Shorts")->color, team.KitColor[1]);
-    EXPECT_EQ(sprite("Upper/Head")->color, kl::Color{}) << "skin keeps its own colours";
+    EXPECT_EQ(sprite("Head")->color, kl::Color{}) << "skin keeps its own colours";
     // The neck sits at half the head's height: the figure is about 14 units tall.
-    const float neck = root.Find("Upper/Head")->Position().y - root.Position().y;
+    const float neck = root.Find("Head")->Position().y - root.Position().y;
     EXPECT_NEAR(neck, CharacterBody::kNeck.y, 1e-4);
-    EXPECT_LT(sprite("FarLeg")->sortOrder, sprite("Upper/Torso")->sortOrder);
+    EXPECT_LT(sprite("FarLeg")->sortOrder, sprite("Torso")->sortOrder);
     EXPECT_GT(sprite("NearLeg")->sortOrder, sprite("Shorts")->sortOrder);
-    EXPECT_GT(sprite("Upper/Head")->sortOrder, sprite("Upper/Torso")->sortOrder);
+    EXPECT_GT(sprite("Head")->sortOrder, sprite("Torso")->sortOrder);
 }
 
 TEST_F(CharacterBodyTest, EveryTeamHasABodyInItsShirtColour) {
@@ -74,7 +75,7 @@ TEST_F(CharacterBodyTest, EveryTeamHasABodyInItsShirtColour) {
         const kl::Template* t = game->Data().templates->Find(team.Players[0].m_BodyPrefab.name);
         ASSERT_NE(t, nullptr) << team.Name;
         kl::Object& o = game->Engine().ActiveScene()->Instantiate(*t, {});
-        const kl::Object* torso = o.Find("Upper/Torso");
+        const kl::Object* torso = o.Find("Torso");
         ASSERT_NE(torso, nullptr) << team.Name;
         EXPECT_EQ(torso->GetComponent<kl::SpriteRenderer>()->color, team.KitColor[0]) << team.Name;
         o.Destroy();
