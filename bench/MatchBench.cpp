@@ -54,8 +54,8 @@ void BM_WholeMatch(benchmark::State& state) {
     }
     state.counters["realtime"] = benchmark::Counter(
         kMatchSeconds * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["goals"] = benchmark::Counter(static_cast<double>(goals) /
-                                                 static_cast<double>(state.iterations()));
+    state.counters["goals"] =
+        benchmark::Counter(static_cast<double>(goals) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_WholeMatch)->Unit(benchmark::kMillisecond);
 

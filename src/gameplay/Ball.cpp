@@ -12,11 +12,17 @@ namespace {
 constexpr double kEffectLifetime = 2.0;
 }
 
-void Ball::OnCreated() { m_Main = this; }
+void Ball::OnCreated() {
+    m_Main = this;
+}
 
-void Ball::CreateHitParticle() { CreateEffect(m_Particle_Hit_1); }
+void Ball::CreateHitParticle() {
+    CreateEffect(m_Particle_Hit_1);
+}
 
-void Ball::CreateGoalParticle() { CreateEffect(m_Particle_Goal_1); }
+void Ball::CreateGoalParticle() {
+    CreateEffect(m_Particle_Goal_1);
+}
 
 void Ball::CreateEffect(const kl::Template* effect) {
     if (!effect) return;
@@ -25,7 +31,8 @@ void Ball::CreateEffect(const kl::Template* effect) {
 }
 
 void Ball::ClearTrail() {
-    for (auto* trail : GetObject().GetComponentsInChildren<kl::TrailRenderer>(true)) trail->Clear();
+    for (auto* trail : GetObject().GetComponentsInChildren<kl::TrailRenderer>(true))
+        trail->Clear();
 }
 
 bool Ball::WithinReachOfACharacter() {

@@ -24,10 +24,21 @@ constexpr float kEase = 25.0f;  // how fast limbs settle into a new pose, per se
 constexpr float kFarShade = 0.8f;
 
 // Sort orders from back to front.
-enum Layer : int { kFarArm = 1, kFarSleeve, kFarLeg, kShorts, kTorso, kNearLeg, kHead, kNearArm,
-                   kNearSleeve };
+enum Layer : int {
+    kFarArm = 1,
+    kFarSleeve,
+    kFarLeg,
+    kShorts,
+    kTorso,
+    kNearLeg,
+    kHead,
+    kNearArm,
+    kNearSleeve
+};
 
-kl::Color Shade(kl::Color c, float f) { return {c.r * f, c.g * f, c.b * f, c.a}; }
+kl::Color Shade(kl::Color c, float f) {
+    return {c.r * f, c.g * f, c.b * f, c.a};
+}
 
 kl::Object& Part(kl::Scene& scene, kl::Object& parent, const char* name, kl::Vec3 at,
                  const char* sprite, int order, kl::Color tint) {
@@ -37,7 +48,9 @@ kl::Object& Part(kl::Scene& scene, kl::Object& parent, const char* name, kl::Vec
     return o;
 }
 
-float Approach(float from, float to, float t) { return from + (to - from) * t; }
+float Approach(float from, float to, float t) {
+    return from + (to - from) * t;
+}
 
 /// Wind-up, strike, recovery of the kicking leg over the kick's progress p in [0, 1].
 float KickAngle(float p) {
@@ -114,8 +127,9 @@ void CharacterBody::LateUpdate() {
         if (m_Animator->ConsumeTrigger("Shoot")) m_KickTime = 0.0f;
     }
     const float blend = std::clamp(state.runBlend, 0.0f, 1.0f);
-    m_Phase = std::fmod(m_Phase + dt * (kStrideRateStill + (kStrideRateFull - kStrideRateStill) * blend),
-                        2.0f * kPi);
+    m_Phase =
+        std::fmod(m_Phase + dt * (kStrideRateStill + (kStrideRateFull - kStrideRateStill) * blend),
+                  2.0f * kPi);
     m_Idle = std::fmod(m_Idle + dt * 2.5f, 2.0f * kPi);
 
     float kick = -1.0f;

@@ -2,6 +2,8 @@
 
 namespace Brivo::Kickline::UI {
 
-void Joystick::OnCreated() { m_Main = this; }
+void Joystick::OnCreated() {
+    m_Main = this;
+}
 
 }  // namespace Brivo::Kickline::UI

@@ -24,11 +24,13 @@ namespace {
 constexpr float kDegToRad = 3.14159265358979f / 180.0f;
 constexpr float kRunSpeed = 30.0f;
 constexpr float kHeadHeight = 20.0f;  // the computer jumps for a ball this far above it
-constexpr int kDrawSteps = 5;          // frames that draw the ball to the foot
+constexpr int kDrawSteps = 5;         // frames that draw the ball to the foot
 constexpr double kStrikeDelay = 0.1;
 constexpr double kRecovery = 0.3;
 
-bool Held(const UI::JoystickButton* button) { return button && button->Hold; }
+bool Held(const UI::JoystickButton* button) {
+    return button && button->Hold;
+}
 
 }  // namespace
 
@@ -83,7 +85,9 @@ kl::Rigidbody2D* Player::Body() {
     return m_Body;
 }
 
-Ball* Player::CurrentBall() { return m_Ball.Get(GetScene(), Ball::m_Main); }
+Ball* Player::CurrentBall() {
+    return m_Ball.Get(GetScene(), Ball::m_Main);
+}
 
 void Player::Start() {
     MyPlayerPhys = GetObject().GetComponent<PlayerPhysics>();
@@ -161,8 +165,8 @@ void Player::Update() {
     }
 
     Ball* ball = CurrentBall();
-    const bool inReach =
-        ball && kl::Vec3::Distance(GetObject().Position(), ball->GetObject().Position()) <= kShotReach;
+    const bool inReach = ball && kl::Vec3::Distance(GetObject().Position(),
+                                                    ball->GetObject().Position()) <= kShotReach;
     if (m_BallInRangInd) m_BallInRangInd->SetActive(inReach);
     if (inReach && d.shoot && !m_IsShooting) StartRoutine(Co_HandlShot());
 

@@ -15,7 +15,9 @@ kl::Rigidbody2D* PlayerPhysics::Body() {
     return m_Body;
 }
 
-void PlayerPhysics::Start() { m_InControl = true; }
+void PlayerPhysics::Start() {
+    m_InControl = true;
+}
 
 void PlayerPhysics::Jump() {
     if (!m_IsOnGround) return;

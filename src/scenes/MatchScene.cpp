@@ -129,6 +129,9 @@ void BuildMatchScene(kl::Scene& scene, const GameData& data, const MatchSceneOpt
     cameraObject.SetLocalPosition({0.0f, 23.0f, -100.0f});
     auto& camera = cameraObject.AddComponent<kl::Camera>();
     camera.orthographicSize = 40.0f;
+    // Both goals stay in view on screens narrower than 16:9; below the grass is more grass.
+    camera.minVisibleWidth = 2.0f * (Pitch::kGoalBack + 2.0f);
+    camera.background = {0.18f, 0.52f, 0.2f, 1.0f};
     cameraObject.AddComponent<Gameplay::CameraControl>();
 
     BuildPitch(scene, options.look);

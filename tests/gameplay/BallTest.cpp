@@ -24,7 +24,8 @@ protected:
     }
     int RootsNamed(const std::string& name) {
         int n = 0;
-        for (auto* o : game->Engine().ActiveScene()->Roots()) n += o->Name() == name ? 1 : 0;
+        for (auto* o : game->Engine().ActiveScene()->Roots())
+            n += o->Name() == name ? 1 : 0;
         return n;
     }
     Shadow* ShadowOf(const kl::Object& owner) {

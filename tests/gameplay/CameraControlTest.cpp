@@ -30,7 +30,8 @@ protected:
         engine.Scenes().LoadNow("T");
     }
     void Frames(int n, double step = kStep) {
-        for (int i = 0; i < n; ++i) engine.Frame(step);
+        for (int i = 0; i < n; ++i)
+            engine.Frame(step);
     }
     kl::Vec3 At() const { return control->GetObject().Position(); }
 
@@ -102,8 +103,8 @@ TEST_F(CameraControlTest, ZoomPulseSwingsAboutFortyForOneSecond) {
     for (int i = 0; i < 15; ++i) {
         Frames(1);
         const double t = engine.Ctx().time().time;
-        EXPECT_NEAR(camera->orthographicSize,
-                    40.0 + control->ZoomShakeTimer * std::sin(30.0 * t), 1e-3);
+        EXPECT_NEAR(camera->orthographicSize, 40.0 + control->ZoomShakeTimer * std::sin(30.0 * t),
+                    1e-3);
         lowest = std::min(lowest, camera->orthographicSize);
         highest = std::max(highest, camera->orthographicSize);
     }

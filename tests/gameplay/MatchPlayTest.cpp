@@ -34,7 +34,8 @@ TEST_F(MatchPlayTest, PushingTheBallIntoTheGoalRunsTheWholeGoalSequence) {
     BallBody().SetSimulated(true);
     KeyDown(SDLK_RIGHT);
     auto& gc = Control();
-    for (int frame = 0; frame < 120 && gc.m_PlayersScore[0] == 0; ++frame) Frames(1);
+    for (int frame = 0; frame < 120 && gc.m_PlayersScore[0] == 0; ++frame)
+        Frames(1);
 
     ASSERT_EQ(gc.m_PlayersScore, (std::array{1, 0})) << "pushed over the right goal line";
     EXPECT_EQ(gc.m_GameState, 2);

@@ -7,6 +7,7 @@
 
 #include "app/KicklineGame.h"
 #include "app/MatchSimulator.h"
+#include "e2e/RunKickline.h"
 #include "platform/core/Context.h"
 
 namespace {
@@ -28,7 +29,8 @@ TEST(MatchSimulator, PlaysWholeMatchesAndReportsWhatHappened) {
 
     std::vector<nlohmann::json> lines;
     std::istringstream in(out.str());
-    for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(nlohmann::json::parse(line));
     ASSERT_EQ(lines.size(), static_cast<std::size_t>(kMatches + 1));
 
     int goals[2] = {0, 0};
@@ -56,7 +58,8 @@ TEST(MatchSimulator, PlaysWholeMatchesAndReportsWhatHappened) {
         EXPECT_EQ(bySide[1], b);
         // The clock stands during a goal sequence, so every goal gets its kick-off.
         ASSERT_EQ(m["kickoffs"].size(), static_cast<std::size_t>(a + b));
-        for (const int k : m["kickoffs"]) (k == 1 ? right : left) += (k == 1 || k == -1) ? 1 : 0;
+        for (const int k : m["kickoffs"])
+            (k == 1 ? right : left) += (k == 1 || k == -1) ? 1 : 0;
         EXPECT_GT(m["shots"]["side1"][0].get<int>() + m["shots"]["side1"][1].get<int>(), 0);
         EXPECT_GT(m["shots"]["side2"][0].get<int>() + m["shots"]["side2"][1].get<int>(), 0);
         goals[0] += a;
@@ -78,6 +81,20 @@ TEST(MatchSimulator, PlaysWholeMatchesAndReportsWhatHappened) {
     EXPECT_EQ(s["goals"], goals[0] + goals[1]);
     EXPECT_EQ(s["kickoffsRight"], right);
     EXPECT_EQ(s["kickoffsLeft"], left);
+}
+
+TEST(MatchSimulator, CommandLinePrintsOnlyTheMatchLines) {
+    e2e::TempDir dir;
+    const auto run = e2e::RunKickline(dir.Path(), "--simulate 2 --seed 3 --data-dir data");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::istringstream in(run.output);
+    int lines = 0;
+    for (std::string line; std::getline(in, line); ++lines) {
+        const auto j = nlohmann::json::parse(line, nullptr, false);
+        ASSERT_FALSE(j.is_discarded()) << "not a match line: " << line;
+        EXPECT_TRUE(j.contains(lines < 2 ? "match" : "summary")) << line;
+    }
+    EXPECT_EQ(lines, 3);
 }
 
 }  // namespace

@@ -26,7 +26,8 @@ protected:
         game->Engine().SetEventPump([this](kl::Input& in) {
             auto due = std::move(queued);
             queued.clear();
-            for (auto& action : due) action(in);
+            for (auto& action : due)
+                action(in);
         });
     }
     void Queue(std::function<void(kl::Input&)> action) { queued.push_back(std::move(action)); }
@@ -69,7 +70,8 @@ protected:
             }
             return out;
         };
-        for (auto* b : order) b->m_HitTest = hits;
+        for (auto* b : order)
+            b->m_HitTest = hits;
         padOrder = order;
     }
     /// The centre of a button of the fake layout, by the order above.

@@ -77,7 +77,8 @@ TEST_P(PlayerPhysicsSpeed, ChangesPerPhysicsStep) {
 INSTANTIATE_TEST_SUITE_P(
     Steering, PlayerPhysicsSpeed,
     ::testing::Values(SpeedCase{"AcceleratesToTheCap", 0.0f, 1.0f, {10.0f, 20.0f, 30.0f, 30.0f}},
-                      SpeedCase{"AcceleratesLeftToTheCap", 0.0f, -1.0f, {-10.0f, -20.0f, -30.0f, -30.0f}},
+                      SpeedCase{
+                          "AcceleratesLeftToTheCap", 0.0f, -1.0f, {-10.0f, -20.0f, -30.0f, -30.0f}},
                       SpeedCase{"BrakesByATenthWithoutInput", 30.0f, 0.0f, {27.0f, 24.3f, 21.87f}},
                       SpeedCase{"ReversesThroughZero",
                                 30.0f,

@@ -39,19 +39,41 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RuleCase{"OwnHalfRunsAtTheBall", {-42, 0}, {-20, 2}, 1, false, 1, false, false, false},
         RuleCase{"OwnHalfRunsBackToTheBall", {-20, 0}, {-42, 2}, 1, false, -1, false, false, false},
-        RuleCase{"BallJustOverTenAwayRuns", {-20, 0}, {-9.99f, 2}, 1, false, 1, false, false, false},
-        RuleCase{"BallExactlyTenAwayRequestsAShot", {-20, 0}, {-10, 2}, 1, false, 0, false, true, false},
+        RuleCase{
+            "BallJustOverTenAwayRuns", {-20, 0}, {-9.99f, 2}, 1, false, 1, false, false, false},
+        RuleCase{
+            "BallExactlyTenAwayRequestsAShot", {-20, 0}, {-10, 2}, 1, false, 0, false, true, false},
         RuleCase{"Ball25AboveJumps", {-20, 0}, {-15, 25}, 1, false, 0, true, false, false},
         RuleCase{"Ball15AboveRequestsAShot", {-20, 0}, {-15, 15}, 1, false, 0, false, true, false},
-        RuleCase{"BallExactly20AboveRequestsAShot", {-20, 0}, {-15, 20}, 1, false, 0, false, true, false},
-        RuleCase{"HeightCountsFromTheCharacter", {-20, 10}, {-15, 25}, 1, false, 0, false, true, false},
+        RuleCase{"BallExactly20AboveRequestsAShot",
+                 {-20, 0},
+                 {-15, 20},
+                 1,
+                 false,
+                 0,
+                 false,
+                 true,
+                 false},
+        RuleCase{
+            "HeightCountsFromTheCharacter", {-20, 10}, {-15, 25}, 1, false, 0, false, true, false},
         RuleCase{"NoSecondShotWhileShooting", {-20, 0}, {-15, 2}, 1, true, 0, false, false, false},
         RuleCase{"AttackedHalfRunsHome", {10, 0}, {30, 2}, 1, false, -1, false, false, false},
-        RuleCase{"AttackedHalfAtHomeFacesTheAttack", {-35, 0}, {30, 2}, 1, false, 0, false, false, true},
-        RuleCase{"HomeExactlyTenAwayCountsAsHome", {-30, 0}, {30, 2}, 1, false, 0, false, false, true},
-        RuleCase{"BallAtCentreIsSide1sAttackedHalf", {-10, 0}, {0, 2}, 1, false, -1, false, false, false},
+        RuleCase{
+            "AttackedHalfAtHomeFacesTheAttack", {-35, 0}, {30, 2}, 1, false, 0, false, false, true},
+        RuleCase{
+            "HomeExactlyTenAwayCountsAsHome", {-30, 0}, {30, 2}, 1, false, 0, false, false, true},
+        RuleCase{"BallAtCentreIsSide1sAttackedHalf",
+                 {-10, 0},
+                 {0, 2},
+                 1,
+                 false,
+                 -1,
+                 false,
+                 false,
+                 false},
         RuleCase{"BallAtCentreIsSide2sOwnHalf", {10, 0}, {0, 2}, -1, false, 0, false, true, false},
-        RuleCase{"Side2RunsAtTheBallInItsHalf", {40, 0}, {20, 2}, -1, false, -1, false, false, false},
+        RuleCase{
+            "Side2RunsAtTheBallInItsHalf", {40, 0}, {20, 2}, -1, false, -1, false, false, false},
         RuleCase{"Side2RunsHome", {0, 0}, {-30, 2}, -1, false, 1, false, false, false},
         RuleCase{"Side2AtHomeFacesTheAttack", {45, 0}, {-30, 2}, -1, false, 0, false, false, true}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -73,8 +95,8 @@ TEST_P(StrikeGeometry, TurnsTheLineToTheGoalUpwardsAtTheTablesSpeed) {
     const kl::Vec2 line = kl::Vec2{57.0f * static_cast<float>(c.attackDir), 0.0f} - c.ball;
     EXPECT_NEAR(v.Length(), c.speed, 1e-3);
     // Angle from the straight line to the shot, counter-clockwise.
-    const float turn = std::atan2(line.x * v.y - line.y * v.x, line.x * v.x + line.y * v.y) *
-                       180.0f / 3.14159265f;
+    const float turn =
+        std::atan2(line.x * v.y - line.y * v.x, line.x * v.x + line.y * v.y) * 180.0f / 3.14159265f;
     EXPECT_NEAR(turn, static_cast<float>(c.attackDir) * c.liftDegrees, 1e-3);
     const float straightRise = line.y / line.Length() * c.speed;
     if (c.liftDegrees > 0.0f) {

@@ -36,10 +36,13 @@ protected:
         }
         return n;
     }
-    static bool Jumped(kl::Rigidbody2D& body) { return std::fabs(body.Velocity().y - 70.0f) < 1e-3f; }
+    static bool Jumped(kl::Rigidbody2D& body) {
+        return std::fabs(body.Velocity().y - 70.0f) < 1e-3f;
+    }
     int CountObjects(const std::string& name) {
         int n = 0;
-        for (auto* o : game->Engine().ActiveScene()->Roots()) n += o->Name() == name ? 1 : 0;
+        for (auto* o : game->Engine().ActiveScene()->Roots())
+            n += o->Name() == name ? 1 : 0;
         return n;
     }
     float Facing(Player& p) { return p.m_PlayerAnimator->GetObject().LocalScale().x; }
@@ -60,7 +63,8 @@ TEST_P(HumanCommands, FollowTheKeysOfThePlayerNumber) {
     const auto& c = GetParam();
     Player& p = HumanSide(c.side);
     p.m_ShotType = 5;
-    for (int key : c.keys) KeyDown(key);
+    for (int key : c.keys)
+        KeyDown(key);
     Frames(1);
     EXPECT_EQ(Phys(p).m_MovementInput.x, c.input);
     EXPECT_EQ(Jumped(BodyOf(p)), c.jump);
@@ -79,8 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"NSetsTheHighShot", 0, {SDLK_n}, 0, false, 1},
         CommandCase{"LowOverHigh", 0, {SDLK_n, SDLK_m}, 0, false, 0},
         CommandCase{"SecondSetDoesNotDrivePlayer1", 0, {SDLK_q, SDLK_c, SDLK_v}, 0, false, 5},
-        CommandCase{"Q", 1, {SDLK_q}, -1, false, 5},
-        CommandCase{"W", 1, {SDLK_w}, 1, false, 5},
+        CommandCase{"Q", 1, {SDLK_q}, -1, false, 5}, CommandCase{"W", 1, {SDLK_w}, 1, false, 5},
         CommandCase{"QOverW", 1, {SDLK_w, SDLK_q}, -1, false, 5},
         CommandCase{"CJumps", 1, {SDLK_c}, 0, true, 5},
         CommandCase{"VKeepsTheShotType", 1, {SDLK_v}, 0, false, 5},

@@ -1,22 +1,29 @@
 #include "platform/render/Camera.h"
 
+#include <algorithm>
+
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
 
 namespace kl {
 
+float Camera::HalfHeight(Vec2 screen) const {
+    if (minVisibleWidth <= 0.0f || screen.x <= 0.0f) return orthographicSize;
+    return std::max(orthographicSize, 0.5f * minVisibleWidth * screen.y / screen.x);
+}
+
 Vec2 Camera::ScreenToWorld(Vec2 p, Vec2 screen) const {
     const Vec3 c = GetObject().Position();
     if (screen.y <= 0.0f) return {c.x, c.y};
-    const float unitsPerPixel = 2.0f * orthographicSize / screen.y;
+    const float unitsPerPixel = 2.0f * HalfHeight(screen) / screen.y;
     return {c.x + (p.x - 0.5f * screen.x) * unitsPerPixel,
             c.y + (p.y - 0.5f * screen.y) * unitsPerPixel};
 }
 
 Vec2 Camera::WorldToScreen(Vec2 w, Vec2 screen) const {
     const Vec3 c = GetObject().Position();
-    if (orthographicSize <= 0.0f) return {0.5f * screen.x, 0.5f * screen.y};
-    const float pixelsPerUnit = screen.y / (2.0f * orthographicSize);
+    if (HalfHeight(screen) <= 0.0f) return {0.5f * screen.x, 0.5f * screen.y};
+    const float pixelsPerUnit = screen.y / (2.0f * HalfHeight(screen));
     return {0.5f * screen.x + (w.x - c.x) * pixelsPerUnit,
             0.5f * screen.y + (w.y - c.y) * pixelsPerUnit};
 }

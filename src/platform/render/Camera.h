@@ -12,6 +12,11 @@ class Scene;
 class Camera : public Component {
 public:
     float orthographicSize = 40.0f;
+    /// Narrow screens see at least this many units across: the view then grows taller instead
+    /// of cutting the sides off (0: the height alone decides).
+    float minVisibleWidth = 0.0f;
+    /// Half the visible height on a screen of `screen` pixels.
+    float HalfHeight(Vec2 screen) const;
     Color background{0.45f, 0.7f, 0.95f, 1.0f};
     /// Lower draws first when several cameras draw.
     int depth = 0;
@@ -23,7 +28,8 @@ public:
     Vec2 WorldToScreen(Vec2 worldPoint, Vec2 screen) const;
     /// Screen pixels per world unit.
     float PixelsPerUnit(Vec2 screen) const {
-        return orthographicSize > 0.0f ? screen.y / (2.0f * orthographicSize) : 0.0f;
+        const float half = HalfHeight(screen);
+        return half > 0.0f ? screen.y / (2.0f * half) : 0.0f;
     }
 
     /// The active main camera with the lowest depth (the first added on ties), or null.
