@@ -67,6 +67,9 @@ Run MakeServices(const CommandLine& cl, const fs::path& assets, bool draw) {
         o.height = cl.height;
         o.assetsDir = assets;
         o.log = s.log.get();
+        // Offscreen frames are drawn by SDL's software renderer, whose filtered scaling costs
+        // twice the frame; a window's GPU filters for free.
+        o.smoothScaling = !cl.headless;
         auto renderer = std::make_unique<kl::SdlRenderer>(o);
         run.renderer = renderer.get();
         s.renderer = std::move(renderer);

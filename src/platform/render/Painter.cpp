@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/render/OpaqueTexture.h"
+
 #include "platform/render/SpritePlacement.h"
 
 namespace kl {
@@ -45,6 +47,8 @@ bool Painter::Tint(SDL_Texture* texture, Color tint) const {
     if (!texture || alpha == 0) return false;
     SDL_SetTextureColorMod(texture, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));
     SDL_SetTextureAlphaMod(texture, alpha);
+    if (IsMarkedOpaque(texture))
+        SDL_SetTextureBlendMode(texture, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "platform/render/TextureCache.h"
 
+#include "platform/render/OpaqueTexture.h"
+
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
@@ -9,6 +11,22 @@
 #include "platform/core/Log.h"
 
 namespace kl {
+namespace {
+
+bool IsOpaque(SDL_Surface* surface) {
+    if (!SDL_ISPIXELFORMAT_ALPHA(surface->format->format)) return true;
+    const UniqueSurface rgba(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0));
+    if (!rgba) return false;
+    for (int y = 0; y < rgba->h; ++y) {
+        const auto* row = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch;
+        for (int x = 0; x < rgba->w; ++x)
+            if (row[4 * x + 3] != 255) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 namespace {
 
 std::string FirstFont(const std::filesystem::path& assets) {
@@ -67,6 +85,9 @@ const TextureCache::View* TextureCache::File(std::string_view file) {
         return nullptr;
     }
     SDL_SetTextureBlendMode(slot.owner.get(), SDL_BLENDMODE_BLEND);
+    // Opaque pictures (the backdrops) are copied without blending: the software renderer's
+    // blending of a full-screen picture costs more than the rest of the frame.
+    if (IsOpaque(surface.get())) MarkOpaque(slot.owner.get());
     SDL_SetTextureScaleMode(slot.owner.get(),
                             m_Smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     slot.view = {slot.owner.get(), surface->w, surface->h};
