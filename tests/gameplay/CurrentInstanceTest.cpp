@@ -19,9 +19,9 @@ using Brivo::Kickline::Gameplay::Player;
 using Brivo::Kickline::Gameplay::PlayerPhysics;
 using Brivo::Kickline::UI::Joystick;
 
-/// The current-instance references are never cleared: after a scene change they hold freed
-/// components until the new scene makes its own. The match objects must not follow them
-/// (the sanitizer catches any use of the freed memory).
+/// The ball's and the pad's current-instance references are never cleared: after a scene change
+/// they hold freed components until the new scene makes its own. The match objects must not
+/// follow them (the sanitizer catches any use of the freed memory).
 TEST(CurrentInstance, ReferencesLeftByAnUnloadedSceneAreNotFollowed) {
     kl::Engine engine(kl::Services::ForTests());
     engine.Scenes().Register("Old", [](kl::Scene& s) {
