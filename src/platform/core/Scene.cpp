@@ -46,6 +46,7 @@ void Scene::EndBuild() {
 
 void Scene::Register(Component& component) {
     m_Components.push_back(&component);
+    m_Unstarted.push_back(&component);
     if (!component.GetObject().ActiveInHierarchy()) return;  // wakes at its first activation
     if (IsBuilding()) {
         m_PendingWake.push_back(&component);
@@ -102,7 +103,9 @@ void Scene::ForEachActive(Fn&& fn, bool requireStarted) {
     const auto count = m_Components.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = m_Components[i];
-        if (!c->m_Enabled || !c->IsActive()) continue;
+        // Enabled means active in the hierarchy: activation keeps the flag in step, so the
+        // walk up the parents is not needed here.
+        if (!c->m_Enabled) continue;
         if (requireStarted && !c->m_Started) continue;
         fn(*c);
     }
@@ -113,13 +116,22 @@ void Scene::RunFixedUpdates() {
 }
 
 void Scene::RunStarts() {
-    ForEachActive(
-        [](Component& c) {
-            if (c.m_Started) return;
-            c.m_Started = true;
-            c.Start();
-        },
-        false);
+    // Only the components that have not started are looked at; those added meanwhile wait for
+    // the next frame, and the order stays the order they were added.
+    auto pending = std::move(m_Unstarted);
+    m_Unstarted.clear();
+    std::vector<Component*> waiting;
+    for (Component* c : pending) {
+        if (c->m_Started) continue;
+        if (!c->m_Enabled) {
+            waiting.push_back(c);
+            continue;
+        }
+        c->m_Started = true;
+        c->Start();
+    }
+    waiting.insert(waiting.end(), m_Unstarted.begin(), m_Unstarted.end());
+    m_Unstarted = std::move(waiting);
 }
 
 void Scene::RunUpdates() {
@@ -179,6 +191,7 @@ void Scene::DestroyNow(Object& object) {
             m_Routines.StopAll(*c);
     std::erase_if(m_Components, isDoomed);
     std::erase_if(m_PendingWake, isDoomed);
+    std::erase_if(m_Unstarted, isDoomed);
     std::erase_if(m_PendingDestroy, [](const PendingDestroy& p) { return p.object->m_Destroyed; });
     // Free children before their parents.
     for (auto it = doomed.rbegin(); it != doomed.rend(); ++it) {
@@ -199,6 +212,7 @@ void Scene::Clear() {
     m_Objects.clear();
     m_Components.clear();
     m_PendingWake.clear();
+    m_Unstarted.clear();
     m_PendingDestroy.clear();
     m_Clearing = false;
 }

@@ -96,6 +96,7 @@ private:
     std::vector<std::unique_ptr<Object>> m_Objects;
     std::vector<Component*> m_Components;  // every component, in the order added
     std::vector<Component*> m_PendingWake;
+    std::vector<Component*> m_Unstarted;  // registered, not started yet
     std::vector<PendingDestroy> m_PendingDestroy;
     int m_BuildDepth = 0;
     bool m_Clearing = false;
