@@ -70,7 +70,14 @@ Run MakeServices(const CommandLine& cl, const fs::path& assets, bool draw) {
         // Offscreen frames are drawn by SDL's software renderer, whose filtered scaling costs
         // twice the frame; a window's GPU filters for free.
         o.smoothScaling = !cl.headless;
-        auto renderer = std::make_unique<kl::SdlRenderer>(o);
+        std::unique_ptr<kl::SdlRenderer> renderer;
+        try {
+            renderer = std::make_unique<kl::SdlRenderer>(o);
+        } catch (const std::exception& e) {
+            if (cl.headless) throw;
+            throw std::runtime_error(std::string(e.what()) +
+                                     " (no display? --headless runs without a window)");
+        }
         run.renderer = renderer.get();
         s.renderer = std::move(renderer);
     }
