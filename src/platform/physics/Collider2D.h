@@ -18,6 +18,8 @@ class Rigidbody2D;
 /// Base of the 2D colliders. A collider joins the Rigidbody2D on its object or nearest ancestor;
 /// without one it has a static body of its own at the object's position. A trigger is a Box2D
 /// sensor. Sizes are in units and scaled by the object's scale when the fixture is made.
+/// The fixtures are made when the component wakes: set the fields inside a build (scene and
+/// template builders), or call Refresh() after changing them.
 class Collider2D : public Component, public TransformListener {
 public:
     ~Collider2D() override;

@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/core/Context.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Object.h"
+#include "platform/core/Scene.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody2D.h"
+
+namespace {
+
+constexpr double kStep = 1.0 / 60.0;
+
+/// Notes the tags of whatever enters or hits its object.
+class Contacts : public kl::Component {
+public:
+    std::vector<std::string> triggers;
+    std::vector<std::string> collisions;
+    void OnTriggerEnter(kl::Object& other) override { triggers.push_back(other.Tag()); }
+    void OnCollisionEnter(kl::Object& other) override { collisions.push_back(other.Tag()); }
+};
+
+class PhysicsWorldTest : public ::testing::Test {
+protected:
+    kl::Engine engine{kl::Services::ForTests()};
+    kl::Scene* scene = nullptr;
+    kl::Object* ground = nullptr;
+
+    void SetUp() override {
+        engine.Scenes().Register("T", [this](kl::Scene& s) {
+            ground = &s.CreateObject("Ground");
+            ground->SetTag("Ground");
+            ground->SetLocalPosition({0.0f, -5.0f, 0.0f});
+            ground->AddComponent<kl::BoxCollider2D>(kl::Vec2{400.0f, 10.0f});
+        });
+        scene = &engine.Scenes().LoadNow("T");
+    }
+    kl::Object& Ball(kl::Vec3 at, const char* tag = "Ball") {
+        kl::BuildScope build(*scene);  // wake once every field is set, as scene builders do
+        kl::Object& o = scene->CreateObject(tag);
+        o.SetTag(tag);
+        o.SetPosition(at);
+        o.AddComponent<kl::Rigidbody2D>();
+        o.AddComponent<kl::CircleCollider2D>(2.5f).restitution = 0.0f;
+        return o;
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i)
+            engine.Frame(kStep);
+    }
+};
+
+TEST_F(PhysicsWorldTest, BodiesFallUnderGravityAndObjectsFollowThem) {
+    kl::Object& ball = Ball({0.0f, 30.0f, 0.0f});
+    Frames(30);
+    EXPECT_LT(ball.Position().y, 30.0f);
+    Frames(300);
+    EXPECT_NEAR(ball.Position().y, 2.5f, 0.2f) << "rests on the ground";
+}
+
+TEST_F(PhysicsWorldTest, ShotSpeedsAreNotCappedByTheStepLimit) {
+    scene->Physics().SetGravity({0.0f, 0.0f});
+    kl::Object& ball = Ball({-100.0f, 50.0f, 0.0f});
+    auto& body = *ball.GetComponent<kl::Rigidbody2D>();
+    body.SetVelocity({120.0f, 0.0f});
+    Frames(60);
+    EXPECT_NEAR(body.Velocity().x, 120.0f, 0.5f);
+    EXPECT_NEAR(ball.Position().x, 20.0f, 1.5f);
+}
+
+TEST_F(PhysicsWorldTest, OutOfTheSimulationABodyHoldsStillAndSettingThePositionMovesIt) {
+    kl::Object& ball = Ball({0.0f, 30.0f, 0.0f});
+    auto& body = *ball.GetComponent<kl::Rigidbody2D>();
+    body.SetSimulated(false);
+    body.SetVelocity({0.0f, 0.0f});
+    Frames(30);
+    EXPECT_EQ(ball.Position(), (kl::Vec3{0.0f, 30.0f, 0.0f}));
+    ball.SetPosition({10.0f, 20.0f, 0.0f});
+    body.SetSimulated(true);
+    Frames(3);
+    EXPECT_NEAR(ball.Position().x, 10.0f, 1e-3f);
+    EXPECT_LT(ball.Position().y, 20.0f);
+}
+
+TEST_F(PhysicsWorldTest, TriggerAndCollisionEnterFireOncePerNewContactWithTheOthersTag) {
+    Contacts* areaContacts = nullptr;
+    Contacts* groundContacts = nullptr;
+    Contacts* ballContacts = nullptr;
+    {
+        kl::BuildScope build(*scene);
+        kl::Object& area = scene->CreateObject("Area");
+        area.SetPosition({0.0f, 10.0f, 0.0f});
+        area.AddComponent<kl::BoxCollider2D>(kl::Vec2{20.0f, 4.0f}).isTrigger = true;
+        areaContacts = &area.AddComponent<Contacts>();
+        groundContacts = &ground->AddComponent<Contacts>();
+        ballContacts = &Ball({0.0f, 30.0f, 0.0f}).AddComponent<Contacts>();
+    }
+    Frames(300);  // falls through the trigger and comes to rest on the ground
+    EXPECT_EQ(areaContacts->triggers, (std::vector<std::string>{"Ball"}));
+    EXPECT_EQ(ballContacts->triggers, (std::vector<std::string>{"Untagged"}));
+    EXPECT_EQ(groundContacts->collisions, (std::vector<std::string>{"Ball"}))
+        << "resting on the ground is one contact";
+    EXPECT_EQ(ballContacts->collisions, (std::vector<std::string>{"Ground"}));
+    EXPECT_TRUE(areaContacts->collisions.empty());
+}
+
+TEST_F(PhysicsWorldTest, OverlapCircleFindsCollidersWithinItsRadius) {
+    Ball({20.0f, 10.0f, 0.0f}, "Player");
+    Frames(1);
+    auto names = [&](kl::Vec2 c, float r) {
+        std::vector<std::string> out;
+        for (auto* col : scene->Physics().OverlapCircleAll(c, r))
+            out.push_back(col->GetObject().Tag());
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    EXPECT_EQ(names({0.0f, 3.9f}, 4.0f), (std::vector<std::string>{"Ground"}));
+    // Box2D gives polygons a skin of 0.01 m (0.1 units).
+    EXPECT_TRUE(names({0.0f, 4.2f}, 4.0f).empty());
+    const auto p = scene->Find("Player")->Position();
+    EXPECT_EQ(names({p.x + 6.0f, p.y}, 4.0f), (std::vector<std::string>{"Player"}));
+}
+
+TEST_F(PhysicsWorldTest, DeactivatedObjectLeavesTheWorld) {
+    kl::Object& ball = Ball({0.0f, 30.0f, 0.0f});
+    Frames(1);
+    ball.SetActive(false);
+    const float y = ball.Position().y;
+    Frames(30);
+    EXPECT_EQ(ball.Position().y, y);
+    EXPECT_TRUE(scene->Physics().OverlapCircleAll({0.0f, y}, 1.0f).empty());
+}
+
+TEST(AsyncSceneLoad, ProgressHoldsUntilActivationIsAllowed) {
+    kl::Engine engine{kl::Services::ForTests()};
+    engine.Scenes().Register("A", [](kl::Scene& s) { s.CreateObject("InA"); });
+    engine.Scenes().Register("B", [](kl::Scene& s) { s.CreateObject("InB"); });
+    engine.Scenes().LoadNow("A");
+    auto load = engine.Scenes().LoadSceneAsync("B");
+    for (int i = 0; i < 120; ++i)
+        engine.Frame(kStep);
+    EXPECT_FLOAT_EQ(load->Progress(), 0.9f);
+    EXPECT_FALSE(load->IsDone());
+    EXPECT_EQ(engine.ActiveScene()->Name(), "A");
+    load->allowSceneActivation = true;
+    engine.Frame(kStep);
+    EXPECT_TRUE(load->IsDone());
+    EXPECT_FLOAT_EQ(load->Progress(), 1.0f);
+    EXPECT_EQ(engine.ActiveScene()->Name(), "B");
+    EXPECT_NE(engine.ActiveScene()->Find("InB"), nullptr);
+}
+
+}  // namespace
