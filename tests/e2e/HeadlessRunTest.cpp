@@ -87,3 +87,28 @@ TEST(HeadlessRun, AssetCheckPassesOnTheShippedAssets) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HeadlessRun, PressClicksARealButtonAndRefusesHiddenOnes) {
+    e2e::TempDir dir;
+    e2e::WriteFile(
+        dir.Path(), "s.txt",
+        "frames 5\npress BtnPause\ndump paused.json\npress BtnResume\ndump resumed.json\n");
+    auto run =
+        e2e::RunKickline(dir.Path(), "--headless --scene Scene1 --data-dir data --script s.txt");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const auto paused = e2e::ReadJson(dir.Path() / "paused.json");
+    EXPECT_EQ(paused["timeScale"], 0);
+    EXPECT_EQ(paused["shown"], nlohmann::json::array({"PauseMenuUI"}));
+    const auto resumed = e2e::ReadJson(dir.Path() / "resumed.json");
+    EXPECT_EQ(resumed["timeScale"], 1);
+    EXPECT_EQ(resumed["shown"], nlohmann::json::array({"MatchUI"}));
+
+    e2e::WriteFile(dir.Path(), "h.txt", "frames 2\npress BtnResume\n");
+    run = e2e::RunKickline(dir.Path(), "--headless --scene Scene1 --data-dir data --script h.txt");
+    EXPECT_EQ(run.exitCode, 2) << run.output;
+    EXPECT_NE(run.output.find("line 2"), std::string::npos) << run.output;
+}
+
+}  // namespace
