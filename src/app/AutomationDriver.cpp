@@ -44,10 +44,6 @@ int AutomationDriver::Run(const std::vector<ScriptCommand>& commands, std::strin
     return 0;
 }
 
-kl::Vec2 AutomationDriver::ToScreen(double x, double y) const {
-    return {static_cast<float>(x), static_cast<float>(y)};
-}
-
 std::string AutomationDriver::Execute(const ScriptCommand& c) {
     const auto& a = c.args;
     if (c.verb == "wait") {
@@ -77,7 +73,7 @@ std::string AutomationDriver::Execute(const ScriptCommand& c) {
         if (a[0] == "up") {
             Queue([id](kl::Input& in) { in.TouchUp(id); });
         } else {
-            const kl::Vec2 p = ToScreen(std::stod(a[2]), std::stod(a[3]));
+            const kl::Vec2 p = kl::Vec2{std::stof(a[2]), std::stof(a[3])};
             if (a[0] == "down")
                 Queue([id, p](kl::Input& in) { in.TouchDown(id, p); });
             else
@@ -85,7 +81,7 @@ std::string AutomationDriver::Execute(const ScriptCommand& c) {
         }
     } else if (c.verb == "mouse") {
         if (a.size() == 3) {
-            const kl::Vec2 p = ToScreen(std::stod(a[1]), std::stod(a[2]));
+            const kl::Vec2 p = kl::Vec2{std::stof(a[1]), std::stof(a[2])};
             Queue([p](kl::Input& in) { in.SetMousePosition(p); });
         }
         if (a[0] == "down") Queue([](kl::Input& in) { in.SetMouseButton(true); });

@@ -47,7 +47,6 @@ public:
 private:
     std::string Execute(const ScriptCommand& c);
     void WriteDump(const std::filesystem::path& file);
-    kl::Vec2 ToScreen(double x, double y) const;
 
     struct Pending {
         int delay;

@@ -88,10 +88,4 @@ void Engine::Frame(double realSeconds) {
     m_Scenes.ApplyPending();
 }
 
-void Engine::Run(double realSeconds, double step) {
-    const auto frames = static_cast<long long>(realSeconds / step + 0.5);
-    for (long long i = 0; i < frames && !QuitRequested(); ++i)
-        Frame(step);
-}
-
 }  // namespace kl

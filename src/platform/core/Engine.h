@@ -28,8 +28,6 @@ public:
 
     /// One frame of `realSeconds` of real time (clamped to a third of a second).
     void Frame(double realSeconds);
-    /// Frames of a fixed step until `realSeconds` have passed; stops early on quit.
-    void Run(double realSeconds, double step = 1.0 / 60.0);
     bool QuitRequested() const;
 
 private:
