@@ -2,11 +2,9 @@
 
 #include <string>
 
-#include "catalog/Content.h"
-#include "catalog/DataStorage.h"
 #include "gameplay/GameControl.h"
-#include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
+#include "ui/SideDisplay.h"
 
 namespace Brivo::Kickline::UI {
 
@@ -17,19 +15,12 @@ void MatchUI::BtnPause() {
 }
 
 void MatchUI::LateUpdate() {
-    if (m_Contents && m_DataStorage) {
-        const auto& teams = m_Contents->m_Teams;
-        if (TeamLogo1)
-            TeamLogo1->sprite = teams[static_cast<std::size_t>(m_DataStorage->Team1ID)].FlagImage;
-        if (TeamLogo2)
-            TeamLogo2->sprite = teams[static_cast<std::size_t>(m_DataStorage->Team2ID)].FlagImage;
-    }
     const GameControl* gc = GameControl::m_Main;
-    if (!gc) return;
+    if (m_Contents && m_DataStorage)
+        ShowSides(TeamLogo1, TeamLogo2, TeamScores, *m_Contents, *m_DataStorage,
+                  gc ? &gc->m_PlayersScore : nullptr);
     // Whole seconds, fraction cut off: 39.99 shows 39.
-    if (MatchTime) MatchTime->text = std::to_string(static_cast<int>(gc->MatchTime));
-    for (std::size_t side = 0; side < 2; ++side)
-        if (TeamScores[side]) TeamScores[side]->text = std::to_string(gc->m_PlayersScore[side]);
+    if (gc && MatchTime) MatchTime->text = std::to_string(static_cast<int>(gc->MatchTime));
 }
 
 }  // namespace Brivo::Kickline::UI

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace kl {
+class Image;
+class Text;
+}  // namespace kl
+namespace Brivo::Kickline::Catalog {
+class Content;
+class DataStorage;
+}  // namespace Brivo::Kickline::Catalog
+
+namespace Brivo::Kickline::UI {
+
+/// The two sides as the match screens show them: each side's flag and its goals. Null widgets
+/// are skipped; without a score only the flags change.
+void ShowSides(kl::Image* logo1, kl::Image* logo2, const std::array<kl::Text*, 2>& scores,
+               const Catalog::Content& content, const Catalog::DataStorage& profile,
+               const std::array<std::int32_t, 2>* score);
+
+}  // namespace Brivo::Kickline::UI
