@@ -13,7 +13,7 @@ constexpr double kEffectLifetime = 2.0;
 }
 
 void Ball::OnCreated() {
-    m_Main = this;
+    m_Published = m_Main.Publish(*this);
 }
 
 void Ball::CreateHitParticle() {
@@ -36,7 +36,7 @@ void Ball::ClearTrail() {
 }
 
 bool Ball::WithinReachOfACharacter() {
-    const GameControl* control = m_Control.Get(GetScene(), GameControl::m_Main);
+    const GameControl* control = GameControl::m_Main.Get();
     if (!control) return false;
     const kl::Vec3 at = GetObject().Position();
     for (const Player* p : control->m_Players)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gameplay/SceneCurrent.h"
 #include "platform/core/Component.h"
+#include "platform/core/Current.h"
 #include "platform/core/Template.h"
 
 namespace Brivo::Kickline::Gameplay {
@@ -14,7 +14,7 @@ public:
     static constexpr float kMarkerReach = 15.0f;
 
     /// The current match ball; the latest created wins.
-    static inline Ball* m_Main = nullptr;
+    static inline kl::Current<Ball> m_Main;
 
     kl::Object* m_BallInRangInd = nullptr;
     const kl::Template* m_Particle_Hit_1 = nullptr;
@@ -33,10 +33,10 @@ private:
     void CreateEffect(const kl::Template* effect);
     bool WithinReachOfACharacter();
 
-    SceneCurrent<GameControl> m_Control;
     // A character's two colliders can both begin touching in one physics step: one touch.
     const kl::Object* m_LastToucher = nullptr;
     int m_LastTouchStep = -1;
+    kl::Current<Ball>::Token m_Published;
 };
 
 }  // namespace Brivo::Kickline::Gameplay

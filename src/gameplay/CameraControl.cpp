@@ -16,7 +16,7 @@ constexpr float kZoomRate = 30.0f;
 }  // namespace
 
 void CameraControl::OnCreated() {
-    m_Main = this;
+    m_Published = m_Main.Publish(*this);
     MyCamera = GetObject().GetComponent<kl::Camera>();
     // The glide starts from wherever the scene placed the camera.
     FinalPosition = GetObject().Position();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/Current.h"
 #include "platform/core/Vec.h"
 
 namespace kl {
@@ -15,7 +16,7 @@ public:
     static constexpr kl::Vec3 kRestSpot{0.0f, 23.0f, -100.0f};
     static constexpr float kRestSize = 40.0f;
 
-    static inline CameraControl* m_Main = nullptr;
+    static inline kl::Current<CameraControl> m_Main;
 
     float ShakeTimer = 0.0f;
     float ShakeArc = 0.0f;
@@ -31,6 +32,9 @@ public:
 
     void OnCreated() override;
     void Update() override;
+
+private:
+    kl::Current<CameraControl>::Token m_Published;
 };
 
 }  // namespace Brivo::Kickline::Gameplay

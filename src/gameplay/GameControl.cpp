@@ -37,12 +37,9 @@ void Freeze(kl::Rigidbody2D* body) {
 
 }  // namespace
 
-GameControl::~GameControl() {
-    if (m_Main == this) m_Main = nullptr;
-}
 
 void GameControl::OnCreated() {
-    m_Main = this;
+    m_Published = m_Main.Publish(*this);
 }
 
 void GameControl::Start() {
@@ -73,7 +70,7 @@ void GameControl::Update() {
         MatchTime = 0.0f;
         m_GameState = kStateOver;
         SetControlEnabled(false);
-        if (auto* ui = UI::UIControl::m_Current) {
+        if (auto* ui = UI::UIControl::m_Current.Get()) {
             SetShown(ui->m_MatchUI, false);
             SetShown(ui->m_MatchEndMenuUI, true);
         }
@@ -91,26 +88,26 @@ kl::Routine GameControl::Co_HandleGoal(std::int32_t goalNum) {
         m_PlayersScore[1] += 1;
     else
         m_PlayersScore[0] += 1;
-    if (CameraControl::m_Main) CameraControl::m_Main->ZoomShakeTimer = 1.0f;
-    if (Ball::m_Main) Ball::m_Main->CreateGoalParticle();
+    if (CameraControl::m_Main.Get()) CameraControl::m_Main.Get()->ZoomShakeTimer = 1.0f;
+    if (Ball::m_Main.Get()) Ball::m_Main.Get()->CreateGoalParticle();
     SetControlEnabled(false);
 
     co_await kl::WaitSeconds{0.6};
 
-    kl::Rigidbody2D* ballBody = BodyOf(Ball::m_Main);
+    kl::Rigidbody2D* ballBody = BodyOf(Ball::m_Main.Get());
     kl::Rigidbody2D* body0 = BodyOf(m_Players[0]);
     kl::Rigidbody2D* body1 = BodyOf(m_Players[1]);
     Freeze(ballBody);
     Freeze(body0);
     Freeze(body1);
-    if (Ball::m_Main) Ball::m_Main->GetObject().SetPosition(kBallRestart);
+    if (Ball::m_Main.Get()) Ball::m_Main.Get()->GetObject().SetPosition(kBallRestart);
     if (m_Players[0]) m_Players[0]->GetObject().SetPosition(kSide1Restart);
     if (m_Players[1]) m_Players[1]->GetObject().SetPosition(kSide2Restart);
     if (m_Players[0] && m_Players[0]->m_PlayerAnimator)
         m_Players[0]->m_PlayerAnimator->GetObject().SetLocalScale({1.0f, 1.0f, 1.0f});
     if (m_Players[1] && m_Players[1]->m_PlayerAnimator)
         m_Players[1]->m_PlayerAnimator->GetObject().SetLocalScale({-1.0f, 1.0f, 1.0f});
-    if (Ball::m_Main) Ball::m_Main->ClearTrail();
+    if (Ball::m_Main.Get()) Ball::m_Main.Get()->ClearTrail();
 
     co_await kl::WaitSeconds{1.0};
 
@@ -129,7 +126,7 @@ void GameControl::SetControlEnabled(bool enabled) {
 }
 
 void GameControl::PauseGame() {
-    auto* ui = UI::UIControl::m_Current;
+    auto* ui = UI::UIControl::m_Current.Get();
     if (ui) SetShown(ui->m_MatchUI, false);
     Pause = true;
     Ctx().time().timeScale = 0.0;
@@ -137,7 +134,7 @@ void GameControl::PauseGame() {
 }
 
 void GameControl::ResumeGame() {
-    auto* ui = UI::UIControl::m_Current;
+    auto* ui = UI::UIControl::m_Current.Get();
     if (ui) SetShown(ui->m_MatchUI, true);
     Pause = false;
     Ctx().time().timeScale = 1.0;

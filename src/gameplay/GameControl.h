@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "platform/core/Component.h"
+#include "platform/core/Current.h"
 #include "platform/core/Routine.h"
 
 namespace Brivo::Kickline::Catalog {
@@ -25,7 +26,7 @@ public:
     static constexpr int kStateOver = 3;
 
     /// The controller of the running match; the latest created wins.
-    static inline GameControl* m_Main = nullptr;
+    static inline kl::Current<GameControl> m_Main;
 
     std::array<Player*, 2> m_Players{};
     bool SlowMoActive = false;
@@ -43,8 +44,6 @@ public:
     void PauseGame();
     void ResumeGame();
 
-    /// A controller that goes with its scene leaves no dangling current instance behind.
-    ~GameControl() override;
 
     void OnCreated() override;
     void Start() override;
@@ -53,6 +52,7 @@ public:
 private:
     kl::Routine Co_HandleGoal(std::int32_t goalNum);
     void SetControlEnabled(bool enabled);
+    kl::Current<GameControl>::Token m_Published;
 };
 
 }  // namespace Brivo::Kickline::Gameplay

@@ -10,7 +10,7 @@ namespace Brivo::Kickline::Gameplay {
 void Goal::OnTriggerEnter(kl::Object& other) {
     if (other.Tag() != "Ball") return;
     Ctx().log().Write("Goal");
-    if (GameControl::m_Main) GameControl::m_Main->HandleGoalTrigger(m_GoalNumber);
+    if (GameControl::m_Main.Get()) GameControl::m_Main.Get()->HandleGoalTrigger(m_GoalNumber);
 }
 
 }  // namespace Brivo::Kickline::Gameplay

@@ -3,7 +3,7 @@
 namespace Brivo::Kickline::UI {
 
 void Joystick::OnCreated() {
-    m_Main = this;
+    m_Published = m_Main.Publish(*this);
 }
 
 }  // namespace Brivo::Kickline::UI

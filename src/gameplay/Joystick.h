@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/Current.h"
 
 namespace Brivo::Kickline::UI {
 
@@ -11,7 +12,7 @@ class JoystickButton;
 class Joystick : public kl::Component {
 public:
     /// The pad of the running match; the latest created wins.
-    static inline Joystick* m_Main = nullptr;
+    static inline kl::Current<Joystick> m_Main;
 
     JoystickButton* ButtonA = nullptr;       // jump
     JoystickButton* ButtonB = nullptr;       // shot type 0, low and fast
@@ -20,6 +21,9 @@ public:
     JoystickButton* Button_Right = nullptr;  // move right
 
     void OnCreated() override;
+
+private:
+    kl::Current<Joystick>::Token m_Published;
 };
 
 }  // namespace Brivo::Kickline::UI

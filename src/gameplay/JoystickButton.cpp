@@ -4,7 +4,6 @@
 #include <string>
 
 #include "gameplay/Joystick.h"
-#include "gameplay/SceneCurrent.h"
 #include "platform/core/Context.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
@@ -24,8 +23,7 @@ JoystickButton::HitTest JoystickButton::DefaultHitTest() {
 
 void JoystickButton::Start() {
     Hold = false;
-    Gameplay::SceneCurrent<Joystick> pad;
-    MyJoystick = pad.Get(GetScene(), Joystick::m_Main);
+    MyJoystick = Joystick::m_Main.Get();
 }
 
 bool JoystickButton::IsUnder(kl::Vec2 screenPoint) {

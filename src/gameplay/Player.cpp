@@ -14,6 +14,7 @@
 #include "platform/core/Context.h"
 #include "platform/core/Object.h"
 #include "platform/core/Random.h"
+#include "platform/core/Ref.h"
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -86,7 +87,7 @@ kl::Rigidbody2D* Player::Body() {
 }
 
 Ball* Player::CurrentBall() {
-    return m_Ball.Get(GetScene(), Ball::m_Main);
+    return Ball::m_Main.Get();
 }
 
 void Player::Start() {
@@ -107,7 +108,7 @@ Player::Decision Player::HumanDecision() {
     bool left = false;
     bool right = false;
     if (m_PlayerNumber == 1) {
-        const UI::Joystick* pad = m_Pad.Get(GetScene(), UI::Joystick::m_Main);
+        const UI::Joystick* pad = UI::Joystick::m_Main.Get();
         auto padHeld = [pad](UI::JoystickButton* UI::Joystick::*button) {
             return pad && Held(pad->*button);
         };
@@ -191,35 +192,56 @@ kl::Vec3 Player::FootPoint() const {
 kl::Routine Player::Co_HandlShot() {
     m_IsShooting = true;
     if (m_ShotType == 0 || m_ShotType == 1) ++ShotsByType[static_cast<std::size_t>(m_ShotType)];
-    Ball* ball = CurrentBall();
-    kl::Object& ballObject = ball->GetObject();
-    auto* ballBody = ballObject.GetComponent<kl::Rigidbody2D>();
+    // The ball may go while the shot waits (a scene change, a destroyed ball): it is looked up
+    // again after every wait, and a shot without its ball only lets the character go.
+    const kl::Ref<Ball> ballRef(CurrentBall());
+    auto ballBody = [&]() -> kl::Rigidbody2D* {
+        const Ball* ball = ballRef.Get(GetScene());
+        return ball ? ball->GetObject().GetComponent<kl::Rigidbody2D>() : nullptr;
+    };
+    auto release = [this] {
+        if (Body()) Body()->SetSimulated(true);
+        m_IsShooting = false;
+    };
+    Ball* ball = ballRef.Get(GetScene());
+    if (!ball) {
+        release();
+        co_return;
+    }
     // Both hang where they are, even in mid-air, until the strike.
-    if (ballBody) ballBody->SetSimulated(false);
+    if (auto* body = ballBody()) body->SetSimulated(false);
     if (Body()) Body()->SetSimulated(false);
 
     SetFacing(static_cast<float>(m_AttackDir));
     if (m_PlayerAnimator) m_PlayerAnimator->SetTrigger("Shoot");
 
-    const kl::Vec3 start = ballObject.Position();
-    ballObject.SetPosition(kl::Vec3::Lerp(start, FootPoint(), 0.0f));
+    const kl::Vec3 start = ball->GetObject().Position();
+    ball->GetObject().SetPosition(kl::Vec3::Lerp(start, FootPoint(), 0.0f));
     co_await kl::NextFrame{};
     for (int step = 1; step < kDrawSteps; ++step) {
+        if (!(ball = ballRef.Get(GetScene()))) break;
         const float progress = static_cast<float>(step) / static_cast<float>(kDrawSteps);
-        ballObject.SetPosition(kl::Vec3::Lerp(start, FootPoint(), progress));
+        ball->GetObject().SetPosition(kl::Vec3::Lerp(start, FootPoint(), progress));
         co_await kl::NextFrame{};
     }
-    ballObject.SetPosition(FootPoint());
+    if (!(ball = ballRef.Get(GetScene()))) {
+        release();
+        co_return;
+    }
+    ball->GetObject().SetPosition(FootPoint());
     co_await kl::WaitSeconds{kStrikeDelay};
 
-    if (ballBody) ballBody->SetSimulated(true);
-    const kl::Vec3 at = ballObject.Position();
-    if (ballBody) ballBody->SetVelocity(StrikeVelocity({at.x, at.y}, m_AttackDir, m_ShotType));
-    ball->CreateHitParticle();
+    if ((ball = ballRef.Get(GetScene()))) {
+        const kl::Vec3 at = ball->GetObject().Position();
+        if (auto* body = ballBody()) {
+            body->SetSimulated(true);
+            body->SetVelocity(StrikeVelocity({at.x, at.y}, m_AttackDir, m_ShotType));
+        }
+        ball->CreateHitParticle();
+    }
     co_await kl::WaitSeconds{kRecovery};
 
-    if (Body()) Body()->SetSimulated(true);
-    m_IsShooting = false;
+    release();
     co_await kl::NextFrame{};
 }
 

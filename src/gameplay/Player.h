@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdint>
 
-#include "gameplay/SceneCurrent.h"
 #include "platform/core/Component.h"
 #include "platform/core/Routine.h"
 #include "platform/core/Vec.h"
@@ -89,8 +88,6 @@ private:
     kl::Rigidbody2D* Body();
 
     kl::Rigidbody2D* m_Body = nullptr;
-    SceneCurrent<Ball> m_Ball;
-    SceneCurrent<UI::Joystick> m_Pad;
 };
 
 }  // namespace Brivo::Kickline::Gameplay

@@ -11,7 +11,7 @@
 namespace Brivo::Kickline::UI {
 
 void MatchEndMenuUI::LateUpdate() {
-    const Gameplay::GameControl* gc = Gameplay::GameControl::m_Main;
+    const Gameplay::GameControl* gc = Gameplay::GameControl::m_Main.Get();
     if (!gc || !m_Contents || !m_DataStorage) return;
     const auto& team1 = m_Contents->m_Teams[static_cast<std::size_t>(m_DataStorage->Team1ID)];
     const auto& team2 = m_Contents->m_Teams[static_cast<std::size_t>(m_DataStorage->Team2ID)];

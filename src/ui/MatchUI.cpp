@@ -11,11 +11,11 @@ namespace Brivo::Kickline::UI {
 using Gameplay::GameControl;
 
 void MatchUI::BtnPause() {
-    if (GameControl::m_Main) GameControl::m_Main->PauseGame();
+    if (GameControl::m_Main.Get()) GameControl::m_Main.Get()->PauseGame();
 }
 
 void MatchUI::LateUpdate() {
-    const GameControl* gc = GameControl::m_Main;
+    const GameControl* gc = GameControl::m_Main.Get();
     if (m_Contents && m_DataStorage)
         ShowSides(TeamLogo1, TeamLogo2, TeamScores, *m_Contents, *m_DataStorage,
                   gc ? &gc->m_PlayersScore : nullptr);

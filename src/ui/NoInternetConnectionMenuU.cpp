@@ -6,7 +6,7 @@
 namespace Brivo::Kickline::UI {
 
 void NoInternetConnectionMenuU::Yes() {
-    if (auto* ui = UIControl::m_Current; ui && ui->m_NoInternetConnectionMenuUI)
+    if (auto* ui = UIControl::m_Current.Get(); ui && ui->m_NoInternetConnectionMenuUI)
         ui->m_NoInternetConnectionMenuUI->SetActive(false);
 }
 

@@ -7,8 +7,8 @@
 namespace Brivo::Kickline::UI {
 
 void PauseMenuUI::BtnResume() {
-    if (Gameplay::GameControl::m_Main) Gameplay::GameControl::m_Main->ResumeGame();
-    if (auto* ui = UIControl::m_Current; ui && ui->m_PauseMenuUI)
+    if (Gameplay::GameControl::m_Main.Get()) Gameplay::GameControl::m_Main.Get()->ResumeGame();
+    if (auto* ui = UIControl::m_Current.Get(); ui && ui->m_PauseMenuUI)
         ui->m_PauseMenuUI->SetActive(false);
 }
 

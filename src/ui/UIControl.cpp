@@ -52,12 +52,9 @@ std::array<kl::Object*, 40> UIControl::Screens() const {
             m_WorldCup2022PlayerTeamMenuUI};
 }
 
-UIControl::~UIControl() {
-    if (m_Current == this) m_Current = nullptr;
-}
 
 void UIControl::OnCreated() {
-    m_Current = this;
+    m_Published = m_Current.Publish(*this);
 }
 
 void UIControl::Start() {

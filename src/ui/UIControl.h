@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/core/Component.h"
+#include "platform/core/Current.h"
 
 namespace kl {
 class Camera;
@@ -19,8 +20,8 @@ namespace Brivo::Kickline::UI {
 class UIControl : public kl::Component {
 public:
     /// The registry of the scene loaded now.
-    static inline UIControl* m_Current = nullptr;
-    static UIControl* Current() { return m_Current; }
+    static inline kl::Current<UIControl> m_Current;
+    static UIControl* Current() { return m_Current.Get(); }
 
     kl::Object* m_WorldCup2022EliminateMenuUI = nullptr;
     kl::Object* m_WorldCup2022GraphMenuUI = nullptr;
@@ -69,11 +70,12 @@ public:
     /// The screen fields in their declared order (null where the scene has no such screen).
     std::array<kl::Object*, 40> Screens() const;
 
-    /// A registry that goes with its scene leaves no dangling current instance behind.
-    ~UIControl() override;
 
     void OnCreated() override;
     void Start() override;
+
+private:
+    kl::Current<UIControl>::Token m_Published;
 };
 
 }  // namespace Brivo::Kickline::UI

@@ -41,7 +41,7 @@ protected:
 };
 
 TEST_F(CameraControlTest, IsTheCurrentCameraAndFindsItsCamera) {
-    EXPECT_EQ(CameraControl::m_Main, control);
+    EXPECT_EQ(CameraControl::m_Main.Get(), control);
     EXPECT_EQ(control->MyCamera, camera);
     EXPECT_FLOAT_EQ(control->ShakeRadius, 1.0f);
 }

@@ -19,9 +19,9 @@ using Brivo::Kickline::Gameplay::Player;
 using Brivo::Kickline::Gameplay::PlayerPhysics;
 using Brivo::Kickline::UI::Joystick;
 
-/// The ball's and the pad's current-instance references are never cleared: after a scene change
-/// they hold freed components until the new scene makes its own. The match objects must not
-/// follow them (the sanitizer catches any use of the freed memory).
+/// The match objects read the ball, pad and controller through their current instances: after a
+/// scene change those are null until the new scene makes its own, and nothing of the freed scene
+/// is followed (the sanitizer catches any use of the freed memory).
 TEST(CurrentInstance, ReferencesLeftByAnUnloadedSceneAreNotFollowed) {
     kl::Engine engine(kl::Services::ForTests());
     engine.Scenes().Register("Old", [](kl::Scene& s) {
@@ -46,8 +46,10 @@ TEST(CurrentInstance, ReferencesLeftByAnUnloadedSceneAreNotFollowed) {
         computer->GetObject().SetPosition({-40.0f, 0.0f, 0.0f});
     });
     engine.Scenes().LoadNow("Old");
-    ASSERT_NE(GameControl::m_Main, nullptr);
-    engine.Scenes().LoadNow("New");  // the references now point into the freed scene
+    ASSERT_NE(GameControl::m_Main.Get(), nullptr);
+    engine.Scenes().LoadNow("New");
+    EXPECT_EQ(GameControl::m_Main.Get(), nullptr) << "cleared with its scene";
+    EXPECT_EQ(Ball::m_Main.Get(), nullptr);
     for (int i = 0; i < 5; ++i)
         engine.Frame(1.0 / 60.0);
     EXPECT_EQ(computer->MyPlayerPhys->m_MovementInput.x, 0.0f) << "no ball yet";
@@ -60,7 +62,7 @@ TEST(CurrentInstance, ReferencesLeftByAnUnloadedSceneAreNotFollowed) {
     auto& ball = ballObject.AddComponent<Ball>();
     ball.m_BallInRangInd = &marker;
     engine.Frame(1.0 / 60.0);
-    EXPECT_EQ(Ball::m_Main, &ball);
+    EXPECT_EQ(Ball::m_Main.Get(), &ball);
     EXPECT_EQ(computer->MyPlayerPhys->m_MovementInput.x, 1.0f) << "runs at the new ball";
     EXPECT_FALSE(marker.ActiveSelf()) << "no controller in this scene, no characters to reach";
     EXPECT_EQ(human->MyPlayerPhys->m_MovementInput.x, 0.0f);

@@ -27,7 +27,7 @@ protected:
 };
 
 TEST_F(JoystickButtonTest, EachButtonBelongsToTheCurrentPad) {
-    EXPECT_EQ(Joystick::m_Main, &Pad());
+    EXPECT_EQ(Joystick::m_Main.Get(), &Pad());
     for (auto* b : padOrder) {
         EXPECT_EQ(b->MyJoystick, &Pad()) << b->GetObject().Name();
         EXPECT_FALSE(b->Hold);

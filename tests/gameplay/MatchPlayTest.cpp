@@ -41,7 +41,7 @@ TEST_F(MatchPlayTest, PushingTheBallIntoTheGoalRunsTheWholeGoalSequence) {
     EXPECT_EQ(gc.m_GameState, 2);
     EXPECT_TRUE(game->Engine().Ctx().log().Contains("Goal"));
     EXPECT_TRUE(HasRoot("GoalEffect"));
-    EXPECT_GT(CameraControl::m_Main->ZoomShakeTimer, 0.9f);
+    EXPECT_GT(CameraControl::m_Main.Get()->ZoomShakeTimer, 0.9f);
     EXPECT_FALSE(runner.m_ControlEnabled);
     EXPECT_FALSE(other.m_ControlEnabled);
     const float clock = gc.MatchTime;

@@ -15,7 +15,7 @@ TEST_F(GameControlTest, StartsPlayingWithAFullClockAndTheChosenBallDroppingFromC
     EXPECT_EQ(gc.m_GameState, GameControl::kStatePlaying);
     EXPECT_FLOAT_EQ(gc.MatchLimitTime, 40.0f);
     EXPECT_NEAR(gc.MatchTime, 40.0f - kStep, 1e-4) << "the clock falls from the first frame";
-    EXPECT_EQ(Ball::m_Main, &BallOf());
+    EXPECT_EQ(Ball::m_Main.Get(), &BallOf());
     EXPECT_EQ(BallOf().GetObject().Name(), "BallClassic");
     Frames(10);
     EXPECT_FLOAT_EQ(BallOf().GetObject().Position().x, 0.0f);

@@ -102,7 +102,7 @@ class GuiOnlyRenderer : public kl::Renderer {
 public:
     void DrawFrame(kl::Scene& scene) override {
         GetGui().BeginFrame(ScreenSize());
-        scene.RunGui();
+        RunGuiPass(scene);
     }
     kl::Vec2 ScreenSize() const override { return {1280.0f, 720.0f}; }
     bool Screenshot(const std::filesystem::path&) override { return false; }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/core/Routine.h"
 
 namespace kl {
@@ -7,6 +9,14 @@ namespace kl {
 class Object;
 class Scene;
 class Context;
+
+/// A component's slot in its scene and the slot's generation; generation 0 is no component.
+/// See Ref.h.
+struct ComponentId {
+    std::uint32_t index = 0;
+    std::uint32_t generation = 0;
+    bool operator==(const ComponentId&) const = default;
+};
 
 /// Base of every behaviour. The engine calls the hooks below; the contract:
 ///
@@ -29,6 +39,12 @@ class Context;
 /// (world, canvases, OnGui), then end of frame: due destructions, then a requested scene change.
 /// Pausing is a time scale of 0: Update and LateUpdate still run with deltaTime 0; timed waits,
 /// fixed steps and physics stand still.
+///
+/// References: a component is freed with its object at the end of the frame it was destroyed
+/// in, and with every object when its scene is cleared. A class-level current instance is a
+/// `kl::Current<T>` (Current.h), cleared when its component goes. Anything kept across frames or
+/// across a routine's suspension is a `kl::Ref<T>` (Ref.h), which resolves to null once the
+/// component is gone; never keep a raw address that long.
 class Component {
 public:
     Component() = default;
@@ -60,11 +76,14 @@ public:
     bool IsStarted() const { return m_Started; }
     /// The object is active in the hierarchy and not being destroyed.
     bool IsActive() const;
+    /// The handle a `kl::Ref` keeps; generation 0 until the component is attached.
+    ComponentId Handle() const { return m_Id; }
 
 private:
     friend class Object;
     friend class Scene;
     Object* m_Object = nullptr;
+    ComponentId m_Id;
     bool m_Created = false;
     bool m_Started = false;
     bool m_Enabled = false;  // OnEnabled ran and OnDisabled did not since

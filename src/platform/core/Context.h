@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "platform/core/Time.h"
@@ -49,11 +50,14 @@ public:
     Audio* audio() const { return m_S.audio.get(); }
     SceneManager& scenes() const { return m_Scenes; }
     Services& services() const { return m_S; }
+    /// A generation never handed out before by this engine (see Ref.h).
+    std::uint32_t NextGeneration() { return ++m_Generation; }
 
 private:
     Services& m_S;
     SceneManager& m_Scenes;
     Time m_Time;
+    std::uint32_t m_Generation = 0;
 };
 
 }  // namespace kl

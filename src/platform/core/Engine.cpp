@@ -1,6 +1,7 @@
 #include "platform/core/Engine.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "platform/audio/Audio.h"
 #include "platform/core/Log.h"
@@ -34,7 +35,7 @@ Engine::Engine(Services services)
     : m_Services(std::move(services)), m_Ctx(m_Services, m_Scenes), m_Scenes(m_Ctx) {
     if (!m_Services.log) m_Services.log = std::make_unique<Log>();
     if (!m_Services.random) m_Services.random = std::make_unique<Random>();
-    if (!m_Services.device) m_Services.device = std::make_unique<TestDevice>();
+    if (!m_Services.device) throw std::invalid_argument("kl::Engine: no device service was given");
     if (!m_Services.store) m_Services.store = std::make_unique<SettingsStore>();
     if (!m_Services.input) m_Services.input = std::make_unique<Input>();
 }

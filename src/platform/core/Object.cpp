@@ -71,16 +71,7 @@ void Object::Activate(bool becameActive) {
                 m_Scene.m_PendingWake.push_back(c);
             return;
         }
-        for (auto* c : affected)
-            if (!c->m_Created && c->IsActive()) {
-                c->m_Created = true;
-                c->OnCreated();
-            }
-        for (auto* c : affected)
-            if (!c->m_Enabled && c->m_Created && c->IsActive()) {
-                c->m_Enabled = true;
-                c->OnEnabled();
-            }
+        Scene::Wake(affected);
     } else {
         for (auto* c : affected)
             if (c->m_Enabled) {

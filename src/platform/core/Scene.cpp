@@ -10,7 +10,7 @@ namespace kl {
 Scene::Scene(Context& ctx, std::string name)
     : m_Ctx(ctx),
       m_Name(std::move(name)),
-      m_Physics(std::make_unique<PhysicsWorld>()),
+      m_Physics(std::make_unique<PhysicsWorld>(*this)),
       m_Routines(ctx.time()) {}
 
 Scene::~Scene() {
@@ -45,6 +45,17 @@ void Scene::EndBuild() {
 }
 
 void Scene::Register(Component& component) {
+    std::uint32_t index;
+    if (m_FreeSlots.empty()) {
+        index = static_cast<std::uint32_t>(m_Slots.size());
+        m_Slots.emplace_back();
+    } else {
+        index = m_FreeSlots.back();
+        m_FreeSlots.pop_back();
+    }
+    m_Slots[index] = {&component, m_Ctx.NextGeneration()};
+    component.m_Id = {index, m_Slots[index].generation};
+
     m_Components.push_back(&component);
     m_Unstarted.push_back(&component);
     if (!component.GetObject().ActiveInHierarchy()) return;  // wakes at its first activation
@@ -52,12 +63,34 @@ void Scene::Register(Component& component) {
         m_PendingWake.push_back(&component);
         return;
     }
-    component.m_Created = true;
-    component.OnCreated();
-    if (component.IsActive() && !component.m_Enabled) {
-        component.m_Enabled = true;
-        component.OnEnabled();
-    }
+    Wake({&component});
+}
+
+void Scene::Release(Component& component) {
+    const ComponentId id = component.m_Id;
+    if (id.generation == 0 || id.index >= m_Slots.size()) return;
+    if (m_Slots[id.index].generation != id.generation) return;
+    m_Slots[id.index] = {};
+    m_FreeSlots.push_back(id.index);
+}
+
+Component* Scene::Resolve(ComponentId id) const {
+    if (id.generation == 0 || id.index >= m_Slots.size()) return nullptr;
+    const Slot& slot = m_Slots[id.index];
+    return slot.generation == id.generation ? slot.component : nullptr;
+}
+
+void Scene::Wake(const std::vector<Component*>& components) {
+    for (auto* c : components)
+        if (!c->m_Created && c->IsActive()) {
+            c->m_Created = true;
+            c->OnCreated();
+        }
+    for (auto* c : components)
+        if (c->m_Created && !c->m_Enabled && c->IsActive()) {
+            c->m_Enabled = true;
+            c->OnEnabled();
+        }
 }
 
 void Scene::WakePending() {
@@ -66,16 +99,7 @@ void Scene::WakePending() {
         auto batch = std::move(m_PendingWake);
         m_PendingWake.clear();
         batch.erase(std::unique(batch.begin(), batch.end()), batch.end());
-        for (auto* c : batch)
-            if (!c->m_Created && c->IsActive()) {
-                c->m_Created = true;
-                c->OnCreated();
-            }
-        for (auto* c : batch)
-            if (c->m_Created && !c->m_Enabled && c->IsActive()) {
-                c->m_Enabled = true;
-                c->OnEnabled();
-            }
+        Wake(batch);
     }
 }
 
@@ -187,8 +211,10 @@ void Scene::DestroyNow(Object& object) {
     }
     auto isDoomed = [](const Component* c) { return c->GetObject().m_Destroyed; };
     for (Object* o : doomed)
-        for (auto& c : o->m_Components)
+        for (auto& c : o->m_Components) {
             m_Routines.StopAll(*c);
+            Release(*c);
+        }
     std::erase_if(m_Components, isDoomed);
     std::erase_if(m_PendingWake, isDoomed);
     std::erase_if(m_Unstarted, isDoomed);
@@ -214,6 +240,8 @@ void Scene::Clear() {
     m_PendingWake.clear();
     m_Unstarted.clear();
     m_PendingDestroy.clear();
+    m_Slots.clear();
+    m_FreeSlots.clear();
     m_Clearing = false;
 }
 

@@ -61,6 +61,20 @@ public:
         return out;
     }
 
+    /// The component a handle names, or null once it is gone (see Ref.h).
+    Component* Resolve(ComponentId id) const;
+
+    /// Calls OnLanguageChanged on every active component.
+    void BroadcastLanguageChanged();
+
+    /// Disables and frees every object (scene unload).
+    void Clear();
+
+private:
+    friend class Object;
+    friend class Engine;
+    friend class Renderer;
+
     // Frame phases, in the order the engine calls them.
     void RunFixedUpdates();
     void RunStarts();
@@ -70,19 +84,19 @@ public:
     void RunGui();
     /// Destroys what is due, at the end of the frame.
     void EndOfFrame();
-    /// Calls OnLanguageChanged on every active component.
-    void BroadcastLanguageChanged();
-
-    /// Disables and frees every object (scene unload).
-    void Clear();
-
-private:
-    friend class Object;
     struct PendingDestroy {
         Object* object;
         double dueTime;
     };
+    struct Slot {
+        Component* component = nullptr;
+        std::uint32_t generation = 0;
+    };
     void Register(Component& component);
+    void Release(Component& component);
+    /// The one wake step: OnCreated for each that is active and not created yet, then
+    /// OnEnabled for each that is created, active and not enabled yet.
+    static void Wake(const std::vector<Component*>& components);
     void WakePending();
     void ScheduleDestroy(Object& object, double delay);
     void DestroyNow(Object& object);
@@ -95,6 +109,8 @@ private:
     RoutineScheduler m_Routines;
     std::vector<std::unique_ptr<Object>> m_Objects;
     std::vector<Component*> m_Components;  // every component, in the order added
+    std::vector<Slot> m_Slots;              // handles: index = ComponentId::index
+    std::vector<std::uint32_t> m_FreeSlots;
     std::vector<Component*> m_PendingWake;
     std::vector<Component*> m_Unstarted;  // registered, not started yet
     std::vector<PendingDestroy> m_PendingDestroy;

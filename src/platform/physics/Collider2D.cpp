@@ -64,7 +64,6 @@ void Collider2D::Build() {
         o.AddTransformListener(this);
     }
     CreateFixtures(*body, origin, scale);
-    m_World->Add(*this);
     if (m_Attached) m_Attached->RefreshMass();
 }
 

@@ -34,6 +34,8 @@ public:
     const std::vector<b2Fixture*>& Fixtures() const { return m_Fixtures; }
     /// Rebuilds the fixtures after a change of shape or material.
     void Refresh();
+    /// Its fixtures are in the physics world now.
+    bool InWorld() const { return m_World != nullptr; }
 
     void OnEnabled() override;
     void OnDisabled() override;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/core/Ref.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 
@@ -13,8 +14,8 @@ namespace kl {
 class ContactBuffer : public b2ContactListener {
 public:
     struct Pair {
-        Collider2D* a;
-        Collider2D* b;
+        Ref<Collider2D> a;
+        Ref<Collider2D> b;
         bool trigger;
     };
     std::vector<Pair> pairs;
@@ -26,9 +27,11 @@ public:
         const bool trigger =
             contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
         // A collider made of several fixtures touches another once.
+        const Ref<Collider2D> ra(a);
+        const Ref<Collider2D> rb(b);
         for (const auto& p : pairs)
-            if ((p.a == a && p.b == b) || (p.a == b && p.b == a)) return;
-        pairs.push_back({a, b, trigger});
+            if ((p.a == ra && p.b == rb) || (p.a == rb && p.b == ra)) return;
+        pairs.push_back({ra, rb, trigger});
     }
 };
 
@@ -57,8 +60,9 @@ void Notify(Collider2D& self, Collider2D& other, bool trigger) {
 
 }  // namespace
 
-PhysicsWorld::PhysicsWorld()
-    : m_World(std::make_unique<b2World>(b2Vec2(0.0f, -200.0f * kMetresPerUnit))),
+PhysicsWorld::PhysicsWorld(const Scene& scene)
+    : m_Scene(scene),
+      m_World(std::make_unique<b2World>(b2Vec2(0.0f, -200.0f * kMetresPerUnit))),
       m_Contacts(std::make_unique<ContactBuffer>()) {
     m_World->SetContactListener(m_Contacts.get());
 }
@@ -84,21 +88,26 @@ void PhysicsWorld::Step(float seconds) {
 }
 
 void PhysicsWorld::Remove(Collider2D& collider) {
-    m_Colliders.erase(&collider);
-    std::erase_if(m_Contacts->pairs, [&](const ContactBuffer::Pair& p) {
-        return p.a == &collider || p.b == &collider;
-    });
+    const Ref<Collider2D> gone(&collider);
+    std::erase_if(m_Contacts->pairs,
+                  [&](const ContactBuffer::Pair& p) { return p.a == gone || p.b == gone; });
 }
 
 void PhysicsWorld::DispatchContacts() {
     auto pairs = std::move(m_Contacts->pairs);
     m_Contacts->pairs.clear();
+    // A hook of an earlier pair may have taken a collider out of the world.
+    auto live = [this](const Ref<Collider2D>& ref) {
+        Collider2D* c = ref.Get(m_Scene);
+        return c && c->InWorld() ? c : nullptr;
+    };
     for (const auto& p : pairs) {
-        // A hook of an earlier pair may have taken a collider away.
-        if (!IsAlive(p.a) || !IsAlive(p.b)) continue;
-        Notify(*p.a, *p.b, p.trigger);
-        if (!IsAlive(p.a) || !IsAlive(p.b)) continue;
-        Notify(*p.b, *p.a, p.trigger);
+        Collider2D* a = live(p.a);
+        Collider2D* b = live(p.b);
+        if (!a || !b) continue;
+        Notify(*a, *b, p.trigger);
+        if (!(a = live(p.a)) || !(b = live(p.b))) continue;
+        Notify(*b, *a, p.trigger);
     }
 }
 

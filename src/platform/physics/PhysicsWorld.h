@@ -15,6 +15,7 @@ namespace kl {
 class Collider2D;
 class Rigidbody2D;
 class ContactBuffer;
+class Scene;
 
 /// Engine units to Box2D metres. Box2D caps motion at 2 m per step; at 0.1 m per unit that is
 /// 20 units per 0.02 s step (1000 units/s), well above the fastest shot.
@@ -25,7 +26,8 @@ constexpr float kMetresPerUnit = 0.1f;
 /// inside a Box2D callback.
 class PhysicsWorld {
 public:
-    PhysicsWorld();
+    /// Buffered contacts name their colliders by handle, resolved through `scene`.
+    explicit PhysicsWorld(const Scene& scene);
     ~PhysicsWorld();
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
@@ -46,15 +48,14 @@ public:
     // Bookkeeping for bodies and colliders (called by the components).
     void Add(Rigidbody2D& body) { m_Bodies.insert(&body); }
     void Remove(Rigidbody2D& body) { m_Bodies.erase(&body); }
-    void Add(Collider2D& collider) { m_Colliders.insert(&collider); }
+    /// Drops the buffered contacts of a collider that leaves the world.
     void Remove(Collider2D& collider);
-    bool IsAlive(Collider2D* collider) const { return m_Colliders.count(collider) > 0; }
 
 private:
+    const Scene& m_Scene;
     std::unique_ptr<b2World> m_World;
     std::unique_ptr<ContactBuffer> m_Contacts;
     std::set<Rigidbody2D*> m_Bodies;
-    std::set<Collider2D*> m_Colliders;
     int m_Steps = 0;
 };
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/core/Scene.h"
 #include "platform/core/Vec.h"
 #include "platform/render/Gui.h"
 #include "platform/render/SpriteFrame.h"
@@ -31,6 +32,10 @@ public:
     /// Where OnGui queues its boxes (see Gui).
     Gui& GetGui() { return m_Gui; }
     const Gui& GetGui() const { return m_Gui; }
+
+protected:
+    /// Calls the scene's OnGui hooks, which queue into GetGui().
+    static void RunGuiPass(Scene& scene) { scene.RunGui(); }
 
 private:
     Gui m_Gui;

@@ -134,7 +134,7 @@ void SdlRenderer::DrawFrame(Scene& scene) {
     if (camera) WorldPass::Draw(scene, *camera, painter, *m_Textures);
     CanvasPass::Draw(scene, painter, *m_Textures);
     GetGui().BeginFrame(screen);
-    scene.RunGui();
+    RunGuiPass(scene);
     DrawGui(painter);
 
     if (m_Options.mode == Mode::Window) {

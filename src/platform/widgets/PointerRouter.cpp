@@ -10,17 +10,10 @@
 #include "platform/widgets/CanvasWalker.h"
 
 namespace kl {
-void PointerRouter::Reset() {
-    if (m_Pressed) m_Pressed->SetPressed(false);
-    m_Pressed = nullptr;
-    m_PressedPath.clear();
+void PointerRouter::Reset(const Scene& scene) {
+    if (Button* pressed = m_Pressed.Get(scene)) pressed->SetPressed(false);
+    m_Pressed.Reset();
     m_Source = Source::None;
-}
-
-bool PointerRouter::StillThere(Scene& scene) const {
-    const auto buttons = scene.FindComponents<Button>(false);
-    return std::find(buttons.begin(), buttons.end(), m_Pressed) != buttons.end() &&
-           m_Pressed->GetObject().Path() == m_PressedPath;
 }
 
 Button* PointerRouter::ButtonAt(Scene& scene, Vec2 point, Vec2 screen) const {
@@ -38,38 +31,28 @@ Button* PointerRouter::ButtonAt(Scene& scene, Vec2 point, Vec2 screen) const {
 }
 
 void PointerRouter::Press(Scene& scene, Vec2 point, Vec2 screen) {
-    m_Pressed = ButtonAt(scene, point, screen);
-    if (m_Pressed) {
-        m_Pressed->SetPressed(true);
-        m_PressedPath = m_Pressed->GetObject().Path();
-    }
+    Button* pressed = ButtonAt(scene, point, screen);
+    m_Pressed = Ref<Button>(pressed);
+    if (pressed) pressed->SetPressed(true);
 }
 
 void PointerRouter::Release(Scene& scene, Vec2 point, Vec2 screen) {
-    Button* pressed = m_Pressed;
+    Button* pressed = m_Pressed.Get(scene);
     const bool click = pressed && ButtonAt(scene, point, screen) == pressed;
-    Reset();
+    Reset(scene);
     if (click) pressed->Click();
 }
 
 void PointerRouter::Process(Scene& scene, const Input& input, Vec2 screen) {
-    if (m_Scene != &scene) {
-        // The old scene's buttons may be gone: forget them without touching them.
-        m_Pressed = nullptr;
-        m_Source = Source::None;
-        m_Scene = &scene;
-    }
-    if (m_Pressed && !StillThere(scene)) {
-        m_Pressed = nullptr;
-        m_PressedPath.clear();
-    }
+    if (Button* pressed = m_Pressed.Get(scene); !m_Pressed.IsNull() && (!pressed || !pressed->IsActive()))
+        m_Pressed.Reset();  // gone or hidden while held: let go without a click
 
     const auto& touches = input.Touches();
     if (m_Source == Source::Touch) {
         const auto it = std::find_if(touches.begin(), touches.end(),
                                      [this](const Touch& t) { return t.id == m_Touch; });
         if (it == touches.end())
-            Reset();
+            Reset(scene);
         else if (it->phase == TouchPhase::Ended)
             Release(scene, it->position, screen);
         return;
@@ -88,7 +71,7 @@ void PointerRouter::Process(Scene& scene, const Input& input, Vec2 screen) {
     if (m_Source == Source::Mouse && input.GetMouseButtonUp())
         Release(scene, input.MousePosition(), screen);
     else if (m_Source == Source::Mouse && !input.GetMouseButton())
-        Reset();  // the input was dropped (focus lost): no release happened
+        Reset(scene);  // the input was dropped (focus lost): no release happened
 }
 
 }  // namespace kl

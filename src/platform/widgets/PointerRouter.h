@@ -1,13 +1,11 @@
 #pragma once
 
-#include <optional>
-#include <string>
-
+#include "platform/core/Ref.h"
 #include "platform/core/Vec.h"
+#include "platform/widgets/Button.h"
 
 namespace kl {
 
-class Button;
 class Input;
 class Scene;
 
@@ -23,21 +21,19 @@ class PointerRouter {
 public:
     /// `screen` is the drawn screen's size in pixels.
     void Process(Scene& scene, const Input& input, Vec2 screen);
-    /// The button held down now, or null.
-    Button* Pressed() const { return m_Pressed; }
-    /// Lets go without clicking.
-    void Reset();
+    /// The button held down now in `scene`, or null.
+    Button* Pressed(const Scene& scene) const { return m_Pressed.Get(scene); }
 
 private:
     enum class Source { None, Mouse, Touch };
     Button* ButtonAt(Scene& scene, Vec2 point, Vec2 screen) const;
     void Press(Scene& scene, Vec2 point, Vec2 screen);
     void Release(Scene& scene, Vec2 point, Vec2 screen);
-    bool StillThere(Scene& scene) const;
+    /// Lets go without clicking.
+    void Reset(const Scene& scene);
 
-    const Scene* m_Scene = nullptr;
-    Button* m_Pressed = nullptr;
-    std::string m_PressedPath;  // tells a reused address from the button that was pressed
+    // A button of a scene that has gone, or destroyed, resolves to null: nothing is touched.
+    Ref<Button> m_Pressed;
     Source m_Source = Source::None;
     int m_Touch = 0;
 };

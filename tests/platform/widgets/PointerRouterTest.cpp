@@ -87,7 +87,7 @@ TEST_F(PointerRouterTest, ClickNeedsPressAndReleaseOverTheSameInteractableButton
 TEST_F(PointerRouterTest, ButtonIsPressedWhileHeldAndTouchesClickToo) {
     Mouse(kOnButton, true);
     EXPECT_TRUE(button->IsPressed());
-    EXPECT_EQ(router.Pressed(), button);
+    EXPECT_EQ(router.Pressed(*scene), button);
     Mouse(kOnButton, true);
     EXPECT_TRUE(button->IsPressed()) << "still held the next frame";
     EXPECT_EQ(clicks, 0) << "no click before the release";
