@@ -13,9 +13,11 @@
 #include "platform/core/Scene.h"
 #include "platform/store/SettingsStore.h"
 #include "scenes/MainMenuScene.h"
+#include "scenes/ScreenClasses.h"
 #include "scenes/Templates.h"
 #include "tournament/LeagueControl.h"
 #include "ui/UIControl.h"
+#include "ui/kit/ScreenKit.h"
 
 namespace Brivo::Kickline::App {
 
@@ -44,7 +46,12 @@ KicklineGame::KicklineGame(kl::Services services, Options options) : m_Options(s
     m_Profile->LoadData();
     m_League->LoadData();
 
-    m_Data = {m_Content.get(), m_Profile.get(), m_League.get(), &m_Templates};
+    const auto& assets = m_Options.assetsDir;
+    m_Kit = std::make_unique<UI::ScreenKit>(UI::Theme::Load(assets / "ui" / "theme.json"),
+                                            UI::TextTable::Load(assets, "EN"),
+                                            Scenes::ScreenClasses(), assets);
+
+    m_Data = {m_Content.get(), m_Profile.get(), m_League.get(), &m_Templates, m_Kit.get()};
     RegisterScenes();
 }
 

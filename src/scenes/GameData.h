@@ -9,6 +9,10 @@ class DataStorage;
 class LeagueControl;
 }  // namespace Brivo::Kickline::Catalog
 
+namespace Brivo::Kickline::UI {
+class ScreenKit;
+}
+
 namespace Brivo::Kickline::Scenes {
 
 /// The data assets every scene is wired to. Owned by the application; they survive scene loads.
@@ -17,6 +21,8 @@ struct GameData {
     Catalog::DataStorage* profile = nullptr;
     Catalog::LeagueControl* league = nullptr;
     const kl::TemplateLibrary* templates = nullptr;
+    /// Builds the scenes' screens from their layouts.
+    const UI::ScreenKit* kit = nullptr;
 };
 
 }  // namespace Brivo::Kickline::Scenes

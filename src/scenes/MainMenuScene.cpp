@@ -4,7 +4,7 @@
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
-#include "ui/UIControl.h"
+#include "scenes/SceneScreens.h"
 
 namespace Brivo::Kickline::Scenes {
 
@@ -18,12 +18,7 @@ void BuildMainMenuScene(kl::Scene& scene, const GameData& data) {
     loader.m_DataStorage = data.profile;
     loader.m_LeagueControl = data.league;
 
-    kl::Object& root = scene.CreateObject("UIControl");
-    auto& registry = root.AddComponent<UI::UIControl>();
-    registry.m_EventCamera = &camera;
-    registry.m_DataStorage = data.profile;
-    kl::Object& menu = scene.CreateObject("MainMenuUI", &root);
-    registry.m_MainMenuUI = &menu;
+    BuildSceneScreens(scene, data, camera);
 }
 
 }  // namespace Brivo::Kickline::Scenes

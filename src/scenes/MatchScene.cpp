@@ -1,6 +1,6 @@
 #include "scenes/MatchScene.h"
 
-#include "scenes/MatchScreens.h"
+#include "scenes/SceneScreens.h"
 
 #include "catalog/Content.h"
 #include "catalog/DataStorage.h"
@@ -137,7 +137,7 @@ void BuildMatchScene(kl::Scene& scene, const GameData& data, const MatchSceneOpt
     BuildPitch(scene, options.look);
     // The screens (and the pad in them) come before the characters, so the pad's buttons are
     // read in the frame they change.
-    BuildMatchScreens(scene, data, camera);
+    BuildSceneScreens(scene, data, camera);
 
     Player& side1 = BuildCharacter(scene, data, 1, options.side1Control);
     Player& side2 = BuildCharacter(scene, data, 2, options.side2Control);

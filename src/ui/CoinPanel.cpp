@@ -1,3 +1,4 @@
+#include "platform/widgets/Image.h"
 #include "ui/CoinPanel.h"
 
 #include <string>
@@ -9,6 +10,12 @@ namespace Brivo::Kickline::UI {
 
 void CoinPanel::LateUpdate() {
     if (CoinCountText && m_DataStorage) CoinCountText->text = std::to_string(m_DataStorage->Coin);
+}
+
+ScreenType CoinPanel::Type() {
+    return ScreenTypeOf<CoinPanel>("CoinPanel")
+        .Field("CoinCountText", &CoinPanel::CoinCountText)
+        .Build();
 }
 
 }  // namespace Brivo::Kickline::UI

@@ -1,3 +1,4 @@
+#include "platform/widgets/Image.h"
 #include "ui/MatchUI.h"
 
 #include <string>
@@ -21,6 +22,16 @@ void MatchUI::LateUpdate() {
                   gc ? &gc->m_PlayersScore : nullptr);
     // Whole seconds, fraction cut off: 39.99 shows 39.
     if (gc && MatchTime) MatchTime->text = std::to_string(static_cast<int>(gc->MatchTime));
+}
+
+ScreenType MatchUI::Type() {
+    return ScreenTypeOf<MatchUI>("MatchUI")
+        .Handler("BtnPause", &MatchUI::BtnPause)
+        .Field("TeamLogo1", &MatchUI::TeamLogo1)
+        .Field("TeamLogo2", &MatchUI::TeamLogo2)
+        .Field("TeamScores", &MatchUI::TeamScores)
+        .Field("MatchTime", &MatchUI::MatchTime)
+        .Build();
 }
 
 }  // namespace Brivo::Kickline::UI

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/core/Component.h"
+#include "ui/kit/ScreenType.h"
 
 namespace kl {
 class Image;
@@ -18,6 +19,9 @@ namespace Brivo::Kickline::UI {
 /// The in-match display: both flags, the score, the whole seconds left and the pause button.
 class MatchUI : public kl::Component {
 public:
+    /// Its handlers and widget fields, for the layouts.
+    static ScreenType Type();
+
     kl::Image* TeamLogo1 = nullptr;
     kl::Image* TeamLogo2 = nullptr;
     std::array<kl::Text*, 2> TeamScores{};

@@ -1,3 +1,4 @@
+#include "platform/widgets/Image.h"
 #include "ui/NoInternetConnectionMenuU.h"
 
 #include "platform/core/Object.h"
@@ -8,6 +9,12 @@ namespace Brivo::Kickline::UI {
 void NoInternetConnectionMenuU::Yes() {
     if (auto* ui = UIControl::m_Current.Get(); ui && ui->m_NoInternetConnectionMenuUI)
         ui->m_NoInternetConnectionMenuUI->SetActive(false);
+}
+
+ScreenType NoInternetConnectionMenuU::Type() {
+    return ScreenTypeOf<NoInternetConnectionMenuU>("NoInternetConnectionMenuU")
+        .Handler("Yes", &NoInternetConnectionMenuU::Yes)
+        .Build();
 }
 
 }  // namespace Brivo::Kickline::UI

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 
 #include "platform/core/Component.h"
 #include "platform/core/Current.h"
@@ -69,6 +70,14 @@ public:
 
     /// The screen fields in their declared order (null where the scene has no such screen).
     std::array<kl::Object*, 40> Screens() const;
+    /// The screen field named `name` ("m_MainMenuUI"), or null for no such field.
+    kl::Object** Field(std::string_view name);
+
+    /// Navigation: hides `from` (when given), then shows `to` (when given).
+    static void Go(kl::Object* from, kl::Object* to);
+    /// Shows an overlay over the screens that are shown.
+    static void Show(kl::Object* screen) { Go(nullptr, screen); }
+    static void Hide(kl::Object* screen) { Go(screen, nullptr); }
 
 
     void OnCreated() override;
