@@ -8,7 +8,7 @@
 #include "platform/core/Routine.h"
 
 namespace Brivo::Kickline::Catalog {
-class Content;
+struct Content;
 class DataStorage;
 }  // namespace Brivo::Kickline::Catalog
 
