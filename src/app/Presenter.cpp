@@ -5,9 +5,9 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
+#include "platform/input/PointerRouter.h"
+#include "platform/input/UiRaycast.h"
 #include "platform/render/SdlRenderer.h"
-#include "platform/widgets/PointerRouter.h"
-#include "platform/widgets/UiRaycast.h"
 
 namespace Brivo::Kickline::App {
 namespace {
