@@ -52,13 +52,11 @@ std::array<kl::Object*, 40> UIControl::Screens() const {
             m_WorldCup2022PlayerTeamMenuUI};
 }
 
-
 void UIControl::OnCreated() {
     m_Published = m_Current.Publish(*this);
 }
 
 void UIControl::Start() {
-    // Hidden canvases too: their screens may be shown later and must take touches then.
     // Hidden canvases too: their screens may be shown later and must take touches then.
     const auto canvases = GetObject().GetComponentsInChildren<kl::Canvas>(true);
     Ctx().log().Write(std::to_string(canvases.size()));

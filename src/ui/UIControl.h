@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "gameplay/MatchScreenRegistry.h"
 #include "platform/core/Component.h"
 #include "platform/core/Current.h"
 
@@ -16,8 +17,8 @@ class DataStorage;
 namespace Brivo::Kickline::UI {
 
 /// The screen registry of a scene: every screen of the scene, shown by activating its object
-/// and hidden by deactivating it. All navigation goes through it.
-class UIControl : public kl::Component {
+/// and hidden by deactivating it. All navigation goes through it, the match controller's too.
+class UIControl : public kl::Component, public Gameplay::MatchScreenRegistry {
 public:
     /// The registry of the scene loaded now.
     static inline kl::Current<UIControl> m_Current;
@@ -70,6 +71,9 @@ public:
     /// The screen fields in their declared order (null where the scene has no such screen).
     std::array<kl::Object*, 40> Screens() const;
 
+    kl::Object* MatchDisplay() const override { return m_MatchUI; }
+    kl::Object* PauseScreen() const override { return m_PauseMenuUI; }
+    kl::Object* MatchEndScreen() const override { return m_MatchEndMenuUI; }
 
     void OnCreated() override;
     void Start() override;
