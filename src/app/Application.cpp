@@ -11,6 +11,7 @@
 #include "app/AssetCheck.h"
 #include "app/AutomationDriver.h"
 #include "app/CommandLine.h"
+#include "app/GameNames.h"
 #include "app/KicklineGame.h"
 #include "app/MatchSimulator.h"
 #include "app/Presenter.h"
@@ -56,8 +57,9 @@ Run MakeServices(const CommandLine& cl, const fs::path& assets, bool draw) {
     kl::Services& s = run.services;
     s.log = std::make_unique<kl::Log>();
     s.random = std::make_unique<kl::Random>(cl.seed ? *cl.seed : std::random_device{}());
-    s.device = std::make_unique<kl::DesktopDevice>(s.log.get());
-    const fs::path dataDir = cl.dataDir.empty() ? kl::DataDirectory::Default() : cl.dataDir;
+    s.device = std::make_unique<kl::DesktopDevice>(s.log.get(), GameNames::kNetworkOverride);
+    const fs::path dataDir =
+        cl.dataDir.empty() ? kl::DataDirectory::Default(GameNames::kDataDirectory) : cl.dataDir;
     s.store = std::make_unique<kl::SettingsStore>(dataDir, s.log.get());
     s.input = std::make_unique<kl::Input>();
     if (draw) {
@@ -66,6 +68,7 @@ Run MakeServices(const CommandLine& cl, const fs::path& assets, bool draw) {
         o.width = cl.width;
         o.height = cl.height;
         o.assetsDir = assets;
+        o.title = GameNames::kWindowTitle;
         o.log = s.log.get();
         // Offscreen frames are drawn by SDL's software renderer, whose filtered scaling costs
         // twice the frame; a window's GPU filters for free.

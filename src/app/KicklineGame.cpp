@@ -3,13 +3,13 @@
 #include <stdexcept>
 
 #include "catalog/CatalogLoader.h"
-#include "platform/audio/Audio.h"
 #include "catalog/Content.h"
 #include "catalog/DataStorage.h"
 #include "catalog/ProfileJson.h"
 #include "gameplay/Ball.h"
 #include "gameplay/GameControl.h"
 #include "gameplay/Player.h"
+#include "platform/audio/Audio.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/store/SettingsStore.h"

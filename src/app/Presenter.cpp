@@ -5,10 +5,10 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
+#include "platform/input/PointerRouter.h"
+#include "platform/input/UiRaycast.h"
 #include "platform/render/SdlRenderer.h"
 #include "platform/widgets/Button.h"
-#include "platform/widgets/PointerRouter.h"
-#include "platform/widgets/UiRaycast.h"
 
 namespace Brivo::Kickline::App {
 namespace {
@@ -70,8 +70,8 @@ kl::Object* Resolve(kl::Scene& scene, const std::string& path, std::string& erro
             std::vector<kl::Object*> controls;
             for (auto* o : within)
                 if (IsControl(*o)) controls.push_back(o);
-            error = "no '" + rest + "' in shown screen '" + screen + "'; its controls: " +
-                    Candidates(controls);
+            error = "no '" + rest + "' in shown screen '" + screen +
+                    "'; its controls: " + Candidates(controls);
             return nullptr;
         }
     }

@@ -4,6 +4,7 @@
 #include "catalog/DataStorage.h"
 #include "gameplay/Ball.h"
 #include "gameplay/CameraControl.h"
+#include "gameplay/MatchScreenRegistry.h"
 #include "gameplay/Player.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Context.h"
@@ -11,7 +12,6 @@
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Rigidbody2D.h"
-#include "ui/UIControl.h"
 
 namespace Brivo::Kickline::Gameplay {
 namespace {
@@ -36,7 +36,6 @@ void Freeze(kl::Rigidbody2D* body) {
 }
 
 }  // namespace
-
 
 void GameControl::OnCreated() {
     m_Published = m_Main.Publish(*this);
@@ -70,9 +69,9 @@ void GameControl::Update() {
         MatchTime = 0.0f;
         m_GameState = kStateOver;
         SetControlEnabled(false);
-        if (auto* ui = UI::UIControl::m_Current.Get()) {
-            SetShown(ui->m_MatchUI, false);
-            SetShown(ui->m_MatchEndMenuUI, true);
+        if (m_Screens) {
+            SetShown(m_Screens->MatchDisplay(), false);
+            SetShown(m_Screens->MatchEndScreen(), true);
         }
     }
 }
@@ -126,16 +125,14 @@ void GameControl::SetControlEnabled(bool enabled) {
 }
 
 void GameControl::PauseGame() {
-    auto* ui = UI::UIControl::m_Current.Get();
-    if (ui) SetShown(ui->m_MatchUI, false);
+    if (m_Screens) SetShown(m_Screens->MatchDisplay(), false);
     Pause = true;
     Ctx().time().timeScale = 0.0;
-    if (ui) SetShown(ui->m_PauseMenuUI, true);
+    if (m_Screens) SetShown(m_Screens->PauseScreen(), true);
 }
 
 void GameControl::ResumeGame() {
-    auto* ui = UI::UIControl::m_Current.Get();
-    if (ui) SetShown(ui->m_MatchUI, true);
+    if (m_Screens) SetShown(m_Screens->MatchDisplay(), true);
     Pause = false;
     Ctx().time().timeScale = 1.0;
 }

@@ -12,7 +12,7 @@ class Animator;
 class Rigidbody2D;
 }  // namespace kl
 namespace Brivo::Kickline::Catalog {
-class Content;
+struct Content;
 class DataStorage;
 }  // namespace Brivo::Kickline::Catalog
 namespace Brivo::Kickline::UI {

@@ -137,7 +137,7 @@ void BuildMatchScene(kl::Scene& scene, const GameData& data, const MatchSceneOpt
     BuildPitch(scene, options.look);
     // The screens (and the pad in them) come before the characters, so the pad's buttons are
     // read in the frame they change.
-    BuildSceneScreens(scene, data, camera);
+    UI::UIControl& screens = BuildSceneScreens(scene, data, camera);
 
     Player& side1 = BuildCharacter(scene, data, 1, options.side1Control);
     Player& side2 = BuildCharacter(scene, data, 2, options.side2Control);
@@ -147,6 +147,7 @@ void BuildMatchScene(kl::Scene& scene, const GameData& data, const MatchSceneOpt
     control.m_Players = {&side1, &side2};
     control.m_Content = data.content;
     control.m_DataStorage = data.profile;
+    control.m_Screens = &screens;
 }
 
 }  // namespace Brivo::Kickline::Scenes

@@ -1,4 +1,3 @@
-#include "platform/widgets/Image.h"
 #include "ui/MatchUI.h"
 
 #include <SDL_keycode.h>
@@ -6,8 +5,9 @@
 #include <string>
 
 #include "gameplay/GameControl.h"
-#include "platform/input/Input.h"
 #include "platform/core/Context.h"
+#include "platform/input/Input.h"
+#include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
 #include "ui/SideDisplay.h"
 
@@ -33,7 +33,8 @@ void MatchUI::OnEnabled() {
 }
 
 void MatchUI::Update() {
-    if (Ctx().time().frameCount != m_ShownFrame && Ctx().input().GetKeyDown(SDLK_ESCAPE)) BtnPause();
+    if (Ctx().time().frameCount != m_ShownFrame && Ctx().input().GetKeyDown(SDLK_ESCAPE))
+        BtnPause();
 }
 
 ScreenType MatchUI::Type() {

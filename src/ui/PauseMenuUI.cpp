@@ -1,4 +1,3 @@
-#include "platform/widgets/Image.h"
 #include "ui/PauseMenuUI.h"
 
 #include <SDL_keycode.h>
@@ -6,11 +5,12 @@
 #include <cmath>
 
 #include "gameplay/GameControl.h"
-#include "platform/input/Input.h"
 #include "platform/core/Context.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
+#include "platform/input/Input.h"
+#include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
 #include "ui/SideDisplay.h"
 #include "ui/UIControl.h"
@@ -56,7 +56,8 @@ void PauseMenuUI::OnEnabled() {
 }
 
 void PauseMenuUI::Update() {
-    if (Ctx().time().frameCount != m_ShownFrame && Ctx().input().GetKeyDown(SDLK_ESCAPE)) BtnResume();
+    if (Ctx().time().frameCount != m_ShownFrame && Ctx().input().GetKeyDown(SDLK_ESCAPE))
+        BtnResume();
 }
 
 ScreenType PauseMenuUI::Type() {

@@ -20,8 +20,9 @@ TEST_P(PressPath, FindsTheControlOrNamesTheCandidates) {
     const auto& c = GetParam();
     e2e::TempDir dir;
     e2e::WriteFile(dir.Path(), "s.txt", c.script);
-    const auto run = e2e::RunKickline(dir.Path(), "--headless --scene Scene1 --data-dir data "
-                                                  "--script s.txt");
+    const auto run = e2e::RunKickline(dir.Path(),
+                                      "--headless --scene Scene1 --data-dir data "
+                                      "--script s.txt");
     EXPECT_EQ(run.exitCode, c.exitCode) << run.output;
     EXPECT_NE(run.output.find(c.mentions), std::string::npos) << run.output;
 }
@@ -47,8 +48,9 @@ TEST(EscapeKey, PausesAMatchAndResumesItOnTheNextPress) {
     e2e::WriteFile(dir.Path(), "s.txt",
                    "frames 2\nkey tap ESCAPE\nframes 2\ndump paused.json\nkey tap ESCAPE\n"
                    "frames 2\ndump playing.json\n");
-    const auto run = e2e::RunKickline(dir.Path(), "--headless --scene Scene1 --data-dir data "
-                                                  "--script s.txt");
+    const auto run = e2e::RunKickline(dir.Path(),
+                                      "--headless --scene Scene1 --data-dir data "
+                                      "--script s.txt");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const auto paused = e2e::ReadJson(dir.Path() / "paused.json");
     EXPECT_EQ(paused["shown"], nlohmann::json::array({"PauseMenuUI"}));

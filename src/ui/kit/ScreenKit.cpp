@@ -28,7 +28,8 @@ kl::Vec2 Vec(const json& node, const char* key, kl::Vec2 fallback) {
 
 std::string Str(const json& node, const char* key, const std::string& fallback = {}) {
     if (!node.contains(key)) return fallback;
-    if (!node.at(key).is_string()) throw std::runtime_error(std::string("'") + key + "' must be a string");
+    if (!node.at(key).is_string())
+        throw std::runtime_error(std::string("'") + key + "' must be a string");
     return node.at(key).get<std::string>();
 }
 
@@ -62,8 +63,8 @@ public:
     kl::Object* Screen(const json& root, UIControl& registry, bool show) {
         const std::string screen = Str(root, "screen");
         const ScreenType* type = m_Kit.m_Types.Find(screen);
-        kl::Object& o = m_Scene.CreateObject(screen.empty() ? "Screen" : screen,
-                                             &registry.GetObject());
+        kl::Object& o =
+            m_Scene.CreateObject(screen.empty() ? "Screen" : screen, &registry.GetObject());
         m_Path = o.Name();
         o.SetActive(false);  // nothing wakes until the whole screen is built
         if (!type) Problem("no screen class '" + screen + "'");
@@ -169,8 +170,9 @@ private:
         if (node.contains("layer")) o.SetLayer(Str(node, "layer"));
 
         if (type == "panel") {
-            auto& image = o.AddComponent<kl::Image>(Sprite(m_Kit.m_Theme.SpriteOf(Str(node, "sprite", "panel"))),
-                                                    Color(node.value("color", json("panel"))));
+            auto& image = o.AddComponent<kl::Image>(
+                Sprite(m_Kit.m_Theme.SpriteOf(Str(node, "sprite", "panel"))),
+                Color(node.value("color", json("panel"))));
             image.type = kl::ImageType::Sliced;
         } else if (type == "image") {
             auto& image = o.AddComponent<kl::Image>(Sprite(Str(node, "sprite")),
@@ -220,8 +222,9 @@ private:
         } else {
             const auto& info = owner.type->handlers.at(handler);
             if (info.takesArgument != node.contains("arg"))
-                Problem("handler '" + handler + (info.takesArgument ? "' takes an argument ('arg')"
-                                                                    : "' takes no argument"));
+                Problem(
+                    "handler '" + handler +
+                    (info.takesArgument ? "' takes an argument ('arg')" : "' takes no argument"));
             const int arg = node.value("arg", -1);
             kl::Component* target = owner.component;
             button.onClick = [call = info.call, target, arg] { call(*target, arg); };
@@ -280,8 +283,13 @@ private:
         const float side = node.value("arrow", size.y);
         json out = Place(node, {{"type", "group"}});
         if (!out.contains("name")) out["name"] = "Arrows";
-        json left = {{"type", "button"}, {"handler", handlers.at(0)}, {"sprite", m_Kit.m_Theme.SpriteOf("arrow_left")},
-                     {"anchor", {0.0f, 0.5f}}, {"at", {side / 2.0f, 0.0f}}, {"size", {side, side}}, {"sliced", false}};
+        json left = {{"type", "button"},
+                     {"handler", handlers.at(0)},
+                     {"sprite", m_Kit.m_Theme.SpriteOf("arrow_left")},
+                     {"anchor", {0.0f, 0.5f}},
+                     {"at", {side / 2.0f, 0.0f}},
+                     {"size", {side, side}},
+                     {"sliced", false}};
         json right = left;
         right["handler"] = handlers.at(1);
         right["sprite"] = m_Kit.m_Theme.SpriteOf("arrow_right");
@@ -293,7 +301,8 @@ private:
         }
         out["children"] = json::array({left, right});
         if (node.contains("children"))
-            for (const auto& c : node.at("children")) out["children"].push_back(c);
+            for (const auto& c : node.at("children"))
+                out["children"].push_back(c);
         return out;
     }
 
@@ -302,13 +311,19 @@ private:
         const float nameHeight = node.value("nameHeight", size.y * 0.26f);
         json out = Place(node, {{"type", "group"}});
         if (!out.contains("name")) out["name"] = "Flag";
-        json picture = {{"type", "image"}, {"name", "Picture"}, {"sprite", ""}, {"anchor", {0.5f, 1.0f}},
+        json picture = {{"type", "image"},       {"name", "Picture"},
+                        {"sprite", ""},          {"anchor", {0.5f, 1.0f}},
                         {"pivot", {0.5f, 1.0f}}, {"size", {size.x, size.y - nameHeight - 8.0f}}};
         if (node.contains("bind")) picture["bind"] = node.at("bind");
         json children = json::array({picture});
         if (node.contains("nameBind")) {
-            json name = {{"type", "label"}, {"name", "Name"}, {"literal", ""}, {"style", node.value("style", "name")},
-                         {"anchor", {0.5f, 0.0f}}, {"pivot", {0.5f, 0.0f}}, {"size", {size.x + 80.0f, nameHeight}},
+            json name = {{"type", "label"},
+                         {"name", "Name"},
+                         {"literal", ""},
+                         {"style", node.value("style", "name")},
+                         {"anchor", {0.5f, 0.0f}},
+                         {"pivot", {0.5f, 0.0f}},
+                         {"size", {size.x + 80.0f, nameHeight}},
                          {"bind", node.at("nameBind")}};
             children.push_back(name);
         }
@@ -323,15 +338,29 @@ private:
         if (!out.contains("at")) out["at"] = {-190.0f, -60.0f};
         if (!out.contains("size")) out["size"] = {300.0f, 84.0f};
         json children = json::array();
-        children.push_back({{"type", "image"}, {"name", "Coin"}, {"sprite", m_Kit.m_Theme.SpriteOf("coin")},
-                            {"anchor", {0.0f, 0.5f}}, {"at", {46.0f, 0.0f}}, {"size", {64.0f, 64.0f}}});
-        children.push_back({{"type", "label"}, {"name", "CoinCountText"}, {"literal", "0"}, {"style", "coins"},
-                            {"anchor", {0.5f, 0.5f}}, {"at", {0.0f, 0.0f}}, {"size", {150.0f, 64.0f}},
+        children.push_back({{"type", "image"},
+                            {"name", "Coin"},
+                            {"sprite", m_Kit.m_Theme.SpriteOf("coin")},
+                            {"anchor", {0.0f, 0.5f}},
+                            {"at", {46.0f, 0.0f}},
+                            {"size", {64.0f, 64.0f}}});
+        children.push_back({{"type", "label"},
+                            {"name", "CoinCountText"},
+                            {"literal", "0"},
+                            {"style", "coins"},
+                            {"anchor", {0.5f, 0.5f}},
+                            {"at", {0.0f, 0.0f}},
+                            {"size", {150.0f, 64.0f}},
                             {"bind", "CoinCountText"}});
         if (owner.type && owner.type->handlers.count("BtnAddCoin"))
-            children.push_back({{"type", "button"}, {"handler", "BtnAddCoin"}, {"owner", "screen"},
-                                {"sprite", m_Kit.m_Theme.SpriteOf("add")}, {"sliced", false},
-                                {"anchor", {1.0f, 0.5f}}, {"at", {-44.0f, 0.0f}}, {"size", {64.0f, 64.0f}}});
+            children.push_back({{"type", "button"},
+                                {"handler", "BtnAddCoin"},
+                                {"owner", "screen"},
+                                {"sprite", m_Kit.m_Theme.SpriteOf("add")},
+                                {"sliced", false},
+                                {"anchor", {1.0f, 0.5f}},
+                                {"at", {-44.0f, 0.0f}},
+                                {"size", {64.0f, 64.0f}}});
         out["children"] = children;
         return out;
     }
@@ -343,12 +372,23 @@ private:
         const kl::Vec2 size = Vec(out, "size", {520.0f, 420.0f});
         json children = json::array();
         children.push_back({{"type", "panel"}, {"name", "Back"}, {"stretch", true}});
-        children.push_back({{"type", "flag"}, {"name", "Team"}, {"bind", "TeamIcon"}, {"nameBind", "TeamTitle"},
-                            {"at", {0.0f, 30.0f}}, {"size", {size.x - 240.0f, size.y - 150.0f}}});
-        children.push_back({{"type", "arrows"}, {"handlers", {"BtnLeft", "BtnRight"}},
-                            {"at", {0.0f, 50.0f}}, {"size", {size.x - 30.0f, 110.0f}}});
-        children.push_back({{"type", "label"}, {"name", "TeamCountText"}, {"literal", "1 / 32"}, {"style", "small"},
-                            {"anchor", {0.5f, 0.0f}}, {"at", {0.0f, 36.0f}}, {"size", {200.0f, 48.0f}},
+        children.push_back({{"type", "flag"},
+                            {"name", "Team"},
+                            {"bind", "TeamIcon"},
+                            {"nameBind", "TeamTitle"},
+                            {"at", {0.0f, 30.0f}},
+                            {"size", {size.x - 240.0f, size.y - 150.0f}}});
+        children.push_back({{"type", "arrows"},
+                            {"handlers", {"BtnLeft", "BtnRight"}},
+                            {"at", {0.0f, 50.0f}},
+                            {"size", {size.x - 30.0f, 110.0f}}});
+        children.push_back({{"type", "label"},
+                            {"name", "TeamCountText"},
+                            {"literal", "1 / 32"},
+                            {"style", "small"},
+                            {"anchor", {0.5f, 0.0f}},
+                            {"at", {0.0f, 36.0f}},
+                            {"size", {200.0f, 48.0f}},
                             {"bind", "TeamCountText"}});
         out["children"] = children;
         return out;
@@ -390,8 +430,8 @@ std::vector<std::string> ScreenKit::LayoutsOf(const std::string& sceneName) cons
     return out;
 }
 
-kl::Object& ScreenKit::BuildScreen(kl::Scene& scene, UIControl& registry,
-                                   const std::string& layout, const ScreenData& data) const {
+kl::Object& ScreenKit::BuildScreen(kl::Scene& scene, UIControl& registry, const std::string& layout,
+                                   const ScreenData& data) const {
     Walker walker(*this, scene, data, layout, nullptr);
     return *walker.Screen(ReadJson(layout), registry, true);
 }
