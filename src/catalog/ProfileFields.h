@@ -35,28 +35,37 @@ struct ProfileField {
 #define KL_STORED(field, key) ProfileField{#field, &DataStorage::field, key}
 // clang-format on
 
-/// Every field of the profile in declaration order. Load, save and the state dump all follow
-/// this table, so a field stored here is kept by every `SaveData`; the keys are those of saved
-/// files and must never change.
+/// Every field of the profile. Load, save and the state dump all follow this table, so a field
+/// given a key here is kept by every `SaveData`; the keys are those of saved files and must
+/// never change.
 inline constexpr std::array kProfileFields{
-    KL_TRANSIENT(Mute),
+    // Stored, in the order a save writes them.
     KL_STORED(m_FirstTimeInGame, "m_FirstTimeInGame"),
-    KL_TRANSIENT(VideoCountSeen),
-    KL_TRANSIENT(LastDayVideoSeen),
-    KL_STORED(PersianLeagueEnable, "PersianLeagueEnable"),
+    KL_STORED(Coin, "Coin"),
+    KL_STORED(Ball, "Ball"),
+    KL_STORED(Field, "Field"),
+    KL_STORED(Team1Kit, "Team1Kit"),
+    KL_STORED(Team2Kit, "Team2Kit"),
+    KL_STORED(LastDailyMatch_Year, "LastDailyMatch_Year"),
+    KL_STORED(MuteMusic, "MuteMusic"),
     KL_STORED(ChampionsLeagueEnable, "ChampionsLeagueEnable"),
+    KL_STORED(PersianLeagueEnable, "PersianLeagueEnable"),
     KL_STORED(PremierLeagueEnable, "PremierLeagueEnable"),
     KL_STORED(LaLigaEnable, "LaLigaEnable"),
     KL_STORED(PersianLeagueEnableByVideo, "PersianLeagueEnableByVideo"),
     KL_STORED(ChampionsLeagueEnableByVideo, "ChampionsLeagueEnableByVideo"),
     KL_STORED(PremierLeagueEnableByVideo, "PremierLeagueEnableByVideo"),
     KL_STORED(LaLigaEnableByVideo, "LaLigaEnableByVideo"),
+    KL_STORED(Unlocks_Balls, "Unlocks_Balls"),
+    KL_STORED(Unlocks_Fields, "Unlocks_Fields"),
+    // Transient, in declaration order.
+    KL_TRANSIENT(Mute),
+    KL_TRANSIENT(VideoCountSeen),
+    KL_TRANSIENT(LastDayVideoSeen),
     KL_TRANSIENT(PlayerScore),
     KL_TRANSIENT(PlayerTeamNum),
     KL_TRANSIENT(Team1ID),
     KL_TRANSIENT(Team2ID),
-    KL_STORED(Team1Kit, "Team1Kit"),
-    KL_STORED(Team2Kit, "Team2Kit"),
     KL_TRANSIENT(Team1Control),
     KL_TRANSIENT(Team2Control),
     KL_TRANSIENT(PlayerTeamFormation),
@@ -67,20 +76,13 @@ inline constexpr std::array kProfileFields{
     KL_TRANSIENT(WinCupTeam),
     KL_TRANSIENT(TutModeEnabled),
     KL_TRANSIENT(MatchMaxTime),
-    KL_STORED(LastDailyMatch_Year, "LastDailyMatch_Year"),
     KL_TRANSIENT(DailyMatch_Year),
     KL_TRANSIENT(DailyMatch),
     KL_TRANSIENT(DifficultyLevel),
     KL_TRANSIENT(CameraDistance),
     KL_TRANSIENT(CameraAngle),
     KL_TRANSIENT(CameraMovement),
-    KL_STORED(Coin, "Coin"),
     KL_TRANSIENT(Level),
-    KL_STORED(Ball, "Ball"),
-    KL_STORED(Field, "Field"),
-    KL_STORED(Unlocks_Balls, "Unlocks_Balls"),
-    KL_STORED(Unlocks_Fields, "Unlocks_Fields"),
-    KL_STORED(MuteMusic, "MuteMusic"),
 };
 
 #undef KL_TRANSIENT
