@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -37,14 +36,6 @@ fs::path FindAssets(const CommandLine& cl) {
     for (const auto& candidate : {fs::path(KL_DEFAULT_ASSETS_DIR), fs::path(KL_SOURCE_ASSETS_DIR)})
         if (fs::exists(candidate / "catalog.json")) return candidate;
     return KL_SOURCE_ASSETS_DIR;
-}
-
-/// Whether a script needs what is drawn: screenshots, and pointers that hit drawn widgets.
-bool NeedsDrawing(const std::vector<ScriptCommand>& commands) {
-    return std::any_of(commands.begin(), commands.end(), [](const ScriptCommand& c) {
-        return c.verb == "screenshot" || c.verb == "press" || c.verb == "touch" ||
-               c.verb == "mouse";
-    });
 }
 
 struct Run {

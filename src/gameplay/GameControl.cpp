@@ -5,6 +5,7 @@
 #include "gameplay/Ball.h"
 #include "gameplay/CameraControl.h"
 #include "gameplay/MatchScreenRegistry.h"
+#include "gameplay/PitchGeometry.h"
 #include "gameplay/Player.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Context.h"
@@ -16,9 +17,8 @@
 namespace Brivo::Kickline::Gameplay {
 namespace {
 
-constexpr kl::Vec3 kBallRestart{0.0f, 30.0f, 0.0f};
-constexpr kl::Vec3 kSide1Restart{-42.0f, 0.0f, 0.0f};
-constexpr kl::Vec3 kSide2Restart{42.0f, 0.0f, 0.0f};
+constexpr kl::Vec3 kSide1Restart{-PitchGeometry::kRestartX, 0.0f, 0.0f};
+constexpr kl::Vec3 kSide2Restart{PitchGeometry::kRestartX, 0.0f, 0.0f};
 constexpr float kKickOffSpeed = 40.0f;
 
 void SetShown(kl::Object* screen, bool shown) {
@@ -48,7 +48,7 @@ void GameControl::Start() {
     m_PlayersScore = {0, 0};
     // Set-up keeps the ball index in range; the controller trusts it.
     const auto& prefab = m_Content->m_Balls[static_cast<std::size_t>(m_DataStorage->Ball)].m_Prefab;
-    GetScene().Instantiate(*prefab, kBallRestart);
+    GetScene().Instantiate(*prefab, PitchGeometry::kBallRestart);
 }
 
 void GameControl::Update() {
@@ -99,7 +99,8 @@ kl::Routine GameControl::Co_HandleGoal(std::int32_t goalNum) {
     Freeze(ballBody);
     Freeze(body0);
     Freeze(body1);
-    if (Ball::m_Main.Get()) Ball::m_Main.Get()->GetObject().SetPosition(kBallRestart);
+    if (Ball::m_Main.Get())
+        Ball::m_Main.Get()->GetObject().SetPosition(PitchGeometry::kBallRestart);
     if (m_Players[0]) m_Players[0]->GetObject().SetPosition(kSide1Restart);
     if (m_Players[1]) m_Players[1]->GetObject().SetPosition(kSide2Restart);
     if (m_Players[0] && m_Players[0]->m_PlayerAnimator)
