@@ -17,7 +17,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ASSETS = os.path.normpath(os.path.join(HERE, "..", "..", "assets"))
 MANIFEST = json.load(open(os.path.join(ASSETS, "sprites", "manifest.json")))
 
-W, GAP = 2000, 28
+W, GAP = 2080, 28
 ROWS = [
     ["logo", "trophy"],
     ["button_green", "button_blue", "button_red", "button_gold", "panel_dark", "button_round",
@@ -88,11 +88,9 @@ def main(out, mode, zoom):
         tallest = 0
         for name in row:
             _, (pw, ph) = s.data(name)
-            if name == "bracket_line":
-                pw, ph = 8, 8
             s.image(name, x, y, rgb=TINTS.get(name))
             s.label(name, x + pw / 2, y + ph + 24)
-            x += max(pw, 120) + GAP
+            x += max(pw, 150) + GAP
             tallest = max(tallest, ph)
         y += tallest + 24 + 2 * GAP
     # The faces as the screens use them: wide buttons with text, a big panel.
