@@ -86,6 +86,8 @@ public:
 
     void OnCreated() override;
     void Start() override;
+    /// Escape presses the Back control of the topmost shown screen that has one.
+    void Update() override;
 
 private:
     kl::Current<UIControl>::Token m_Published;

@@ -12,6 +12,7 @@
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
 #include "ui/UIControl.h"
+#include "ui/kit/BackControl.h"
 
 namespace Brivo::Kickline::UI {
 namespace {
@@ -68,7 +69,8 @@ public:
         m_Path = o.Name();
         o.SetActive(false);  // nothing wakes until the whole screen is built
         if (!type) Problem("no screen class '" + screen + "'");
-        o.AddComponent<kl::Canvas>().sortOrder = root.value("order", 0);
+        m_ScreenOrder = root.value("order", 0);
+        o.AddComponent<kl::Canvas>().sortOrder = m_ScreenOrder;
         o.AddComponent<kl::RectTransform>().Stretch();
         if (root.contains("veil")) {
             auto& veil = o.AddComponent<kl::Image>("", Color(root.at("veil")));
@@ -229,6 +231,7 @@ private:
             kl::Component* target = owner.component;
             button.onClick = [call = info.call, target, arg] { call(*target, arg); };
         }
+        if (node.value("back", false)) o.AddComponent<BackControl>(m_ScreenOrder);
         if (node.contains("icon")) {
             kl::Object& icon = m_Scene.CreateObject("Icon", &o);
             auto& rt = icon.AddComponent<kl::RectTransform>();
@@ -401,6 +404,7 @@ private:
     std::vector<std::string>* m_Problems;
     std::string m_Path;
     Owner m_Screen;
+    int m_ScreenOrder = 0;
 };
 
 ScreenKit::ScreenKit(Theme theme, TextTable texts, ScreenTypes types,
