@@ -211,8 +211,16 @@ private:
 
     void ButtonNode(const json& node, kl::Object& o, Owner owner) {
         if (Str(node, "owner") == "screen") owner = m_Screen;
-        const std::string sprite = Sprite(m_Kit.m_Theme.SpriteOf(Str(node, "sprite", "button")));
-        auto& face = o.AddComponent<kl::Image>(sprite, Color(node.value("color", json("white"))));
+        // A coloured button uses the theme's face of that colour when it has one, untinted.
+        std::string piece = Str(node, "sprite", "button");
+        json tint = node.value("color", json("white"));
+        if (!node.contains("sprite") && tint.is_string() &&
+            m_Kit.m_Theme.sprites.count("button_" + tint.get<std::string>())) {
+            piece = "button_" + tint.get<std::string>();
+            tint = "white";
+        }
+        const std::string sprite = Sprite(m_Kit.m_Theme.SpriteOf(piece));
+        auto& face = o.AddComponent<kl::Image>(sprite, Color(tint));
         if (node.value("sliced", !node.contains("sprite"))) face.type = kl::ImageType::Sliced;
         auto& button = o.AddComponent<kl::Button>();
         const std::string handler = Str(node, "handler");
