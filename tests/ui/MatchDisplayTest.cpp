@@ -2,7 +2,7 @@
 
 #include "catalog/Content.h"
 #include "catalog/DataStorage.h"
-#include "match/MatchFixture.h"
+#include "gameplay/MatchFixture.h"
 #include "platform/render/Renderer.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/Image.h"
