@@ -4,7 +4,7 @@
 
 #include "gameplay/Goal.h"
 #include "gameplay/PitchGeometry.h"
-#include "match/MatchFixture.h"
+#include "gameplay/MatchFixture.h"
 #include "platform/physics/Collider2D.h"
 
 namespace {
