@@ -157,6 +157,7 @@ int RunApplication(const std::vector<std::string>& args) {
         kl::SdlRenderer* renderer = run.renderer;
         KicklineGame::Options options;
         options.assetsDir = assets;
+        options.debugControls = cl.debugControls;
         KicklineGame game(std::move(run.services), options);
         if (cl.simulate) return RunSimulation(game, *cl.simulate, std::cout);
 

@@ -21,7 +21,7 @@ T ParseNumber(const std::string& option, const std::string& text, T min, T max) 
 std::string CommandLine::Usage() {
     return "usage: kickline [--headless] [--scene NAME] [--data-dir DIR] [--assets DIR]\n"
            "                [--size WxH] [--seed N] [--script FILE] [--simulate N]\n"
-           "                [--seconds S] | --check-assets";
+           "                [--seconds S] [--debug-controls] | --check-assets";
 }
 
 CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
@@ -58,6 +58,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             c.simulate = ParseNumber<int>("--simulate", value(), 1, 1000000);
         } else if (a == "--seconds") {
             c.seconds = ParseNumber<double>("--seconds", value(), 0.0, 1e7);
+        } else if (a == "--debug-controls") {
+            c.debugControls = true;
         } else {
             throw UsageError("unknown option '" + a + "'");
         }

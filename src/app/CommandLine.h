@@ -27,6 +27,8 @@ struct CommandLine {
     std::filesystem::path script;
     std::optional<int> simulate;
     std::optional<double> seconds;
+    /// Shows the development controls (the bracket's debug result) for test scripts.
+    bool debugControls = false;
 
     /// Throws UsageError naming the offending option or value.
     static CommandLine Parse(const std::vector<std::string>& args);

@@ -52,7 +52,8 @@ KicklineGame::KicklineGame(kl::Services services, Options options) : m_Options(s
                                             UI::TextTable::Load(assets, "EN"),
                                             Scenes::ScreenClasses(), assets);
 
-    m_Data = {m_Content.get(), m_Profile.get(), m_League.get(), &m_Templates, m_Kit.get()};
+    m_Data = {m_Content.get(), m_Profile.get(), m_League.get(),
+              &m_Templates,    m_Kit.get(),     m_Options.debugControls};
     RegisterScenes();
 }
 

@@ -30,6 +30,8 @@ public:
         std::filesystem::path assetsDir;
         /// Steering of the match scenes (the simulator sets both sides to the computer).
         Scenes::MatchSceneOptions match;
+        /// Development controls shown on the screens that have them.
+        bool debugControls = false;
     };
 
     /// Loads and checks the catalogue (throws with the file and entry on bad data), loads the

@@ -23,6 +23,8 @@ struct GameData {
     const kl::TemplateLibrary* templates = nullptr;
     /// Builds the scenes' screens from their layouts.
     const UI::ScreenKit* kit = nullptr;
+    /// Development controls shown (`--debug-controls`).
+    bool debugControls = false;
 };
 
 }  // namespace Brivo::Kickline::Scenes

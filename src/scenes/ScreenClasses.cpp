@@ -5,11 +5,15 @@
 #include "platform/core/Object.h"
 #include "platform/widgets/Image.h"
 #include "ui/CoinPanel.h"
+#include "ui/CupRewardMenuUI.h"
 #include "ui/MatchEndMenuUI.h"
 #include "ui/MatchUI.h"
 #include "ui/NoInternetConnectionMenuU.h"
 #include "ui/PauseMenuUI.h"
 #include "ui/TeamSelectPanel.h"
+#include "ui/WorldCup2022EliminateMenuUI.h"
+#include "ui/WorldCup2022GraphMenuUI.h"
+#include "ui/WorldCup2022PlayerTeamMenuUI.h"
 
 namespace Brivo::Kickline::Scenes {
 
@@ -29,6 +33,10 @@ UI::ScreenTypes ScreenClasses() {
     for (auto type : {UI::CoinPanel::Type(), UI::MatchUI::Type(), UI::PauseMenuUI::Type(),
                       UI::MatchEndMenuUI::Type(), UI::NoInternetConnectionMenuU::Type(),
                       UI::TeamSelectPanel::Type()})
+        types.Add(std::move(type));
+    // The World Cup screens.
+    for (auto type : {UI::WorldCup2022PlayerTeamMenuUI::Type(), UI::WorldCup2022GraphMenuUI::Type(),
+                      UI::WorldCup2022EliminateMenuUI::Type(), UI::CupRewardMenuUI::Type()})
         types.Add(std::move(type));
     return types;
 }
