@@ -105,9 +105,14 @@ void WorldCup2022GraphMenuUI::Refresh() {
             ring->anchoredPosition = slot->anchoredPosition;
         }
     }
-    if (NextText && m_Texts)
-        NextText->text = m_Texts->Get(league.WorldCup2022_Level < kCupOver ? "cup_bracket.play"
-                                                                           : "cup_bracket.next");
+    if (m_Texts) {
+        const bool toPlay = league.WorldCup2022_Level < kCupOver;
+        if (NextText)
+            NextText->text = m_Texts->Get(toPlay ? "cup_bracket.play" : "cup_bracket.next");
+        if (NextMatchCaption)
+            NextMatchCaption->text =
+                m_Texts->Get(toPlay ? "cup_bracket.next_match" : "cup_bracket.last_match");
+    }
 }
 
 void WorldCup2022GraphMenuUI::OnEnabled() {
