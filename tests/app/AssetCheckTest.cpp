@@ -15,7 +15,7 @@ struct LayoutFault {
     const char* name;
     const char* from;     // text in the shipped pause layout
     const char* to;       // what the broken copy says instead
-    const char* file;     // the file the problem must name
+    const char* file;     // the file broken, which the problem must name
     const char* object;   // and the object
     const char* message;  // and what is wrong
 };
@@ -49,9 +49,7 @@ protected:
 
 TEST_P(LayoutCheck, NamesTheFileAndTheObject) {
     const auto& c = GetParam();
-    const fs::path file =
-        std::string(c.file) == "ui/scenes.json" ? "ui/scenes.json" : "ui/screens/PauseMenuUI.json";
-    Replace(file, c.from, c.to);
+    Replace(c.file, c.from, c.to);
     const auto problems = Brivo::Kickline::App::CheckAssets(m_Dir, {});
     ASSERT_FALSE(problems.empty());
     bool found = false;
