@@ -1,0 +1,18 @@
+#include "app/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+namespace Brivo::Kickline::App {
+namespace {
+
+TEST(CommandLine, DebugControlsAreOffUnlessAskedForAndTakeNoValue) {
+    EXPECT_FALSE(CommandLine::Parse({"--headless"}).debugControls);
+    const auto on = CommandLine::Parse({"--headless", "--debug-controls", "--scene", "MainMenu"});
+    EXPECT_TRUE(on.debugControls);
+    EXPECT_EQ(on.scene, "MainMenu") << "the options after it still count";
+    EXPECT_THROW(CommandLine::Parse({"--debug-controls", "yes"}), UsageError);
+    EXPECT_NE(CommandLine::Usage().find("--debug-controls"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace Brivo::Kickline::App
