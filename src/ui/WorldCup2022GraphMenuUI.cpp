@@ -124,6 +124,10 @@ void WorldCup2022GraphMenuUI::LateUpdate() {
     Refresh();
 }
 
+bool WorldCup2022GraphMenuUI::IsTeam(std::int32_t team) const {
+    return m_Contents && team >= 0 && static_cast<std::size_t>(team) < m_Contents->m_Teams.size();
+}
+
 void WorldCup2022GraphMenuUI::FinishCup() {
     m_DataStorage->MatchType = 1;
     UIControl* ui = UIControl::Current();
@@ -137,6 +141,10 @@ void WorldCup2022GraphMenuUI::BtnNext() {
     PlayMenuSound("Click");
     if (!m_DataStorage || !m_LeagueControl) return;
     if (m_LeagueControl->WorldCup2022_Level >= kCupOver) return FinishCup();
+    // A list without the player's team leaves no opponent: there is no match to set up.
+    if (!IsTeam(m_LeagueControl->WorldCup2022_TeamID1) ||
+        !IsTeam(m_LeagueControl->WorldCup2022_TeamID2))
+        return;
     m_DataStorage->Team1ID = m_LeagueControl->WorldCup2022_TeamID1;
     m_DataStorage->Team2ID = m_LeagueControl->WorldCup2022_TeamID2;
     m_DataStorage->MatchType = 1;
@@ -166,6 +174,7 @@ void WorldCup2022GraphMenuUI::DebugMatchResults() {
     LeagueControl& league = *m_LeagueControl;
     // After the final there is no match left to record.
     if (league.WorldCup2022_Level >= kCupOver) return FinishCup();
+    if (!IsTeam(league.WorldCup2022_TeamID1) || !IsTeam(league.WorldCup2022_TeamID2)) return;
     m_DataStorage->Team1ID = league.WorldCup2022_TeamID1;
     m_DataStorage->Team2ID = league.WorldCup2022_TeamID2;
     m_DataStorage->MatchType = 1;

@@ -79,6 +79,7 @@ private:
     void Refresh();
     void ShowSlot(std::size_t slot, std::int32_t team);
     void FinishCup();
+    bool IsTeam(std::int32_t team) const;
 };
 
 }  // namespace Brivo::Kickline::UI

@@ -149,6 +149,19 @@ TEST_F(BracketTest, NextBeforeTheEndStoresTheMatchAndOpensMatchSetUp) {
     EXPECT_FALSE(Screens().m_WorldCup2022GraphMenuUI->ActiveSelf());
 }
 
+TEST_F(BracketTest, NextWithoutAnOpponentSetsUpNoMatch) {
+    StartMenu();
+    kl::Object& setup = StandIn(&UIControl::m_MatchItemsMenuUI, "MatchItemsMenuUI");
+    SeedCup(1);
+    League().WorldCup2022_TeamID2 = -1;
+    Profile().Team2ID = 3;
+    ShowBracket();
+    Bracket().BtnNext();
+    EXPECT_EQ(Profile().Team2ID, 3);
+    EXPECT_FALSE(setup.ActiveSelf());
+    EXPECT_TRUE(Screens().m_WorldCup2022GraphMenuUI->ActiveSelf());
+}
+
 TEST_F(BracketTest, NextAfterTheFinalGoesToTheRewardOrTheEndScreen) {
     struct Case {
         bool eliminated;
