@@ -52,6 +52,10 @@ Run MakeServices(const CommandLine& cl, const fs::path& assets, bool draw) {
     const fs::path dataDir =
         cl.dataDir.empty() ? kl::DataDirectory::Default(GameNames::kDataDirectory) : cl.dataDir;
     s.store = std::make_unique<kl::SettingsStore>(dataDir, s.log.get());
+    // A second running copy on the same profile plays on but never saves over the first.
+    if (!s.store->TakeDirectoryLock())
+        std::cerr << "kickline: another copy of the game is using " << dataDir.string()
+                  << "; this one will not save its progress\n";
     s.input = std::make_unique<kl::Input>();
     if (draw) {
         kl::SdlRenderer::Options o;

@@ -12,6 +12,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Template.h"
+#include "platform/store/SettingsStore.h"
 #include "scenes/ScreenClasses.h"
 #include "scenes/Templates.h"
 #include "ui/kit/ScreenKit.h"
@@ -119,9 +120,13 @@ std::vector<std::string> CheckAssets(const fs::path& assetsDir, const fs::path& 
     CheckScreens(assetsDir, sprites, problems);
 
     if (!settingsFile.empty() && fs::exists(settingsFile)) {
-        nlohmann::json settings;
-        if (ParseFile(settingsFile, settings, problems) && !settings.is_object())
-            problems.push_back(settingsFile.string() + ": must be an object of keys");
+        // The same reading the game makes, so both agree on which keys are bad.
+        const auto reading = kl::SettingsStore::Read(settingsFile);
+        if (!reading.unusable.empty())
+            problems.push_back(settingsFile.string() + ": cannot be used (" + reading.unusable +
+                               ")");
+        for (const auto& line : reading.ignored)
+            problems.push_back(settingsFile.string() + ": " + line);
     }
     return problems;
 }
