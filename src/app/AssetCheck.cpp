@@ -7,7 +7,10 @@
 
 #include "catalog/CatalogLoader.h"
 #include "catalog/Content.h"
+#include "platform/audio/MixerAudio.h"
+#include "platform/core/Log.h"
 #include "platform/core/Template.h"
+#include "scenes/SceneSounds.h"
 #include "scenes/Templates.h"
 
 namespace Brivo::Kickline::App {
@@ -54,6 +57,28 @@ std::set<std::string> CheckManifest(const fs::path& assetsDir, std::vector<std::
     return names;
 }
 
+/// Every clip a scene's gallery or music player names is decoded the way the game decodes it,
+/// on SDL's dummy driver so nothing is heard; the mixer's log lines name the files.
+void CheckSounds(const fs::path& assetsDir, std::vector<std::string>& problems) {
+    kl::Log log([&problems](std::string_view line) { problems.emplace_back(line); });
+    log.SetKeepLines(false);
+    kl::MixerAudio::Options options;
+    options.soundsDir = assetsDir / "sounds";
+    options.log = &log;
+    options.output = kl::MixerAudio::Output::Dummy;
+    try {
+        kl::MixerAudio audio(options);
+        for (const auto& scene : Scenes::AllSceneSounds()) {
+            for (const auto& clip : scene.effects)
+                audio.LoadEffect(clip);
+            for (const auto& clip : scene.music)
+                audio.LoadMusic(clip);
+        }
+    } catch (const std::exception& e) {
+        problems.push_back(options.soundsDir.string() + ": cannot be checked: " + e.what());
+    }
+}
+
 }  // namespace
 
 std::vector<std::string> CheckAssets(const fs::path& assetsDir, const fs::path& settingsFile) {
@@ -90,6 +115,7 @@ std::vector<std::string> CheckAssets(const fs::path& assetsDir, const fs::path& 
         for (const auto& f : fs::directory_iterator(assetsDir / "fonts"))
             font |= f.path().extension() == ".ttf" || f.path().extension() == ".otf";
     if (!font) problems.push_back((assetsDir / "fonts").string() + ": no font file");
+    CheckSounds(assetsDir, problems);
 
     if (!settingsFile.empty() && fs::exists(settingsFile)) {
         nlohmann::json settings;

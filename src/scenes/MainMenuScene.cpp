@@ -4,6 +4,7 @@
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
+#include "scenes/SceneSounds.h"
 #include "ui/UIControl.h"
 
 namespace Brivo::Kickline::Scenes {
@@ -12,6 +13,7 @@ void BuildMainMenuScene(kl::Scene& scene, const GameData& data) {
     kl::Object& cameraObject = scene.CreateObject("Main Camera");
     cameraObject.SetLocalPosition({0.0f, 23.0f, -100.0f});
     auto& camera = cameraObject.AddComponent<kl::Camera>();
+    BuildSceneSound(scene, MainMenuSounds());
 
     kl::Object& loaderObject = scene.CreateObject("DataStorageLoader");
     auto& loader = loaderObject.AddComponent<Catalog::DataStorageLoader>();
