@@ -9,13 +9,16 @@
 #include "gameplay/Ball.h"
 #include "gameplay/GameControl.h"
 #include "gameplay/Player.h"
+#include "platform/audio/Audio.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/store/SettingsStore.h"
 #include "scenes/MainMenuScene.h"
+#include "scenes/ScreenClasses.h"
 #include "scenes/Templates.h"
 #include "tournament/LeagueControl.h"
 #include "ui/UIControl.h"
+#include "ui/kit/ScreenKit.h"
 
 namespace Brivo::Kickline::App {
 
@@ -44,7 +47,12 @@ KicklineGame::KicklineGame(kl::Services services, Options options) : m_Options(s
     m_Profile->LoadData();
     m_League->LoadData();
 
-    m_Data = {m_Content.get(), m_Profile.get(), m_League.get(), &m_Templates};
+    const auto& assets = m_Options.assetsDir;
+    m_Kit = std::make_unique<UI::ScreenKit>(UI::Theme::Load(assets / "ui" / "theme.json"),
+                                            UI::TextTable::Load(assets, "EN"),
+                                            Scenes::ScreenClasses(), assets);
+
+    m_Data = {m_Content.get(), m_Profile.get(), m_League.get(), &m_Templates, m_Kit.get()};
     RegisterScenes();
 }
 
@@ -89,13 +97,13 @@ nlohmann::json KicklineGame::Dump() const {
     d["time"] = ctx.time().time;
     d["timeScale"] = ctx.time().timeScale;
     nlohmann::json shown = nlohmann::json::array();
-    // Only this scene's own registry: the references of an unloaded scene are stale.
     if (scene)
-        if (auto* ui = scene->FindComponent<UI::UIControl>())
+        if (auto* ui = UI::UIControl::Current())
             for (auto* screen : ui->Screens())
                 if (screen && screen->ActiveInHierarchy()) shown.push_back(screen->Name());
     d["shown"] = shown;
     d["language"] = ctx.store().GetString("CURRENT_LANGUAGE", "EN");
+    d["volume"] = ctx.audio() ? ctx.audio()->MasterVolume() : 1.0f;
     d["profile"] = Catalog::ToJson(*m_Profile);
     d["league"] = Catalog::ToJson(*m_League);
     if (scene)

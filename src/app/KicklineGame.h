@@ -12,10 +12,13 @@
 #include "scenes/MatchScene.h"
 
 namespace Brivo::Kickline::Catalog {
-class Content;
+struct Content;
 class DataStorage;
 class LeagueControl;
 }  // namespace Brivo::Kickline::Catalog
+namespace Brivo::Kickline::UI {
+class ScreenKit;
+}
 
 namespace Brivo::Kickline::App {
 
@@ -39,6 +42,7 @@ public:
     Catalog::DataStorage& Profile() { return *m_Profile; }
     Catalog::LeagueControl& League() { return *m_League; }
     const Scenes::GameData& Data() const { return m_Data; }
+    const UI::ScreenKit& Kit() const { return *m_Kit; }
     Scenes::MatchSceneOptions& MatchOptions() { return m_Options.match; }
 
     /// Builds the named scene now.
@@ -54,6 +58,7 @@ private:
     std::unique_ptr<Catalog::DataStorage> m_Profile;
     std::unique_ptr<Catalog::LeagueControl> m_League;
     kl::TemplateLibrary m_Templates;
+    std::unique_ptr<UI::ScreenKit> m_Kit;
     Scenes::GameData m_Data;
     std::unique_ptr<kl::Engine> m_Engine;  // scenes go first: they point into the data above
 };

@@ -4,10 +4,14 @@ namespace kl {
 class TemplateLibrary;
 }
 namespace Brivo::Kickline::Catalog {
-class Content;
+struct Content;
 class DataStorage;
 class LeagueControl;
 }  // namespace Brivo::Kickline::Catalog
+
+namespace Brivo::Kickline::UI {
+class ScreenKit;
+}
 
 namespace Brivo::Kickline::Scenes {
 
@@ -17,6 +21,8 @@ struct GameData {
     Catalog::DataStorage* profile = nullptr;
     Catalog::LeagueControl* league = nullptr;
     const kl::TemplateLibrary* templates = nullptr;
+    /// Builds the scenes' screens from their layouts.
+    const UI::ScreenKit* kit = nullptr;
 };
 
 }  // namespace Brivo::Kickline::Scenes

@@ -1,18 +1,21 @@
 #include "scenes/MainMenuScene.h"
 
 #include "catalog/DataStorageLoader.h"
+#include "gameplay/PitchGeometry.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
+#include "scenes/SceneScreens.h"
 #include "scenes/SceneSounds.h"
-#include "ui/UIControl.h"
 
 namespace Brivo::Kickline::Scenes {
 
 void BuildMainMenuScene(kl::Scene& scene, const GameData& data) {
     kl::Object& cameraObject = scene.CreateObject("Main Camera");
-    cameraObject.SetLocalPosition({0.0f, 23.0f, -100.0f});
+    // The menus look at the stadium as the match camera does.
+    cameraObject.SetLocalPosition(Gameplay::PitchGeometry::kCameraSpot);
     auto& camera = cameraObject.AddComponent<kl::Camera>();
+    camera.orthographicSize = Gameplay::PitchGeometry::kCameraSize;
     BuildSceneSound(scene, MainMenuSounds());
 
     kl::Object& loaderObject = scene.CreateObject("DataStorageLoader");
@@ -20,12 +23,7 @@ void BuildMainMenuScene(kl::Scene& scene, const GameData& data) {
     loader.m_DataStorage = data.profile;
     loader.m_LeagueControl = data.league;
 
-    kl::Object& root = scene.CreateObject("UIControl");
-    auto& registry = root.AddComponent<UI::UIControl>();
-    registry.m_EventCamera = &camera;
-    registry.m_DataStorage = data.profile;
-    kl::Object& menu = scene.CreateObject("MainMenuUI", &root);
-    registry.m_MainMenuUI = &menu;
+    BuildSceneScreens(scene, data, camera);
 }
 
 }  // namespace Brivo::Kickline::Scenes

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -52,6 +53,11 @@ public:
     void LoadData();
     /// Writes the same keys in the same order, then asks the store to write itself.
     void SaveData();
+
+    void CreateWorldCup2022();
+    void CalculateNextMatch_WorldCup2022();
+    void HandleMatchEnd_WorldCup2022(const std::array<std::int32_t, 2>& scores);
+    void CalculateNextLevel_WorldCup2022();
 
     /// "WorldCup2022_Teams<stage>-<index>", stage 1..4.
     static std::string TeamsKey(int stage, std::size_t index);

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "ui/kit/ScreenType.h"
 
 namespace kl {
 class Text;
 }
 namespace Brivo::Kickline::Catalog {
-class Content;
+struct Content;
 class DataStorage;
 }  // namespace Brivo::Kickline::Catalog
 
@@ -15,6 +16,9 @@ namespace Brivo::Kickline::UI {
 /// A coin counter on a menu screen: shows the profile's balance every frame while shown.
 class CoinPanel : public kl::Component {
 public:
+    /// Its handlers and widget fields, for the layouts.
+    static ScreenType Type();
+
     kl::Text* CoinCountText = nullptr;
     Catalog::Content* m_Contents = nullptr;
     Catalog::DataStorage* m_DataStorage = nullptr;

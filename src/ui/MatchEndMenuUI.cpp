@@ -5,8 +5,14 @@
 #include "catalog/Content.h"
 #include "catalog/DataStorage.h"
 #include "gameplay/GameControl.h"
+#include "platform/core/Context.h"
+#include "platform/core/SceneManager.h"
+#include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
+#include "tournament/LeagueControl.h"
 #include "ui/SideDisplay.h"
+#include "ui/UIControl.h"
+#include "ui/kit/TextTable.h"
 
 namespace Brivo::Kickline::UI {
 
@@ -17,10 +23,65 @@ void MatchEndMenuUI::LateUpdate() {
     const auto& team2 = m_Contents->m_Teams[static_cast<std::size_t>(m_DataStorage->Team2ID)];
     const auto& score = gc->m_PlayersScore;
     ShowSides(TeamLogo1, TeamLogo2, TeamScores, *m_Contents, *m_DataStorage, &score);
-    if (ResultText)
-        ResultText->text = score[0] == score[1]  ? "Draw"
-                           : score[0] > score[1] ? team1.Name + " win"
-                                                 : team2.Name + " win";
+    if (TeamNames[0]) TeamNames[0]->text = TeamName(team1, m_Texts);
+    if (TeamNames[1]) TeamNames[1]->text = TeamName(team2, m_Texts);
+    if (ResultText && m_Texts)
+        ResultText->text =
+            score[0] == score[1]
+                ? m_Texts->Get("match_end.draw")
+                : m_Texts->Format(
+                      "match_end.win",
+                      {{"team", TeamName(score[0] > score[1] ? team1 : team2, m_Texts)}});
+}
+
+void MatchEndMenuUI::BackToMainMenu() {
+    m_DataStorage->PlayedCupMatch = false;
+    m_DataStorage->SaveData();
+    Ctx().scenes().LoadScene("MainMenu");
+}
+
+void MatchEndMenuUI::Next() {
+    const Gameplay::GameControl* gc = Gameplay::GameControl::m_Main.Get();
+    if (!m_DataStorage || !gc) return;
+    const auto score = gc->m_PlayersScore;
+    if (m_DataStorage->MatchType == 3 && m_Contents) {
+        // The day's fixture counts once: it is marked played, and a win pays its reward.
+        m_DataStorage->LastDailyMatch_Year = m_DataStorage->DailyMatch_Year;
+        const auto& fixtures = m_Contents->m_DailyMatches;
+        const auto index = static_cast<std::size_t>(m_DataStorage->DailyMatch);
+        if (score[0] > score[1] && index < fixtures.size())
+            m_DataStorage->Coin += fixtures[index].m_Reward;
+        return BackToMainMenu();
+    }
+    if (m_DataStorage->MatchType != 1 || !m_LeagueControl) return BackToMainMenu();
+
+    m_LeagueControl->HandleMatchEnd_WorldCup2022({score[0], score[1]});
+    UIControl* ui = UIControl::Current();
+    if (ui) UIControl::Hide(ui->m_MatchEndMenuUI);
+    const bool out = m_LeagueControl->WorldCup2022_Eliminated;
+    if (!out) {
+        m_LeagueControl->CalculateNextLevel_WorldCup2022();
+        m_LeagueControl->CalculateNextMatch_WorldCup2022();
+    }
+    m_DataStorage->PlayedCupMatch = !out;
+    m_LeagueControl->SaveData();
+    m_DataStorage->SaveData();
+    // A lost match ends the cup: its end screen stays until the player leaves it.
+    if (out && ui && ui->m_WorldCup2022EliminateMenuUI)
+        UIControl::Show(ui->m_WorldCup2022EliminateMenuUI);
+    else
+        Ctx().scenes().LoadScene("MainMenu");
+}
+
+ScreenType MatchEndMenuUI::Type() {
+    return ScreenTypeOf<MatchEndMenuUI>("MatchEndMenuUI")
+        .Handler("Next", &MatchEndMenuUI::Next)
+        .Field("TeamLogo1", &MatchEndMenuUI::TeamLogo1)
+        .Field("TeamLogo2", &MatchEndMenuUI::TeamLogo2)
+        .Field("TeamNames", &MatchEndMenuUI::TeamNames)
+        .Field("TeamScores", &MatchEndMenuUI::TeamScores)
+        .Field("ResultText", &MatchEndMenuUI::ResultText)
+        .Build();
 }
 
 }  // namespace Brivo::Kickline::UI

@@ -3,31 +3,47 @@
 #include <array>
 
 #include "platform/core/Component.h"
+#include "ui/kit/ScreenType.h"
 
 namespace kl {
 class Image;
 class Text;
 }  // namespace kl
 namespace Brivo::Kickline::Catalog {
-class Content;
+struct Content;
 class DataStorage;
+class LeagueControl;
 }  // namespace Brivo::Kickline::Catalog
 
 namespace Brivo::Kickline::UI {
 
-/// The match-end screen as a result panel: both flags and the final score (its controls come
-/// with the match flow).
+class TextTable;
+
+/// The match-end screen: both flags, names and the final score. `Next` hands a World Cup
+/// result to the tournament, marks a daily match as played (paying its reward on a win) and
+/// goes back to the main menu; a lost World Cup match leaves the elimination screen shown.
 class MatchEndMenuUI : public kl::Component {
 public:
+    /// Its handlers and widget fields, for the layouts.
+    static ScreenType Type();
+
     kl::Image* TeamLogo1 = nullptr;
     kl::Image* TeamLogo2 = nullptr;
+    std::array<kl::Text*, 2> TeamNames{};
     std::array<kl::Text*, 2> TeamScores{};
     kl::Text* ResultText = nullptr;
     Catalog::Content* m_Contents = nullptr;
     Catalog::DataStorage* m_DataStorage = nullptr;
+    Catalog::LeagueControl* m_LeagueControl = nullptr;
+    const TextTable* m_Texts = nullptr;
+
+    void Next();
 
     /// After the updates, so it shows what this frame made of the match and the profile.
     void LateUpdate() override;
+
+private:
+    void BackToMainMenu();
 };
 
 }  // namespace Brivo::Kickline::UI

@@ -3,13 +3,14 @@
 #include <array>
 
 #include "platform/core/Component.h"
+#include "ui/kit/ScreenType.h"
 
 namespace kl {
 class Image;
 class Text;
 }  // namespace kl
 namespace Brivo::Kickline::Catalog {
-class Content;
+struct Content;
 class DataStorage;
 }  // namespace Brivo::Kickline::Catalog
 
@@ -18,6 +19,9 @@ namespace Brivo::Kickline::UI {
 /// The in-match display: both flags, the score, the whole seconds left and the pause button.
 class MatchUI : public kl::Component {
 public:
+    /// Its handlers and widget fields, for the layouts.
+    static ScreenType Type();
+
     kl::Image* TeamLogo1 = nullptr;
     kl::Image* TeamLogo2 = nullptr;
     std::array<kl::Text*, 2> TeamScores{};
@@ -26,8 +30,15 @@ public:
     Catalog::DataStorage* m_DataStorage = nullptr;
 
     void BtnPause();
+    /// Escape does what BtnPause does, from the frame after the screen was shown (the press
+    /// that showed it must not also close it).
+    void OnEnabled() override;
+    void Update() override;
     /// After the updates, so it shows what this frame made of the match and the profile.
     void LateUpdate() override;
+
+private:
+    long long m_ShownFrame = -1;
 };
 
 }  // namespace Brivo::Kickline::UI

@@ -1,15 +1,75 @@
 #include "ui/PauseMenuUI.h"
 
+#include <SDL_keycode.h>
+
+#include <cmath>
+
 #include "gameplay/GameControl.h"
+#include "platform/core/Context.h"
 #include "platform/core/Object.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneManager.h"
+#include "platform/input/Input.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Text.h"
+#include "ui/SideDisplay.h"
 #include "ui/UIControl.h"
 
 namespace Brivo::Kickline::UI {
 
+using Gameplay::GameControl;
+
 void PauseMenuUI::BtnResume() {
-    if (Gameplay::GameControl::m_Main.Get()) Gameplay::GameControl::m_Main.Get()->ResumeGame();
-    if (auto* ui = UIControl::m_Current.Get(); ui && ui->m_PauseMenuUI)
-        ui->m_PauseMenuUI->SetActive(false);
+    if (auto* gc = GameControl::m_Main.Get()) gc->ResumeGame();
+    if (auto* ui = UIControl::Current()) UIControl::Hide(ui->m_PauseMenuUI);
+}
+
+void PauseMenuUI::BtnRematch() {
+    Ctx().time().timeScale = 1.0;
+    Ctx().scenes().LoadScene(GetScene().Name());
+}
+
+void PauseMenuUI::BtnExit() {
+    Ctx().time().timeScale = 1.0;
+    Ctx().scenes().LoadScene("MainMenu");
+}
+
+std::string PauseMenuUI::ClockText(float matchTime, float matchLimitTime) {
+    const float elapsed = matchLimitTime > 0.0f ? 1.0f - matchTime / matchLimitTime : 0.0f;
+    const float x = elapsed * 5400.0f;
+    const int minutes = static_cast<int>(x / 60.0f);
+    const int seconds = static_cast<int>(std::fmod(x, 60.0f));
+    auto two = [](int v) { return (v <= 9 ? "0" : "") + std::to_string(v); };
+    return two(minutes) + " : " + two(seconds);
+}
+
+void PauseMenuUI::LateUpdate() {
+    const GameControl* gc = GameControl::m_Main.Get();
+    if (m_Contents && m_DataStorage)
+        ShowSides(TeamLogo1, TeamLogo2, TeamScores, *m_Contents, *m_DataStorage,
+                  gc ? &gc->m_PlayersScore : nullptr);
+    if (gc && MatchTime) MatchTime->text = ClockText(gc->MatchTime, gc->MatchLimitTime);
+}
+
+void PauseMenuUI::OnEnabled() {
+    m_ShownFrame = Ctx().time().frameCount;
+}
+
+void PauseMenuUI::Update() {
+    if (Ctx().time().frameCount != m_ShownFrame && Ctx().input().GetKeyDown(SDLK_ESCAPE))
+        BtnResume();
+}
+
+ScreenType PauseMenuUI::Type() {
+    return ScreenTypeOf<PauseMenuUI>("PauseMenuUI")
+        .Handler("BtnResume", &PauseMenuUI::BtnResume)
+        .Handler("BtnRematch", &PauseMenuUI::BtnRematch)
+        .Handler("BtnExit", &PauseMenuUI::BtnExit)
+        .Field("TeamLogo1", &PauseMenuUI::TeamLogo1)
+        .Field("TeamLogo2", &PauseMenuUI::TeamLogo2)
+        .Field("TeamScores", &PauseMenuUI::TeamScores)
+        .Field("MatchTime", &PauseMenuUI::MatchTime)
+        .Build();
 }
 
 }  // namespace Brivo::Kickline::UI

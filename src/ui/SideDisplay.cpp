@@ -6,8 +6,13 @@
 #include "catalog/DataStorage.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
+#include "ui/kit/TextTable.h"
 
 namespace Brivo::Kickline::UI {
+
+std::string TeamName(const Catalog::Team& team, const TextTable* texts) {
+    return texts && texts->Code() == "FA" ? team.FarsiName : team.Name;
+}
 
 void ShowSides(kl::Image* logo1, kl::Image* logo2, const std::array<kl::Text*, 2>& scores,
                const Catalog::Content& content, const Catalog::DataStorage& profile,

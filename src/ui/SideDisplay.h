@@ -2,17 +2,28 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 namespace kl {
 class Image;
 class Text;
 }  // namespace kl
 namespace Brivo::Kickline::Catalog {
-class Content;
+struct Content;
 class DataStorage;
 }  // namespace Brivo::Kickline::Catalog
 
+namespace Brivo::Kickline::Catalog {
+struct Team;
+}
+
 namespace Brivo::Kickline::UI {
+
+class TextTable;
+
+/// A team's name in the interface language: its Persian name when the texts are Persian ("FA"),
+/// its English name otherwise.
+std::string TeamName(const Catalog::Team& team, const TextTable* texts);
 
 /// The two sides as the match screens show them: each side's flag and its goals. Null widgets
 /// are skipped; without a score only the flags change.

@@ -1,0 +1,17 @@
+#include "scenes/SceneScreens.h"
+
+#include "platform/core/Scene.h"
+#include "scenes/GameData.h"
+#include "ui/UIControl.h"
+#include "ui/kit/ScreenKit.h"
+
+namespace Brivo::Kickline::Scenes {
+
+UI::UIControl& BuildSceneScreens(kl::Scene& scene, const GameData& data, kl::Camera& eventCamera) {
+    const UI::ScreenData shared{data.content, data.profile, data.league, &data.kit->Texts()};
+    UI::UIControl& registry = data.kit->BuildScene(scene, scene.Name(), shared);
+    registry.m_EventCamera = &eventCamera;
+    return registry;
+}
+
+}  // namespace Brivo::Kickline::Scenes

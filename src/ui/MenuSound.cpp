@@ -1,0 +1,7 @@
+#include "ui/MenuSound.h"
+
+namespace Brivo::Kickline::UI {
+
+void PlayMenuSound(const std::string& /*name*/) {}
+
+}  // namespace Brivo::Kickline::UI

@@ -1,0 +1,495 @@
+#include "ui/kit/ScreenKit.h"
+
+#include <fstream>
+#include <functional>
+#include <stdexcept>
+
+#include "platform/core/Object.h"
+#include "platform/core/Scene.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Canvas.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/RectTransform.h"
+#include "platform/widgets/Text.h"
+#include "ui/UIControl.h"
+#include "ui/kit/BackControl.h"
+
+namespace Brivo::Kickline::UI {
+namespace {
+
+using nlohmann::json;
+
+kl::Vec2 Vec(const json& node, const char* key, kl::Vec2 fallback) {
+    if (!node.contains(key)) return fallback;
+    const json& v = node.at(key);
+    if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number())
+        throw std::runtime_error(std::string("'") + key + "' must be [x, y]");
+    return {v[0].get<float>(), v[1].get<float>()};
+}
+
+std::string Str(const json& node, const char* key, const std::string& fallback = {}) {
+    if (!node.contains(key)) return fallback;
+    if (!node.at(key).is_string())
+        throw std::runtime_error(std::string("'") + key + "' must be a string");
+    return node.at(key).get<std::string>();
+}
+
+kl::TextAnchor Align(const std::string& a) {
+    if (a.empty() || a == "center") return kl::TextAnchor::MiddleCenter;
+    if (a == "left") return kl::TextAnchor::MiddleLeft;
+    if (a == "right") return kl::TextAnchor::MiddleRight;
+    throw std::runtime_error("'align' is left, center or right, not '" + a + "'");
+}
+
+/// "TeamLogos[1]" → ("TeamLogos", 1).
+std::pair<std::string, std::size_t> FieldRef(const std::string& bind) {
+    const auto open = bind.find('[');
+    if (open == std::string::npos) return {bind, 0};
+    if (bind.back() != ']') throw std::runtime_error("bind '" + bind + "' is not field[index]");
+    return {bind.substr(0, open), std::stoul(bind.substr(open + 1, bind.size() - open - 2))};
+}
+
+}  // namespace
+
+/// Walks one layout file, building as it goes. With `problems` set it records each problem and
+/// goes on (the asset check); without, the first problem throws.
+class ScreenKit::Walker {
+public:
+    Walker(const ScreenKit& kit, kl::Scene& scene, const ScreenData& data, std::string file,
+           std::vector<std::string>* problems)
+        : m_Kit(kit), m_Scene(scene), m_Data(data), m_File(std::move(file)), m_Problems(problems) {}
+
+    /// Builds the screen hidden; `show` then applies the layout's `shown` (the asset check
+    /// leaves it hidden so no behaviour runs without data).
+    kl::Object* Screen(const json& root, UIControl& registry, bool show) {
+        const std::string screen = Str(root, "screen");
+        const ScreenType* type = m_Kit.m_Types.Find(screen);
+        kl::Object& o =
+            m_Scene.CreateObject(screen.empty() ? "Screen" : screen, &registry.GetObject());
+        m_Path = o.Name();
+        o.SetActive(false);  // nothing wakes until the whole screen is built
+        if (!type) Problem("no screen class '" + screen + "'");
+        m_ScreenOrder = root.value("order", 0);
+        o.AddComponent<kl::Canvas>().sortOrder = m_ScreenOrder;
+        o.AddComponent<kl::RectTransform>().Stretch();
+        if (root.contains("veil")) {
+            auto& veil = o.AddComponent<kl::Image>("", Color(root.at("veil")));
+            veil.raycastTarget = true;  // a shown screen keeps presses from the one beneath
+        }
+        Owner owner{type ? &type->add(o, m_Data) : nullptr, type};
+        m_Screen = owner;
+        const std::string field = Str(root, "registry");
+        if (kl::Object** slot = registry.Field(field))
+            *slot = &o;
+        else
+            Problem("no registry field '" + field + "'");
+        Children(root, o, owner);
+        if (show) o.SetActive(root.value("shown", false));
+        return &o;
+    }
+
+private:
+    struct Owner {
+        kl::Component* component = nullptr;
+        const ScreenType* type = nullptr;
+    };
+
+    void Problem(const std::string& message) const {
+        const std::string full = m_File + ": " + m_Path + ": " + message;
+        if (!m_Problems) throw std::runtime_error(full);
+        m_Problems->push_back(full);
+    }
+
+    kl::Color Color(const json& value) const {
+        try {
+            return m_Kit.m_Theme.ColorOf(value, "color");
+        } catch (const std::exception& e) {
+            Problem(e.what());
+            return {};
+        }
+    }
+
+    std::string Sprite(const std::string& name) const {
+        if (!name.empty() && !m_Kit.m_Sprites.empty() && !m_Kit.m_Sprites.count(name))
+            Problem("sprite '" + name + "' is not in the sprite manifest");
+        return name;
+    }
+
+    std::string Text(const json& node) const {
+        if (node.contains("literal")) return Str(node, "literal");
+        const std::string key = Str(node, "text");
+        if (key.empty()) return {};
+        if (!m_Kit.m_Texts.Has(key)) Problem("text key '" + key + "' is not in the text table");
+        return m_Kit.m_Texts.Get(key);
+    }
+
+    void Children(const json& node, kl::Object& parent, Owner owner) {
+        if (!node.contains("children")) return;
+        for (const json& child : node.at("children"))
+            Node(child, parent, owner);
+    }
+
+    static std::string NameOf(const json& node) {
+        if (node.contains("name")) return node.at("name").get<std::string>();
+        if (node.contains("handler")) {
+            std::string name = node.at("handler").get<std::string>();
+            if (node.contains("arg")) name += std::to_string(node.at("arg").get<int>());
+            return name;
+        }
+        return node.value("type", std::string("node"));
+    }
+
+    void Node(const json& node, kl::Object& parent, Owner owner) {
+        const std::string saved = m_Path;
+        const std::string name = NameOf(node);
+        m_Path = saved + "/" + name;
+        try {
+            Build(node, parent, name, owner);
+        } catch (const std::exception& e) {
+            Problem(e.what());
+        }
+        m_Path = saved;
+    }
+
+    void Build(const json& node, kl::Object& parent, const std::string& name, Owner owner) {
+        const std::string type = Str(node, "type", "group");
+        // The shared pieces are made of the plain ones.
+        if (type == "arrows") return Node(Arrows(node), parent, owner);
+        if (type == "flag") return Node(Flag(node), parent, owner);
+        if (type == "coins") return Node(Coins(node, owner), parent, owner);
+        if (type == "team_panel") return Node(TeamPanel(node), parent, owner);
+
+        kl::Object& o = m_Scene.CreateObject(name, &parent);
+        auto& rt = o.AddComponent<kl::RectTransform>();
+        if (node.value("stretch", false)) {
+            rt.Stretch();
+        } else {
+            rt.anchorMin = rt.anchorMax = Vec(node, "anchor", {0.5f, 0.5f});
+            rt.sizeDelta = Vec(node, "size", {100.0f, 100.0f});
+        }
+        rt.pivot = Vec(node, "pivot", {0.5f, 0.5f});
+        rt.anchoredPosition = Vec(node, "at", {0.0f, 0.0f});
+        if (node.contains("layer")) o.SetLayer(Str(node, "layer"));
+
+        if (type == "panel") {
+            auto& image = o.AddComponent<kl::Image>(
+                Sprite(m_Kit.m_Theme.SpriteOf(Str(node, "sprite", "panel"))),
+                Color(node.value("color", json("panel"))));
+            image.type = kl::ImageType::Sliced;
+        } else if (type == "image") {
+            auto& image = o.AddComponent<kl::Image>(Sprite(Str(node, "sprite")),
+                                                    Color(node.value("color", json("white"))));
+            image.preserveAspect = node.value("aspect", true);
+            image.raycastTarget = node.value("blocks", false);
+        } else if (type == "label") {
+            const auto& style = m_Kit.m_Theme.StyleOf(Str(node, "style", "body"), "style");
+            auto& text = o.AddComponent<kl::Text>(Text(node), style.size);
+            text.color = node.contains("color") ? Color(node.at("color")) : style.color;
+            text.alignment = Align(Str(node, "align"));
+            text.bestFit = node.value("fit", true);
+        } else if (type == "button") {
+            ButtonNode(node, o, owner);
+        } else if (type != "group") {
+            Problem("no piece '" + type + "'");
+        }
+
+        if (node.contains("component")) {
+            const std::string cls = Str(node, "component");
+            if (const ScreenType* t = m_Kit.m_Types.Find(cls)) {
+                const Owner outer = owner;
+                owner = {&t->add(o, m_Data), t};
+                Bind(node, o, outer);  // the enclosing owner's field takes the piece
+            } else {
+                Problem("no component class '" + cls + "'");
+            }
+        } else {
+            Bind(node, o, owner);
+        }
+        Children(node, o, owner);
+        if (!node.value("shown", true)) o.SetActive(false);
+    }
+
+    void ButtonNode(const json& node, kl::Object& o, Owner owner) {
+        if (Str(node, "owner") == "screen") owner = m_Screen;
+        // A coloured button uses the theme's face of that colour when it has one, untinted.
+        std::string piece = Str(node, "sprite", "button");
+        json tint = node.value("color", json("white"));
+        if (!node.contains("sprite") && tint.is_string() &&
+            m_Kit.m_Theme.sprites.count("button_" + tint.get<std::string>())) {
+            piece = "button_" + tint.get<std::string>();
+            tint = "white";
+        }
+        const std::string sprite = Sprite(m_Kit.m_Theme.SpriteOf(piece));
+        auto& face = o.AddComponent<kl::Image>(sprite, Color(tint));
+        if (node.value("sliced", !node.contains("sprite"))) face.type = kl::ImageType::Sliced;
+        auto& button = o.AddComponent<kl::Button>();
+        const std::string handler = Str(node, "handler");
+        if (handler.empty()) {
+            Problem("a button names the handler it calls");
+        } else if (!owner.type || !owner.type->handlers.count(handler)) {
+            Problem("no handler '" + handler + "' on " +
+                    (owner.type ? owner.type->name : std::string("this screen")));
+        } else {
+            const auto& info = owner.type->handlers.at(handler);
+            if (info.takesArgument != node.contains("arg"))
+                Problem(
+                    "handler '" + handler +
+                    (info.takesArgument ? "' takes an argument ('arg')" : "' takes no argument"));
+            const int arg = node.value("arg", -1);
+            kl::Component* target = owner.component;
+            button.onClick = [call = info.call, target, arg] { call(*target, arg); };
+        }
+        if (node.value("back", false)) o.AddComponent<BackControl>(m_ScreenOrder);
+        if (node.contains("icon")) {
+            kl::Object& icon = m_Scene.CreateObject("Icon", &o);
+            auto& rt = icon.AddComponent<kl::RectTransform>();
+            const kl::Vec2 size = Vec(node, "size", {100.0f, 100.0f});
+            const float side = std::min(size.x, size.y) * node.value("iconScale", 0.62f);
+            rt.sizeDelta = {side, side};
+            rt.anchoredPosition = Vec(node, "iconAt", {0.0f, 0.0f});
+            auto& image = icon.AddComponent<kl::Image>(Sprite(Str(node, "icon")));
+            image.preserveAspect = true;
+            image.raycastTarget = false;
+        }
+        if (node.contains("text") || node.contains("literal")) {
+            kl::Object& label = m_Scene.CreateObject("Label", &o);
+            auto& rt = label.AddComponent<kl::RectTransform>();
+            rt.Stretch();
+            rt.sizeDelta = {-24.0f, -12.0f};
+            rt.anchoredPosition = Vec(node, "textAt", {0.0f, 0.0f});
+            const auto& style = m_Kit.m_Theme.StyleOf(Str(node, "style", "button"), "style");
+            auto& text = label.AddComponent<kl::Text>(Text(node), style.size);
+            text.color = style.color;
+            text.bestFit = true;
+        }
+    }
+
+    void Bind(const json& node, kl::Object& o, Owner owner) {
+        if (!node.contains("bind")) return;
+        const auto [field, index] = FieldRef(Str(node, "bind"));
+        if (!owner.type || !owner.type->fields.count(field)) {
+            Problem("no field '" + field + "' on " +
+                    (owner.type ? owner.type->name : std::string("this screen")));
+            return;
+        }
+        const auto& info = owner.type->fields.at(field);
+        if (index >= info.count) {
+            Problem("field '" + field + "' has " + std::to_string(info.count) + " entries");
+            return;
+        }
+        info.set(*owner.component, index, o);
+    }
+
+    // --- shared pieces, expanded into plain nodes ---
+
+    static json Place(const json& node, json out) {
+        for (const char* k : {"name", "anchor", "at", "size", "pivot", "stretch", "shown", "layer"})
+            if (node.contains(k)) out[k] = node.at(k);
+        return out;
+    }
+
+    json Arrows(const json& node) const {
+        const auto handlers = node.at("handlers");
+        const kl::Vec2 size = Vec(node, "size", {600.0f, 120.0f});
+        const float side = node.value("arrow", size.y);
+        json out = Place(node, {{"type", "group"}});
+        if (!out.contains("name")) out["name"] = "Arrows";
+        json left = {{"type", "button"},
+                     {"handler", handlers.at(0)},
+                     {"sprite", m_Kit.m_Theme.SpriteOf("arrow_left")},
+                     {"anchor", {0.0f, 0.5f}},
+                     {"at", {side / 2.0f, 0.0f}},
+                     {"size", {side, side}},
+                     {"sliced", false}};
+        json right = left;
+        right["handler"] = handlers.at(1);
+        right["sprite"] = m_Kit.m_Theme.SpriteOf("arrow_right");
+        right["anchor"] = {1.0f, 0.5f};
+        right["at"] = {-side / 2.0f, 0.0f};
+        if (node.contains("binds")) {
+            left["bind"] = node.at("binds").at(0);
+            right["bind"] = node.at("binds").at(1);
+        }
+        out["children"] = json::array({left, right});
+        if (node.contains("children"))
+            for (const auto& c : node.at("children"))
+                out["children"].push_back(c);
+        return out;
+    }
+
+    json Flag(const json& node) const {
+        const kl::Vec2 size = Vec(node, "size", {240.0f, 220.0f});
+        const float nameHeight = node.value("nameHeight", size.y * 0.26f);
+        json out = Place(node, {{"type", "group"}});
+        if (!out.contains("name")) out["name"] = "Flag";
+        json picture = {{"type", "image"},       {"name", "Picture"},
+                        {"sprite", ""},          {"anchor", {0.5f, 1.0f}},
+                        {"pivot", {0.5f, 1.0f}}, {"size", {size.x, size.y - nameHeight - 8.0f}}};
+        if (node.contains("bind")) picture["bind"] = node.at("bind");
+        json children = json::array({picture});
+        if (node.contains("nameBind")) {
+            json name = {{"type", "label"},
+                         {"name", "Name"},
+                         {"literal", ""},
+                         {"style", node.value("style", "name")},
+                         {"anchor", {0.5f, 0.0f}},
+                         {"pivot", {0.5f, 0.0f}},
+                         {"size", {size.x + 80.0f, nameHeight}},
+                         {"bind", node.at("nameBind")}};
+            children.push_back(name);
+        }
+        out["children"] = children;
+        return out;
+    }
+
+    json Coins(const json& node, Owner owner) const {
+        json out = Place(node, {{"type", "panel"}, {"component", "CoinPanel"}});
+        if (!out.contains("name")) out["name"] = "CoinPanel";
+        if (!out.contains("anchor")) out["anchor"] = {1.0f, 1.0f};
+        if (!out.contains("at")) out["at"] = {-190.0f, -60.0f};
+        if (!out.contains("size")) out["size"] = {300.0f, 84.0f};
+        json children = json::array();
+        children.push_back({{"type", "image"},
+                            {"name", "Coin"},
+                            {"sprite", m_Kit.m_Theme.SpriteOf("coin")},
+                            {"anchor", {0.0f, 0.5f}},
+                            {"at", {46.0f, 0.0f}},
+                            {"size", {64.0f, 64.0f}}});
+        children.push_back({{"type", "label"},
+                            {"name", "CoinCountText"},
+                            {"literal", "0"},
+                            {"style", "coins"},
+                            {"anchor", {0.5f, 0.5f}},
+                            {"at", {0.0f, 0.0f}},
+                            {"size", {150.0f, 64.0f}},
+                            {"bind", "CoinCountText"}});
+        if (owner.type && owner.type->handlers.count("BtnAddCoin"))
+            children.push_back({{"type", "button"},
+                                {"handler", "BtnAddCoin"},
+                                {"owner", "screen"},
+                                {"sprite", m_Kit.m_Theme.SpriteOf("add")},
+                                {"sliced", false},
+                                {"anchor", {1.0f, 0.5f}},
+                                {"at", {-44.0f, 0.0f}},
+                                {"size", {64.0f, 64.0f}}});
+        out["children"] = children;
+        return out;
+    }
+
+    json TeamPanel(const json& node) const {
+        json out = Place(node, {{"type", "group"}, {"component", "TeamSelectPanel"}});
+        if (node.contains("bind")) out["bind"] = node.at("bind");
+        if (!out.contains("size")) out["size"] = {520.0f, 420.0f};
+        const kl::Vec2 size = Vec(out, "size", {520.0f, 420.0f});
+        json children = json::array();
+        children.push_back({{"type", "panel"}, {"name", "Back"}, {"stretch", true}});
+        children.push_back({{"type", "flag"},
+                            {"name", "Team"},
+                            {"bind", "TeamIcon"},
+                            {"nameBind", "TeamTitle"},
+                            {"at", {0.0f, 30.0f}},
+                            {"size", {size.x - 240.0f, size.y - 150.0f}}});
+        children.push_back({{"type", "arrows"},
+                            {"handlers", {"BtnLeft", "BtnRight"}},
+                            {"at", {0.0f, 50.0f}},
+                            {"size", {size.x - 30.0f, 110.0f}}});
+        children.push_back({{"type", "label"},
+                            {"name", "TeamCountText"},
+                            {"literal", "1 / 32"},
+                            {"style", "small"},
+                            {"anchor", {0.5f, 0.0f}},
+                            {"at", {0.0f, 36.0f}},
+                            {"size", {200.0f, 48.0f}},
+                            {"bind", "TeamCountText"}});
+        out["children"] = children;
+        return out;
+    }
+
+    const ScreenKit& m_Kit;
+    kl::Scene& m_Scene;
+    const ScreenData& m_Data;
+    std::string m_File;
+    std::vector<std::string>* m_Problems;
+    std::string m_Path;
+    Owner m_Screen;
+    int m_ScreenOrder = 0;
+};
+
+ScreenKit::ScreenKit(Theme theme, TextTable texts, ScreenTypes types,
+                     std::filesystem::path assetsDir)
+    : m_Theme(std::move(theme)),
+      m_Texts(std::move(texts)),
+      m_Types(std::move(types)),
+      m_AssetsDir(std::move(assetsDir)) {}
+
+nlohmann::json ScreenKit::ReadJson(const std::string& relative) const {
+    const auto file = m_AssetsDir / relative;
+    std::ifstream in(file);
+    if (!in) throw std::runtime_error(file.string() + ": cannot be read");
+    try {
+        return json::parse(in);
+    } catch (const json::parse_error& e) {
+        throw std::runtime_error(file.string() + ": " + e.what());
+    }
+}
+
+std::vector<std::string> ScreenKit::LayoutsOf(const std::string& sceneName) const {
+    const json scenes = ReadJson("ui/scenes.json");
+    std::vector<std::string> out;
+    if (!scenes.contains(sceneName)) return out;
+    for (const auto& name : scenes.at(sceneName).at("screens"))
+        out.push_back("ui/screens/" + name.get<std::string>() + ".json");
+    return out;
+}
+
+kl::Object& ScreenKit::BuildScreen(kl::Scene& scene, UIControl& registry, const std::string& layout,
+                                   const ScreenData& data) const {
+    Walker walker(*this, scene, data, layout, nullptr);
+    return *walker.Screen(ReadJson(layout), registry, true);
+}
+
+UIControl& ScreenKit::BuildScene(kl::Scene& scene, const std::string& sceneName,
+                                 const ScreenData& data) const {
+    kl::Object& root = scene.CreateObject("UIControl");
+    auto& registry = root.AddComponent<UIControl>();
+    registry.m_DataStorage = data.profile;
+    for (const auto& layout : LayoutsOf(sceneName))
+        BuildScreen(scene, registry, layout, data);
+    return registry;
+}
+
+std::vector<std::string> ScreenKit::Check(kl::Scene& scratch) const {
+    std::vector<std::string> problems;
+    json scenes;
+    try {
+        scenes = ReadJson("ui/scenes.json");
+    } catch (const std::exception& e) {
+        return {e.what()};
+    }
+    const ScreenData none;
+    for (const auto& [sceneName, entry] : scenes.items()) {
+        kl::Object& root = scratch.CreateObject("UIControl");
+        auto& registry = root.AddComponent<UIControl>();
+        for (const auto& layout : LayoutsOf(sceneName)) {
+            try {
+                Walker walker(*this, scratch, none, layout, &problems);
+                walker.Screen(ReadJson(layout), registry, false);
+            } catch (const std::exception& e) {
+                problems.push_back(e.what());
+            }
+        }
+        for (const auto& field : entry.value("fields", json::array())) {
+            kl::Object** slot = registry.Field(field.get<std::string>());
+            if (!slot)
+                problems.push_back("ui/scenes.json: " + sceneName + ": no registry field '" +
+                                   field.get<std::string>() + "'");
+            else if (!*slot)
+                problems.push_back("ui/scenes.json: " + sceneName + ": no layout fills '" +
+                                   field.get<std::string>() + "'");
+        }
+        root.Destroy();
+    }
+    return problems;
+}
+
+}  // namespace Brivo::Kickline::UI

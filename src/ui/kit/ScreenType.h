@@ -1,0 +1,122 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <functional>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
+#include "ui/kit/ScreenData.h"
+
+namespace Brivo::Kickline::UI {
+
+/// What a layout may name of one component class (a screen, or a piece with behaviour such as
+/// the team picker): how to add it with the shared data, its handlers, and the widget fields the
+/// layout fills. The class itself holds behaviour only; this is its face towards the layouts.
+class ScreenType {
+public:
+    /// `arg` is the layout's argument for handlers that take one (`BtnCoinPack` with 0).
+    using Handler = std::function<void(kl::Component&, int arg)>;
+    /// Points field `index` (0 for a plain field) at the widget; throws when the widget lacks
+    /// what the field needs.
+    using FieldSetter = std::function<void(kl::Component&, std::size_t index, kl::Object&)>;
+
+    struct HandlerInfo {
+        Handler call;
+        bool takesArgument = false;
+    };
+    struct FieldInfo {
+        FieldSetter set;
+        std::size_t count = 1;  // entries of an array field
+    };
+
+    std::string name;
+    std::function<kl::Component&(kl::Object&, const ScreenData&)> add;
+    std::map<std::string, HandlerInfo> handlers;
+    std::map<std::string, FieldInfo> fields;
+};
+
+namespace detail {
+
+template <class T>
+void Inject(T& c, const ScreenData& d) {
+    if constexpr (requires { c.m_Contents; }) c.m_Contents = d.content;
+    if constexpr (requires { c.m_Content; }) c.m_Content = d.content;
+    if constexpr (requires { c.m_DataStorage; }) c.m_DataStorage = d.profile;
+    if constexpr (requires { c.m_LeagueControl; }) c.m_LeagueControl = d.league;
+    if constexpr (requires { c.m_Texts; }) c.m_Texts = d.texts;
+}
+
+/// The widget's component of type W, or the widget object itself for kl::Object.
+template <class W>
+W* Pick(kl::Object& widget) {
+    if constexpr (std::is_same_v<W, kl::Object>)
+        return &widget;
+    else
+        return widget.GetComponent<W>();
+}
+
+}  // namespace detail
+
+/// Describes component class T for the layouts:
+/// `ScreenTypeOf<MainMenuUI>("MainMenuUI").Handler("BtnExit", &MainMenuUI::BtnExit)
+///      .Field("m_Flag", &MainMenuUI::m_Flag).Build()`.
+template <class T>
+class ScreenTypeOf {
+public:
+    explicit ScreenTypeOf(std::string name) {
+        m_Type.name = std::move(name);
+        m_Type.add = [](kl::Object& o, const ScreenData& d) -> kl::Component& {
+            T& c = o.AddComponent<T>();
+            detail::Inject(c, d);
+            return c;
+        };
+    }
+
+    ScreenTypeOf& Handler(const std::string& name, void (T::*fn)()) {
+        m_Type.handlers[name] = {[fn](kl::Component& c, int) { (static_cast<T&>(c).*fn)(); },
+                                 false};
+        return *this;
+    }
+    ScreenTypeOf& Handler(const std::string& name, void (T::*fn)(int)) {
+        m_Type.handlers[name] = {[fn](kl::Component& c, int arg) { (static_cast<T&>(c).*fn)(arg); },
+                                 true};
+        return *this;
+    }
+
+    template <class W>
+    ScreenTypeOf& Field(const std::string& name, W* T::*member) {
+        m_Type.fields[name] = {[name, member](kl::Component& c, std::size_t, kl::Object& widget) {
+                                   static_cast<T&>(c).*member = Need<W>(widget, name);
+                               },
+                               1};
+        return *this;
+    }
+    template <class W, std::size_t N>
+    ScreenTypeOf& Field(const std::string& name, std::array<W*, N> T::*member) {
+        m_Type.fields[name] = {[name, member](kl::Component& c, std::size_t i, kl::Object& widget) {
+                                   (static_cast<T&>(c).*member)[i] = Need<W>(widget, name);
+                               },
+                               N};
+        return *this;
+    }
+
+    ScreenType Build() const { return m_Type; }
+
+private:
+    template <class W>
+    static W* Need(kl::Object& widget, const std::string& field) {
+        W* w = detail::Pick<W>(widget);
+        if (!w)
+            throw std::runtime_error("field '" + field + "' needs a widget of another kind than '" +
+                                     widget.Name() + "'");
+        return w;
+    }
+    ScreenType m_Type;
+};
+
+}  // namespace Brivo::Kickline::UI

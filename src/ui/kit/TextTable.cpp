@@ -1,0 +1,43 @@
+#include "ui/kit/TextTable.h"
+
+#include <fstream>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+namespace Brivo::Kickline::UI {
+
+std::filesystem::path TextTable::FileOf(const std::filesystem::path& assetsDir,
+                                        const std::string& code) {
+    return assetsDir / "Languages" / code / "strings.json";
+}
+
+TextTable TextTable::Load(const std::filesystem::path& assetsDir, const std::string& code) {
+    const auto file = FileOf(assetsDir, code);
+    std::ifstream in(file);
+    if (!in) throw std::runtime_error(file.string() + ": cannot be read");
+    try {
+        return TextTable(code, nlohmann::json::parse(in).get<std::map<std::string, std::string>>());
+    } catch (const nlohmann::json::exception& e) {
+        throw std::runtime_error(file.string() + ": must be an object of key to text: " + e.what());
+    }
+}
+
+std::string TextTable::Get(const std::string& key) const {
+    const auto it = m_Texts.find(key);
+    return it == m_Texts.end() ? "MISSING LANG:" + key : it->second;
+}
+
+std::string TextTable::Format(const std::string& key,
+                              const std::map<std::string, std::string>& values) const {
+    std::string text = Get(key);
+    for (const auto& [name, value] : values) {
+        const std::string mark = "{" + name + "}";
+        for (auto at = text.find(mark); at != std::string::npos;
+             at = text.find(mark, at + value.size()))
+            text.replace(at, mark.size(), value);
+    }
+    return text;
+}
+
+}  // namespace Brivo::Kickline::UI
