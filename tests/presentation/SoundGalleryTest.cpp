@@ -126,19 +126,26 @@ TEST_F(SoundGalleryTest, AnUnknownNamePlaysNothingAndSaysSo) {
                                                      "sound gallery has no sound click"}));
 }
 
-TEST_F(SoundGalleryTest, TheLatestGalleryPlaysUntilItsSceneGoes) {
+TEST_F(SoundGalleryTest, TheLatestGalleryPlaysUntilTheNextSceneReplacesIt) {
     auto galleries = Load({{"Click"}, {"Kick"}});
     EXPECT_EQ(SoundGallery::MainSoundGallery.Get(), galleries[1]);
     SoundGallery::PlaySound("Click");
     SoundGallery::PlaySound("Kick");
     EXPECT_EQ(Played(), (std::vector<std::string>{"Kick"})) << "only the main gallery's sounds";
 
+    // The next scene's gallery takes over; the old scene's sounds are gone with it.
+    SoundGallery& next = *Load({{"Cheer"}}).front();
+    EXPECT_EQ(SoundGallery::MainSoundGallery.Get(), &next);
+    SoundGallery::PlaySound("Kick");
+    SoundGallery::PlaySound("Cheer");
+    EXPECT_EQ(Played(), (std::vector<std::string>{"Kick", "Cheer"}));
+
     engine.Scenes().Register("Empty", [](kl::Scene&) {});
     engine.Scenes().LoadNow("Empty");
     EXPECT_EQ(SoundGallery::MainSoundGallery.Get(), nullptr);
     SoundGallery::PlaySound("Kick");
     SoundGallery::PlaySoundPitch("Kick", 2.0f);
-    EXPECT_EQ(audio.shots.size(), 1u) << "without a gallery nothing plays";
+    EXPECT_EQ(audio.shots.size(), 2u) << "without a gallery nothing plays";
 }
 
 TEST_F(SoundGalleryTest, AGalleryWithoutAnAudioSourcePlaysNothingAndSaysSo) {

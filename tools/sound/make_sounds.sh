@@ -25,6 +25,8 @@ cat_() { local f=$1; shift; S "$@" -b 32 -e floating-point "$tmp/$f.wav"; }
 w() { echo "$tmp/$1.wav"; }
 
 # Writes clip $1 from master $2: peak at $3 dBFS, Vorbis quality $4.
+# Peaks stay well below full scale: the mixer adds up overlapping effects and the
+# music and clips the sum (a goal's cheer, the restart whistle and the crowd together).
 publish() {
   local name=$1 master=$2 peak=$3 quality=$4
   S "$(w "$master")" -r $RATE -c 1 "$tmp/$name.final.wav" norm "$peak"
@@ -61,12 +63,12 @@ mix click1 "$(w click1_tone)" "$(w click1_body)"
 publish Click1 click1 -11 4
 
 # --- Kick: a boot on the ball, a thump with a leather slap on top.
-gen kick_thump synth 0.22 sine 170/48 fade l 0.003 0.22 0.2
-gen kick_slap synth 0.05 whitenoise lowpass 2500 highpass 300 fade l 0.001 0.05 0.048 gain -6
+gen kick_thump synth 0.22 sine 210/55 fade l 0.003 0.22 0.2
+gen kick_slap synth 0.05 whitenoise lowpass 2500 highpass 300 fade l 0.001 0.05 0.048 gain -4
 gen kick_pad synth 0.17 sine 0 gain -100
 cat_ kick_slap_full "$(w kick_slap)" "$(w kick_pad)"
 mix kick "$(w kick_thump)" -v 0.7 "$(w kick_slap_full)"
-publish Kick kick -2 4
+publish Kick kick -4 4
 
 # --- Whistle: a referee's pea whistle, two tones trilled against each other.
 TRILL=23
@@ -76,7 +78,7 @@ gen wh_high synth 1.0 sine 3300 tremolo $TRILL 95 fade q 0.01 delay "$HALF" trim
 gen wh_air synth 1.0 pinknoise highpass 3500 lowpass 9000 gain -26
 mix wh_raw -v 0.55 "$(w wh_low)" -v 0.45 "$(w wh_high)" "$(w wh_air)"
 S "$(w wh_raw)" "$(w whistle)" trim 0 0.85 fade q 0.02 0.85 0.14 pad 0 0.3 reverb 20 50 30
-publish Whistle whistle -3 4
+publish Whistle whistle -8 4
 
 # --- Cheer: a crowd's roar swelling after a goal and dying away: noise shaped like
 # many voices, with a few rising "ooh"s of detuned voices inside it.
@@ -93,7 +95,7 @@ mix cheer_yells "${yells[@]}"
 S "$(w cheer_yells)" "$(w cheer_ooh)" chorus 0.5 0.9 55 0.4 0.25 2 -t 40 0.3 0.3 1.3 -s
 mix cheer_raw -v 1 "$(w cheer_voices)" -v 1 "$(w cheer_body)" -v 1 "$(w cheer_hi)" -v 0.9 "$(w cheer_ooh)"
 S "$(w cheer_raw)" "$(w cheer)" gain -6 fade h 0.5 3.2 2.0 pad 0 0.6 reverb 40 60 70
-publish Cheer cheer -3 3
+publish Cheer cheer -6 3
 
 # --- MatchAmbience: a soft murmur of the stands, a 6 s seamless loop.
 AMB=6
@@ -156,6 +158,6 @@ mix music_bar4 "$(w arp)" "$(w mel)" "$(w bass)" "$(w pad)" "$(w hat)"
 cat_ music_x3 "$(w music_bar4)" "$(w music_bar4)" "$(w music_bar4)"
 S "$(w music_x3)" "$(w music_wet)" reverb 35 50 60 echo 0.8 0.7 375 0.18
 S "$(w music_wet)" "$(w music)" trim 8 8
-publish MenuMusic music -5 3
+publish MenuMusic music -9 3
 
 du -b "$out"/*.ogg | awk '{n++; s += $1} END {print "sounds: " n " clips, " s " bytes"}'

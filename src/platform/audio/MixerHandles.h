@@ -11,13 +11,11 @@ namespace kl {
 struct MixerDeleter {
     void operator()(Mix_Chunk* p) const { Mix_FreeChunk(p); }
     void operator()(Mix_Music* p) const { Mix_FreeMusic(p); }
-    void operator()(SDL_AudioStream* p) const { SDL_FreeAudioStream(p); }
     void operator()(SDL_RWops* p) const { SDL_RWclose(p); }
 };
 
 using UniqueChunk = std::unique_ptr<Mix_Chunk, MixerDeleter>;
 using UniqueMusic = std::unique_ptr<Mix_Music, MixerDeleter>;
-using UniqueAudioStream = std::unique_ptr<SDL_AudioStream, MixerDeleter>;
 using UniqueRWops = std::unique_ptr<SDL_RWops, MixerDeleter>;
 
 }  // namespace kl

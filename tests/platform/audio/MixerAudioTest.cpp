@@ -4,6 +4,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -62,6 +65,92 @@ TEST_F(MixerAudioTest, EveryCommittedClipLoadsAndPlaysAsAnEffectAndAsMusic) {
     }
     EXPECT_TRUE(log.Lines().empty()) << log.Lines().front();
 }
+
+TEST_F(MixerAudioTest, CommittedClipsAreSmallAndLeaveHeadroomForTheMix) {
+    int rate = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    ASSERT_NE(Mix_QuerySpec(&rate, &format, &channels), 0);
+    ASSERT_EQ(format, AUDIO_S16SYS);
+    std::uintmax_t bytes = 0;
+    for (const auto& clip : CommittedClips()) {
+        SCOPED_TRACE(clip);
+        const fs::path file = kSounds / (clip + ".ogg");
+        bytes += fs::file_size(file);
+        const kl::UniqueChunk chunk(Mix_LoadWAV(file.string().c_str()));
+        ASSERT_NE(chunk, nullptr) << Mix_GetError();
+        std::vector<Sint16> samples(chunk->alen / sizeof(Sint16));
+        std::memcpy(samples.data(), chunk->abuf, samples.size() * sizeof(Sint16));
+        int peak = 0;
+        for (const Sint16 v : samples)
+            peak = std::max(peak, std::abs(static_cast<int>(v)));
+        // Overlapping sounds add up; a clip near full scale clips as soon as another joins it.
+        EXPECT_LT(peak, 29205) << "peak above -1 dBFS";
+        EXPECT_GT(peak, 3276) << "quieter than -20 dBFS: barely heard";
+    }
+    EXPECT_LT(bytes, 1024u * 1024u) << "the sounds are a small part of the download";
+}
+
+/// Watches what the mixer hands the device: buffers mixed, and how many held any sound.
+class MixWatch {
+public:
+    MixWatch() { Mix_SetPostMix(&MixWatch::Hook, this); }
+    ~MixWatch() { Mix_SetPostMix(nullptr, nullptr); }
+    MixWatch(const MixWatch&) = delete;
+    MixWatch& operator=(const MixWatch&) = delete;
+
+    /// How many of the next `n` buffers held sound; -1 when the device stopped asking.
+    int LoudOfNext(int n) {
+        const int from = m_Buffers.load();
+        const int loudFrom = m_Loud.load();
+        const Uint64 giveUp = SDL_GetTicks64() + 5000;
+        while (m_Buffers.load() < from + n) {
+            if (SDL_GetTicks64() > giveUp) return -1;
+            SDL_Delay(2);
+        }
+        return m_Loud.load() - loudFrom;
+    }
+
+private:
+    static void Hook(void* self, Uint8* stream, int len) {
+        auto& watch = *static_cast<MixWatch*>(self);
+        const bool loud = std::any_of(stream, stream + len, [](Uint8 b) { return b != 0; });
+        if (loud) ++watch.m_Loud;
+        ++watch.m_Buffers;
+    }
+    std::atomic<int> m_Buffers{0};
+    std::atomic<int> m_Loud{0};
+};
+
+struct MuteCase {
+    const char* name;
+    bool effect;
+    bool music;
+};
+
+class Muting : public MixerAudioTest, public ::testing::WithParamInterface<MuteCase> {};
+
+TEST_P(Muting, SilencesTheMixAndFullVolumeBringsItBack) {
+    MixWatch watch;
+    if (GetParam().effect) audio->PlayOneShot("Cheer", 1.0f);
+    if (GetParam().music) audio->PlayMusic("MenuMusic", true);
+    EXPECT_GT(watch.LoudOfNext(8), 0);
+
+    audio->SetMasterVolume(0.0f);
+    watch.LoudOfNext(2);  // the buffer being mixed as the volume changed
+    EXPECT_EQ(watch.LoudOfNext(8), 0);
+    EXPECT_TRUE(!GetParam().music || audio->MusicPlaying()) << "muted, not stopped";
+
+    audio->SetMasterVolume(1.0f);
+    watch.LoudOfNext(2);
+    EXPECT_GT(watch.LoudOfNext(8), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sources, Muting,
+                         ::testing::Values(MuteCase{"Effect", true, false},
+                                           MuteCase{"Music", false, true},
+                                           MuteCase{"Both", true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MixerAudioTest, EffectsOverlapOnTheirOwnChannels) {
     for (int i = 0; i < 3; ++i)
