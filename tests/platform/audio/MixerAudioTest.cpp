@@ -128,6 +128,10 @@ struct MuteCase {
     bool music;
 };
 
+void PrintTo(const MuteCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class Muting : public MixerAudioTest, public ::testing::WithParamInterface<MuteCase> {};
 
 TEST_P(Muting, SilencesTheMixAndFullVolumeBringsItBack) {
