@@ -9,6 +9,7 @@
 #include "ui/MatchUI.h"
 #include "ui/NoInternetConnectionMenuU.h"
 #include "ui/PauseMenuUI.h"
+#include "ui/TeamSelectPanel.h"
 
 namespace Brivo::Kickline::Scenes {
 
@@ -26,7 +27,8 @@ UI::ScreenTypes ScreenClasses() {
                   .Field("ButtonShape", &UI::JoystickButton::ButtonShape)
                   .Build());
     for (auto type : {UI::CoinPanel::Type(), UI::MatchUI::Type(), UI::PauseMenuUI::Type(),
-                      UI::MatchEndMenuUI::Type(), UI::NoInternetConnectionMenuU::Type()})
+                      UI::MatchEndMenuUI::Type(), UI::NoInternetConnectionMenuU::Type(),
+                      UI::TeamSelectPanel::Type()})
         types.Add(std::move(type));
     return types;
 }
