@@ -1,14 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "e2e/RunKickline.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using e2e::ReadJson;
 using e2e::RunKickline;
 using e2e::TempDir;
 using e2e::WriteFile;
@@ -32,7 +34,8 @@ TEST(HeadlessSound, AMissingSoundsFolderIsALogLinePerClipNotACrash) {
             << clip << "\n"
             << run.output;
     EXPECT_EQ(run.output.find("runs silent"), std::string::npos) << "the mixer itself opened";
-    EXPECT_EQ(ReadJson(dir.Path() / "out.json")["volume"], 1.0);
+    std::ifstream dump(dir.Path() / "out.json");
+    EXPECT_EQ(nlohmann::json::parse(dump)["volume"], 1.0);
 }
 
 }  // namespace
