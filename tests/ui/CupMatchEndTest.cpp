@@ -20,7 +20,6 @@ protected:
         StartMenu(false, "Scene1");
         SeedCup(1);
         Profile().MatchType = 1;
-        League().WorldCup2022_Eliminated = true;  // what the result handling makes of 0-1
         Screen<GameControl>().m_PlayersScore = {0, 1};
         UIControl::Show(Screens().m_MatchEndMenuUI);
         Frames(1);
@@ -39,6 +38,9 @@ TEST_F(CupMatchEndTest, ALostCupMatchLeavesTheEliminationScreenShown) {
     EXPECT_FALSE(Screens().m_MatchEndMenuUI->ActiveSelf());
     EXPECT_EQ(Screen<WorldCup2022EliminateMenuUI>().m_WinText->text, "You are out of the cup!");
     EXPECT_FALSE(Profile().PlayedCupMatch) << "the next main menu must not forward to the bracket";
+    EXPECT_TRUE(League().WorldCup2022_Eliminated);
+    EXPECT_FALSE(League().HaveSavedWorldCup2022) << "a lost match ends the cup";
+    EXPECT_EQ(Store().GetInt("HaveSavedWorldCup2022", -1), 0);
 }
 
 TEST_F(CupMatchEndTest, ExitFromTheEliminationScreenLoadsTheMainMenu) {

@@ -237,6 +237,10 @@ TEST_F(BracketTest, DebugControlRecordsTheMatchAndReloadsTheMenuScene) {
     EXPECT_EQ(Profile().MatchType, 1);
     EXPECT_TRUE(Profile().PlayedCupMatch);
     EXPECT_GE(Store().SaveCount(), saves + 2) << "cup and profile saved before the scene changes";
+    EXPECT_EQ(League().WorldCup2022_Level, 2) << "a 2-1 win in the quarter-final";
+    EXPECT_EQ(League().WorldCup2022_Teams3[0], 5);
+    EXPECT_EQ(League().WorldCup2022_TeamID1, 5);
+    EXPECT_EQ(Store().GetInt("WorldCup2022_Level"), 2) << "saved";
     Frames(1);
     EXPECT_EQ(SceneLoads(), loads + 1);
     EXPECT_EQ(game->Engine().ActiveScene()->Name(), "MainMenu");

@@ -3,12 +3,15 @@
 #include <SDL_keycode.h>
 #include <gtest/gtest.h>
 
+#include "platform/widgets/Image.h"
 #include "ui/CupScreensFixture.h"
 #include "ui/TeamSelectPanel.h"
+#include "ui/WorldCup2022GraphMenuUI.h"
 
 namespace {
 
 using Brivo::Kickline::UI::UIControl;
+using Brivo::Kickline::UI::WorldCup2022GraphMenuUI;
 using Brivo::Kickline::UI::WorldCup2022PlayerTeamMenuUI;
 
 class CupTeamChoiceTest : public CupScreensFixture {
@@ -34,6 +37,15 @@ TEST_F(CupTeamChoiceTest, NextStoresANewCupForThePickedTeamAndOpensTheBracket) {
     EXPECT_EQ(Store().GetInt("WorldCup2022_PlayerTeamID"), 7);
     EXPECT_FALSE(Screens().m_WorldCup2022PlayerTeamMenuUI->ActiveSelf());
     EXPECT_TRUE(Screens().m_WorldCup2022GraphMenuUI->ActiveSelf());
+
+    // The new bracket: team 7 first, against team 0, the first team the draw takes.
+    Frames(1);
+    const auto& bracket = Screen<WorldCup2022GraphMenuUI>();
+    EXPECT_EQ(bracket.ChartTeamFlags[0]->sprite, Flag(7));
+    EXPECT_EQ(bracket.ChartTeamFlags[1]->sprite, Flag(0));
+    EXPECT_EQ(bracket.ChartTeamFlags[16]->sprite, "") << "no quarter-finalist yet";
+    EXPECT_EQ(bracket.TeamLogos[0]->sprite, Flag(7));
+    EXPECT_EQ(bracket.TeamLogos[1]->sprite, Flag(0));
 }
 
 TEST_F(CupTeamChoiceTest, BackAndEscapeReturnToTheMainMenuWithoutACup) {
