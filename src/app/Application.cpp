@@ -160,7 +160,7 @@ int RunApplication(const std::vector<std::string>& args) {
         KicklineGame game(std::move(run.services), options);
         if (cl.simulate) return RunSimulation(game, *cl.simulate, std::cout);
 
-        const std::string scene = cl.scene.empty() ? "Scene1" : cl.scene;
+        const std::string scene = cl.scene.empty() ? "MainMenu" : cl.scene;
         if (!game.Engine().Scenes().Has(scene))
             throw UsageError("unknown scene '" + scene + "' for --scene");
         game.Start(scene);

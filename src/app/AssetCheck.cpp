@@ -9,6 +9,7 @@
 #include "catalog/Content.h"
 #include "platform/core/Template.h"
 #include "scenes/Templates.h"
+#include "ui/StoreLinks.h"
 
 namespace Brivo::Kickline::App {
 namespace {
@@ -90,6 +91,9 @@ std::vector<std::string> CheckAssets(const fs::path& assetsDir, const fs::path& 
         for (const auto& f : fs::directory_iterator(assetsDir / "fonts"))
             font |= f.path().extension() == ".ttf" || f.path().extension() == ".otf";
     if (!font) problems.push_back((assetsDir / "fonts").string() + ": no font file");
+
+    const UI::StoreLinks links = UI::StoreLinks::Load(UI::StoreLinks::FileOf(assetsDir));
+    problems.insert(problems.end(), links.Problems().begin(), links.Problems().end());
 
     if (!settingsFile.empty() && fs::exists(settingsFile)) {
         nlohmann::json settings;
