@@ -48,7 +48,10 @@ Run MakeServices(const CommandLine& cl, const fs::path& assets, bool draw) {
     kl::Services& s = run.services;
     s.log = std::make_unique<kl::Log>();
     s.random = std::make_unique<kl::Random>(cl.seed ? *cl.seed : std::random_device{}());
-    s.device = std::make_unique<kl::DesktopDevice>(s.log.get(), GameNames::kNetworkOverride);
+    auto device = std::make_unique<kl::DesktopDevice>(s.log.get(), GameNames::kNetworkOverride);
+    // A headless run has no one at the screen: store pages are logged, not opened.
+    device->SetBrowserEnabled(!cl.headless);
+    s.device = std::move(device);
     const fs::path dataDir =
         cl.dataDir.empty() ? kl::DataDirectory::Default(GameNames::kDataDirectory) : cl.dataDir;
     s.store = std::make_unique<kl::SettingsStore>(dataDir, s.log.get());
