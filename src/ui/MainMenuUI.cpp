@@ -167,11 +167,21 @@ void MainMenuUI::ShowDailyPanel() {
 
 // --- navigation ---
 
+void MainMenuUI::GoTo(std::string_view field) {
+    UIControl* ui = UIControl::Current();
+    kl::Object** target = ui ? ui->Field(field) : nullptr;
+    // Hiding the menu with nothing to show would leave the player on an empty screen.
+    if (!target || !*target) {
+        Ctx().log().Write("main menu: the scene has no screen " + std::string(field));
+        return;
+    }
+    UIControl::Go(&GetObject(), *target);
+}
+
 void MainMenuUI::BtnFriendlyMatch() {
     PlayMenuSound("Click");
     if (m_DataStorage) m_DataStorage->MatchType = 0;
-    UIControl* ui = UIControl::Current();
-    UIControl::Go(&GetObject(), ui ? ui->m_FriendlyTeamMenuUI : nullptr);
+    GoTo("m_FriendlyTeamMenuUI");
 }
 
 void MainMenuUI::BtnDailyMatch() {
@@ -184,26 +194,23 @@ void MainMenuUI::BtnDailyMatch() {
     m_DataStorage->MatchType = 3;
     m_DataStorage->Team1ID = fixtures[index].m_Team1;
     m_DataStorage->Team2ID = fixtures[index].m_Team2;
-    UIControl* ui = UIControl::Current();
-    UIControl::Go(&GetObject(), ui ? ui->m_MatchItemsMenuUI : nullptr);
+    GoTo("m_MatchItemsMenuUI");
 }
 
 void MainMenuUI::BtnWorldCup2022() {
     PlayMenuSound("Click");
     if (m_DataStorage) m_DataStorage->MatchType = 1;
-    UIControl* ui = UIControl::Current();
-    kl::Object* target = ui ? ui->m_WorldCup2022PlayerTeamMenuUI : nullptr;
     if (m_LeagueControl && m_LeagueControl->HaveSavedWorldCup2022) {
         m_LeagueControl->CalculateNextMatch_WorldCup2022();
-        target = ui ? ui->m_WorldCup2022GraphMenuUI : nullptr;
+        GoTo("m_WorldCup2022GraphMenuUI");
+    } else {
+        GoTo("m_WorldCup2022PlayerTeamMenuUI");
     }
-    UIControl::Go(&GetObject(), target);
 }
 
 void MainMenuUI::BtnTutorial() {
     PlayMenuSound("Click");
-    UIControl* ui = UIControl::Current();
-    UIControl::Go(&GetObject(), ui ? ui->m_TutorialUI : nullptr);
+    GoTo("m_TutorialUI");
 }
 
 void MainMenuUI::BtnAddCoin() {

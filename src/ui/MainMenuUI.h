@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "platform/core/Component.h"
 #include "ui/kit/ScreenType.h"
@@ -79,6 +80,8 @@ private:
     std::string CurrentLanguage() const;
     void SwitchLanguage(const std::string& code);
     void OpenLink(const char* key);
+    /// Hides the menu and shows the registry's screen `field`; stays when the scene has none.
+    void GoTo(std::string_view field);
 };
 
 }  // namespace Brivo::Kickline::UI
