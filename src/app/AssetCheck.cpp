@@ -7,11 +7,15 @@
 
 #include "catalog/CatalogLoader.h"
 #include "catalog/Content.h"
+#include "platform/audio/MixerAudio.h"
 #include "platform/core/Context.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Template.h"
+#include "platform/store/SettingsStore.h"
+#include "scenes/SceneSounds.h"
 #include "scenes/ScreenClasses.h"
 #include "scenes/Templates.h"
 #include "ui/StoreLinks.h"
@@ -59,6 +63,28 @@ std::set<std::string> CheckManifest(const fs::path& assetsDir, std::vector<std::
         names.insert(name);
     }
     return names;
+}
+
+/// Every clip a scene's gallery or music player names is decoded the way the game decodes it,
+/// on SDL's dummy driver so nothing is heard; the mixer's log lines name the files.
+void CheckSounds(const fs::path& assetsDir, std::vector<std::string>& problems) {
+    kl::Log log([&problems](std::string_view line) { problems.emplace_back(line); });
+    log.SetKeepLines(false);
+    kl::MixerAudio::Options options;
+    options.soundsDir = assetsDir / "sounds";
+    options.log = &log;
+    options.output = kl::MixerAudio::Output::Dummy;
+    try {
+        kl::MixerAudio audio(options);
+        for (const auto& scene : Scenes::AllSceneSounds()) {
+            for (const auto& clip : scene.effects)
+                audio.LoadEffect(clip);
+            for (const auto& clip : scene.music)
+                audio.LoadMusic(clip);
+        }
+    } catch (const std::exception& e) {
+        problems.push_back(options.soundsDir.string() + ": cannot be checked: " + e.what());
+    }
 }
 
 /// Builds every layout of every scene in a scratch scene, as the game would, and collects what
@@ -116,6 +142,7 @@ std::vector<std::string> CheckAssets(const fs::path& assetsDir, const fs::path& 
         for (const auto& f : fs::directory_iterator(assetsDir / "fonts"))
             font |= f.path().extension() == ".ttf" || f.path().extension() == ".otf";
     if (!font) problems.push_back((assetsDir / "fonts").string() + ": no font file");
+    CheckSounds(assetsDir, problems);
 
     CheckScreens(assetsDir, sprites, problems);
 
@@ -123,9 +150,13 @@ std::vector<std::string> CheckAssets(const fs::path& assetsDir, const fs::path& 
     problems.insert(problems.end(), links.Problems().begin(), links.Problems().end());
 
     if (!settingsFile.empty() && fs::exists(settingsFile)) {
-        nlohmann::json settings;
-        if (ParseFile(settingsFile, settings, problems) && !settings.is_object())
-            problems.push_back(settingsFile.string() + ": must be an object of keys");
+        // The same reading the game makes, so both agree on which keys are bad.
+        const auto reading = kl::SettingsStore::Read(settingsFile);
+        if (!reading.unusable.empty())
+            problems.push_back(settingsFile.string() + ": cannot be used (" + reading.unusable +
+                               ")");
+        for (const auto& line : reading.ignored)
+            problems.push_back(settingsFile.string() + ": " + line);
     }
     return problems;
 }

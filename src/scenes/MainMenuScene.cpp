@@ -7,6 +7,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "scenes/SceneScreens.h"
+#include "scenes/SceneSounds.h"
 
 namespace Brivo::Kickline::Scenes {
 
@@ -16,6 +17,7 @@ void BuildMainMenuScene(kl::Scene& scene, const GameData& data) {
     cameraObject.SetLocalPosition(Gameplay::PitchGeometry::kCameraSpot);
     auto& camera = cameraObject.AddComponent<kl::Camera>();
     camera.orthographicSize = Gameplay::PitchGeometry::kCameraSize;
+    BuildSceneSound(scene, MainMenuSounds());
 
     kl::Object& loaderObject = scene.CreateObject("DataStorageLoader");
     auto& loader = loaderObject.AddComponent<Catalog::DataStorageLoader>();

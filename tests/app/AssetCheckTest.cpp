@@ -89,3 +89,33 @@ TEST(AssetCheck, ShippedLayoutsAreFine) {
 }
 
 }  // namespace
+
+namespace {
+
+// The check reads a profile as the game does: a bad key is named, a good file passes.
+TEST(AssetCheck, ProfileKeysAreJudgedAsTheGameJudgesThem) {
+    const fs::path dir = fs::temp_directory_path() / "kl_asset_check_profile";
+    fs::create_directories(dir);
+    const struct {
+        const char* text;
+        const char* problem;  // empty: none
+    } cases[] = {
+        {R"({"Coin": 1.5, "Ball": 1})", R"("Coin" holds 1.5)"},
+        {R"({"Coin": 15, "Ball": 1})", ""},
+        {R"({"Coin": )", "cannot be used"},
+    };
+    for (const auto& c : cases) {
+        std::ofstream(dir / "settings.json", std::ios::trunc) << c.text;
+        const auto problems =
+            Brivo::Kickline::App::CheckAssets(KL_TEST_ASSETS_DIR, dir / "settings.json");
+        if (!*c.problem) {
+            EXPECT_TRUE(problems.empty()) << c.text << ": " << problems.front();
+        } else {
+            ASSERT_EQ(problems.size(), 1u) << c.text;
+            EXPECT_NE(problems[0].find(c.problem), std::string::npos) << problems[0];
+        }
+    }
+    fs::remove_all(dir);
+}
+
+}  // namespace
