@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "catalog/Content.h"
 #include "catalog/DataStorage.h"
+#include "platform/audio/Audio.h"
 #include "platform/core/Context.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -20,7 +20,6 @@
 #include "tournament/LeagueControl.h"
 #include "ui/StoreLinks.h"
 #include "ui/UIControl.h"
-#include "ui/VolumeAudio.h"
 
 namespace {
 
@@ -37,12 +36,6 @@ TEST(DailyMatchIndex, IsTheDayOfTheMonthModuloThirty) {
     for (const Case c :
          {Case{1, 1}, Case{2, 2}, Case{15, 15}, Case{29, 29}, Case{30, 0}, Case{31, 1}})
         EXPECT_EQ(MainMenuUI::DailyMatchIndex(c.day), c.index) << "day " << c.day;
-}
-
-kl::Services WithAudio() {
-    kl::Services s = kl::Services::ForTests();
-    s.audio = std::make_unique<menu_test::VolumeAudio>();
-    return s;
 }
 
 /// A main-menu scene as the layouts build it: the registry with the screens the menu goes to
@@ -123,12 +116,13 @@ protected:
 
     kl::Context& Ctx() { return m_Engine.Ctx(); }
     kl::TestDevice& Device() { return static_cast<kl::TestDevice&>(Ctx().device()); }
-    float& Volume() { return static_cast<menu_test::VolumeAudio*>(Ctx().audio())->volume; }
+    float Volume() { return Ctx().audio()->MasterVolume(); }
+    void SetVolume(float v) { Ctx().audio()->SetMasterVolume(v); }
     static bool Shown(const kl::Object* o) { return o && o->ActiveInHierarchy(); }
     static bool Shown(const kl::Image* i) { return i && i->GetObject().ActiveInHierarchy(); }
     bool MenuShown() const { return Shown(m_Ui->m_MainMenuUI); }
 
-    kl::Engine m_Engine{WithAudio()};
+    kl::Engine m_Engine{kl::Services::ForTests()};
     Catalog::Content m_Content;
     Catalog::DataStorage m_Profile;
     Catalog::LeagueControl m_League;
@@ -151,7 +145,7 @@ TEST_F(MainMenuTest, StartUpSetsTheVolumeFromTheProfileAndShowsItsIcon) {
     for (const Case c : {Case{false, 1.0f, 1.0f, true}, Case{false, 0.5f, 0.5f, true},
                          Case{true, 1.0f, 0.0f, false}, Case{false, 0.0f, 1.0f, true}}) {
         m_Profile.MuteMusic = c.muteMusic;
-        Volume() = c.volumeBefore;
+        SetVolume(c.volumeBefore);
         Start();
         SCOPED_TRACE(::testing::Message()
                      << "MuteMusic " << c.muteMusic << ", volume " << c.volumeBefore);
@@ -172,7 +166,7 @@ TEST_F(MainMenuTest, MuteSilencesEverythingAndIsSavedAtOnce) {
     EXPECT_TRUE(Shown(m_Menu->m_SoundOff));
     EXPECT_FALSE(Shown(m_Menu->m_SoundOn));
 
-    Volume() = 0.0f;
+    SetVolume(0.0f);
     m_Menu->BtnMuteMusic();
     EXPECT_FLOAT_EQ(Volume(), 1.0f);
     EXPECT_EQ(Ctx().store().GetInt("MuteMusic"), 0);
