@@ -107,12 +107,11 @@ void MainMenuUI::Start() {
         SetVolume(1.0f);
     ShowSoundState();
 
+    // Back from a World Cup match that keeps the cup going: straight on to the bracket.
     if (profile.PlayedCupMatch) {
         profile.PlayedCupMatch = false;
         profile.SaveData();
-        UIControl* ui = UIControl::Current();
-        UIControl::Hide(&GetObject());
-        if (profile.MatchType == 1 && ui) UIControl::Show(ui->m_WorldCup2022GraphMenuUI);
+        if (profile.MatchType == 1) GoTo("m_WorldCup2022GraphMenuUI");
     }
 
     if (profile.m_FirstTimeInGame == 0) {

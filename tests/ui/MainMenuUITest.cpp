@@ -306,6 +306,12 @@ TEST_F(MainMenuTest, AfterAWorldCupMatchTheBracketIsShownInstead) {
     EXPECT_FALSE(MenuShown());
     EXPECT_TRUE(Shown(m_Ui->m_WorldCup2022GraphMenuUI));
     EXPECT_GE(Ctx().store().SaveCount(), 1);
+
+    m_Profile.PlayedCupMatch = true;
+    m_Missing = {"m_WorldCup2022GraphMenuUI"};
+    Start();
+    EXPECT_FALSE(m_Profile.PlayedCupMatch);
+    EXPECT_TRUE(MenuShown()) << "without a bracket in the scene the menu stays";
 }
 
 TEST_F(MainMenuTest, StorePagesOpenTheirConfiguredAddress) {
