@@ -1,12 +1,17 @@
 #include "app/AssetCheck.h"
 
 #include <fstream>
+#include <optional>
 #include <set>
+#include <type_traits>
+#include <variant>
 
 #include <nlohmann/json.hpp>
 
 #include "catalog/CatalogLoader.h"
 #include "catalog/Content.h"
+#include "catalog/DataStorage.h"
+#include "catalog/StoredChoices.h"
 #include "platform/audio/MixerAudio.h"
 #include "platform/core/Context.h"
 #include "platform/core/Engine.h"
@@ -113,8 +118,9 @@ std::vector<std::string> CheckAssets(const fs::path& assetsDir, const fs::path& 
     const std::set<std::string> sprites = CheckManifest(assetsDir, problems);
 
     const fs::path catalogFile = assetsDir / "catalog.json";
+    std::optional<Catalog::Content> catalogue;
     try {
-        Catalog::Content content = Catalog::LoadCatalog(catalogFile);
+        Catalog::Content& content = catalogue.emplace(Catalog::LoadCatalog(catalogFile));
         kl::TemplateLibrary library;
         Scenes::RegisterTemplates(library, content);
         for (const auto& m : Catalog::ResolveTemplates(content, library))
@@ -157,6 +163,23 @@ std::vector<std::string> CheckAssets(const fs::path& assetsDir, const fs::path& 
                                ")");
         for (const auto& line : reading.ignored)
             problems.push_back(settingsFile.string() + ": " + line);
+        // The choices the game would put back to their defaults.
+        if (catalogue && reading.unusable.empty()) {
+            kl::SettingsStore store;
+            for (const auto& [key, value] : reading.values)
+                std::visit(
+                    [&store, &k = key](const auto& v) {
+                        if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::string>)
+                            store.SetString(k, v);
+                        else
+                            store.SetInt(k, v);
+                    },
+                    value);
+            Catalog::DataStorage profile(&store, nullptr);
+            profile.LoadData();
+            for (const auto& bad : Catalog::FindBadChoices(profile, *catalogue))
+                problems.push_back(settingsFile.string() + ": " + bad.Line());
+        }
     }
     return problems;
 }

@@ -36,6 +36,8 @@ KicklineGame::KicklineGame(kl::Services services, Options options) : m_Options(s
     m_Profile = std::make_unique<Catalog::DataStorage>();
     m_Profile->m_Store = &ctx.store();
     m_Profile->m_Device = &ctx.device();
+    m_Profile->m_Contents = m_Content.get();
+    m_Profile->m_Log = &ctx.log();
     // The profile asset's own values for the transient match sides, so a match scene started
     // on its own shows a real pairing (the 2022 final); the menus overwrite them.
     m_Profile->Team1ID = 8;

@@ -103,6 +103,8 @@ TEST(AssetCheck, ProfileKeysAreJudgedAsTheGameJudgesThem) {
         {R"({"Coin": 1.5, "Ball": 1})", R"("Coin" holds 1.5)"},
         {R"({"Coin": 15, "Ball": 1})", ""},
         {R"({"Coin": )", "cannot be used"},
+        {R"({"Ball": 2})", "Ball = 2"},
+        {R"({"Team2Kit": -1})", "Team2Kit = -1"},
     };
     for (const auto& c : cases) {
         std::ofstream(dir / "settings.json", std::ios::trunc) << c.text;
