@@ -1,6 +1,10 @@
 #include "app/AssetCheck.h"
 
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <set>
 #include <type_traits>
@@ -63,8 +67,16 @@ std::set<std::string> CheckManifest(const fs::path& assetsDir, std::vector<std::
         if (!entry.contains("ppu") || !entry["ppu"].is_number() || entry["ppu"].get<double>() <= 0)
             problems.push_back(where + ": needs a positive \"ppu\"");
         const fs::path picture = assetsDir / entry["file"].get<std::string>();
-        if (!fs::is_regular_file(picture))
+        if (!fs::is_regular_file(picture)) {
             problems.push_back(where + ": picture " + picture.string() + " is missing");
+        } else {
+            // Decoded as the game decodes it: a text file named .png must not pass.
+            const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> pixels(
+                IMG_Load(picture.c_str()), &SDL_FreeSurface);
+            if (!pixels)
+                problems.push_back(where + ": picture " + picture.string() +
+                                   " cannot be decoded (" + IMG_GetError() + ")");
+        }
         names.insert(name);
     }
     return names;
@@ -144,9 +156,21 @@ std::vector<std::string> CheckAssets(const fs::path& assetsDir, const fs::path& 
     }
 
     bool font = false;
+    const bool ttfHere = TTF_WasInit() == 0 && TTF_Init() == 0;
+    const bool ttf = TTF_WasInit() > 0;
     if (fs::is_directory(assetsDir / "fonts"))
-        for (const auto& f : fs::directory_iterator(assetsDir / "fonts"))
-            font |= f.path().extension() == ".ttf" || f.path().extension() == ".otf";
+        for (const auto& f : fs::directory_iterator(assetsDir / "fonts")) {
+            if (f.path().extension() != ".ttf" && f.path().extension() != ".otf") continue;
+            font = true;
+            if (!ttf) continue;
+            // Opened as the game opens it: a file that is no font must not pass.
+            const std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)> opened(
+                TTF_OpenFont(f.path().c_str(), 24), &TTF_CloseFont);
+            if (!opened)
+                problems.push_back(f.path().string() + ": cannot be opened as a font (" +
+                                   TTF_GetError() + ")");
+        }
+    if (ttfHere) TTF_Quit();
     if (!font) problems.push_back((assetsDir / "fonts").string() + ": no font file");
     CheckSounds(assetsDir, problems);
 
