@@ -17,6 +17,7 @@
 #include "scenes/ScreenClasses.h"
 #include "scenes/Templates.h"
 #include "tournament/LeagueControl.h"
+#include "ui/StoreLinks.h"
 #include "ui/UIControl.h"
 #include "ui/kit/ScreenKit.h"
 
@@ -35,6 +36,8 @@ KicklineGame::KicklineGame(kl::Services services, Options options) : m_Options(s
     m_Profile = std::make_unique<Catalog::DataStorage>();
     m_Profile->m_Store = &ctx.store();
     m_Profile->m_Device = &ctx.device();
+    m_Profile->m_Contents = m_Content.get();
+    m_Profile->m_Log = &ctx.log();
     // The profile asset's own values for the transient match sides, so a match scene started
     // on its own shows a real pairing (the 2022 final); the menus overwrite them.
     m_Profile->Team1ID = 8;
@@ -55,8 +58,14 @@ KicklineGame::KicklineGame(kl::Services services, Options options) : m_Options(s
                                             UI::TextTable::Load(assets, "EN"),
                                             Scenes::ScreenClasses(), assets);
 
-    m_Data = {m_Content.get(), m_Profile.get(), m_League.get(),
-              &m_Templates,    m_Kit.get(),     m_Options.debugControls};
+    // A bad links file costs only the store controls, so it is reported and the game goes on.
+    m_Links =
+        std::make_unique<UI::StoreLinks>(UI::StoreLinks::Load(UI::StoreLinks::FileOf(assets)));
+    for (const auto& problem : m_Links->Problems())
+        ctx.log().Write("links: " + problem);
+
+    m_Data = {m_Content.get(), m_Profile.get(), m_League.get(),         &m_Templates,
+              m_Kit.get(),     m_Links.get(),   m_Options.debugControls};
     RegisterScenes();
 }
 

@@ -14,6 +14,13 @@
 #include "ui/WorldCup2022EliminateMenuUI.h"
 #include "ui/WorldCup2022GraphMenuUI.h"
 #include "ui/WorldCup2022PlayerTeamMenuUI.h"
+// The main menu and the screens it opens.
+#include "ui/CoinMenuUI.h"
+#include "ui/CoinReceiveMenuUI.h"
+#include "ui/MainMenuUI.h"
+#include "ui/NoCoinMenuUI.h"
+#include "ui/RateQuestionMenuUI.h"
+#include "ui/TutorialUI.h"
 
 namespace Brivo::Kickline::Scenes {
 
@@ -37,6 +44,11 @@ UI::ScreenTypes ScreenClasses() {
     // The World Cup screens.
     for (auto type : {UI::WorldCup2022PlayerTeamMenuUI::Type(), UI::WorldCup2022GraphMenuUI::Type(),
                       UI::WorldCup2022EliminateMenuUI::Type(), UI::CupRewardMenuUI::Type()})
+        types.Add(std::move(type));
+    // The main menu and the screens it opens.
+    for (auto type :
+         {UI::MainMenuUI::Type(), UI::CoinMenuUI::Type(), UI::CoinReceiveMenuUI::Type(),
+          UI::NoCoinMenuUI::Type(), UI::TutorialUI::Type(), UI::RateQuestionMenuUI::Type()})
         types.Add(std::move(type));
     return types;
 }

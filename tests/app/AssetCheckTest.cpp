@@ -80,6 +80,22 @@ INSTANTIATE_TEST_SUITE_P(
                                   "ui/scenes.json", "Scene1", "no layout fills 'm_CupMenuUI'"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A picture or font file that exists but is not one must be reported, not only a missing one.
+TEST(AssetCheck, PicturesAreDecodedAndFontsOpened) {
+    const fs::path dir = fs::temp_directory_path() / "kl_asset_check_decode";
+    fs::remove_all(dir);
+    fs::copy(KL_TEST_ASSETS_DIR, dir, fs::copy_options::recursive);
+    std::ofstream(dir / "sprites" / "coin.png", std::ios::trunc) << "this is text, not a PNG";
+    std::ofstream(dir / "fonts" / "Broken.ttf") << "not a font either";
+    const auto problems = Brivo::Kickline::App::CheckAssets(dir, {});
+    std::string all;
+    for (const auto& p : problems)
+        all += p + "\n";
+    EXPECT_NE(all.find("coin.png cannot be decoded"), std::string::npos) << all;
+    EXPECT_NE(all.find("Broken.ttf: cannot be opened as a font"), std::string::npos) << all;
+    fs::remove_all(dir);
+}
+
 TEST(AssetCheck, ShippedLayoutsAreFine) {
     const auto problems = Brivo::Kickline::App::CheckAssets(KL_TEST_ASSETS_DIR, {});
     std::string all;
@@ -103,6 +119,8 @@ TEST(AssetCheck, ProfileKeysAreJudgedAsTheGameJudgesThem) {
         {R"({"Coin": 1.5, "Ball": 1})", R"("Coin" holds 1.5)"},
         {R"({"Coin": 15, "Ball": 1})", ""},
         {R"({"Coin": )", "cannot be used"},
+        {R"({"Ball": 2})", "Ball = 2"},
+        {R"({"Team2Kit": -1})", "Team2Kit = -1"},
     };
     for (const auto& c : cases) {
         std::ofstream(dir / "settings.json", std::ios::trunc) << c.text;

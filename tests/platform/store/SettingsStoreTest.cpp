@@ -282,15 +282,19 @@ TEST_P(BadKeyTest, IsIgnoredWithOneLineAndTheOtherKeysLoad) {
     EXPECT_EQ(reading.ignored.size(), 1u) << "the asset check must agree with the game";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, BadKeyTest,
-    ::testing::Values(
-        BadKeyCase{"Float", "1.5"}, BadKeyCase{"Exponent", "1e2"}, BadKeyCase{"Bool", "true"},
-        BadKeyCase{"Null", "null"}, BadKeyCase{"ArrayValue", "[1, [2]]"},
-        BadKeyCase{"ObjectValue", R"({"a": 1})"}, BadKeyCase{"WayOutOfRange", "99999999999"},
-        BadKeyCase{"JustAboveInt32", "2147483648"}, BadKeyCase{"JustBelowInt32", "-2147483649"},
-        BadKeyCase{"LargestUnsigned", "18446744073709551615"}),
-    [](const ::testing::TestParamInfo<BadKeyCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Values, BadKeyTest,
+                         ::testing::Values(BadKeyCase{"Float", "1.5"},
+                                           BadKeyCase{"Exponent", "1e2"},
+                                           BadKeyCase{"Bool", "true"}, BadKeyCase{"Null", "null"},
+                                           BadKeyCase{"ArrayValue", "[1, [2]]"},
+                                           BadKeyCase{"ObjectValue", R"({"a": 1})"},
+                                           BadKeyCase{"WayOutOfRange", "99999999999"},
+                                           BadKeyCase{"JustAboveInt32", "2147483648"},
+                                           BadKeyCase{"JustBelowInt32", "-2147483649"},
+                                           BadKeyCase{"LargestUnsigned", "18446744073709551615"}),
+                         [](const ::testing::TestParamInfo<BadKeyCase>& info) {
+                             return info.param.name;
+                         });
 
 TEST_F(SettingsStoreTest, UnusableFileFallsBackToThePreviousSave) {
     {
