@@ -37,8 +37,8 @@ public:
     kl::Image* m_ChampionsLeague = nullptr;
     kl::Image* m_BackgroundField = nullptr;
     /// The backdrop of each competition: World Cup, Persian league, Premier League, La Liga.
-    std::array<std::string, 4> m_Backgrounds{"pitch_day", "pitch_night", "pitch_day",
-                                             "pitch_night"};
+    std::array<std::string, 4> m_Backgrounds{"menu_backdrop", "menu_backdrop_night",
+                                             "menu_backdrop", "menu_backdrop_night"};
     bool m_RecieveReward = false;
     /// The winning team's flag and name.
     kl::Image* TeamFlag = nullptr;

@@ -85,8 +85,8 @@ TEST_F(CupRewardTest, ShowsTheCompetitionsTrophyAndBackdrop) {
         bool championsLeague;
     };
     for (const Case c :
-         {Case{1, "pitch_day", false, true}, Case{2, "pitch_night", true, false},
-          Case{4, "pitch_day", false, false}, Case{5, "pitch_night", false, false}}) {
+         {Case{1, "menu_backdrop", false, true}, Case{2, "menu_backdrop_night", true, false},
+          Case{4, "menu_backdrop", false, false}, Case{5, "menu_backdrop_night", false, false}}) {
         StartMenu();
         SeedCup(4);
         ShowReward(c.matchType);
@@ -102,9 +102,9 @@ TEST_F(CupRewardTest, AnotherMatchTypeLeavesTheLookAlone) {
     SeedCup(4);
     ShowReward(1);
     Profile().MatchType = 3;
-    Reward().m_BackgroundField->sprite = "pitch_night";
+    Reward().m_BackgroundField->sprite = "menu_backdrop_night";
     Frames(1);
-    EXPECT_EQ(Reward().m_BackgroundField->sprite, "pitch_night");
+    EXPECT_EQ(Reward().m_BackgroundField->sprite, "menu_backdrop_night");
     EXPECT_TRUE(Reward().m_ChampionsLeague->GetObject().ActiveSelf());
 }
 

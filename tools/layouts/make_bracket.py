@@ -122,12 +122,8 @@ def main():
         "screen": "WorldCup2022GraphMenuUI",
         "registry": "m_WorldCup2022GraphMenuUI",
         "order": 5,
-        "veil": "dim",
+        # The main-menu scene's dimmed stadium is the backdrop.
         "children": [
-            {"type": "image", "name": "Backdrop", "sprite": "pitch_day", "aspect": False,
-             "size": [2470, 903]},
-            {"type": "image", "name": "Shade", "sprite": "", "color": "veil", "stretch": True,
-             "aspect": False},
             {"type": "label", "name": "Title", "text": "cup_bracket.title", "style": "title",
              "anchor": [0.5, 1], "at": [0, -54], "size": [760, 84]},
             {"type": "button", "handler": "BtnBack", "back": True, "sprite": "button_round", "color": "blue",
