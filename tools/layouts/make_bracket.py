@@ -14,7 +14,7 @@ COLUMNS = [520, 395, 270, 145]   # |x| of each stage's column
 ROW = 62                # last-16 spacing
 LINE = 4                # line thickness
 WINNER_Y = 150
-LABEL_Y = 268
+LABEL_Y = 274
 STAGES = ["cup_bracket.round16", "cup_bracket.quarter", "cup_bracket.semi", "cup_bracket.final"]
 
 
