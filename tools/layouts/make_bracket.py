@@ -43,6 +43,18 @@ def line(name, x0, y0, x1, y1):
             "size": [round(w, 1), round(h, 1)]}
 
 
+def dump(node, indent=0):
+    """One line per piece, as the hand-written layouts are; pieces with children open up."""
+    pad = "  " * indent
+    flat = json.dumps(node, separators=(", ", ": "))
+    if "children" not in node or len(pad) + len(flat) <= 110:
+        return pad + flat
+    head = json.dumps({k: v for k, v in node.items() if k != "children"},
+                      separators=(", ", ": "))[:-1]
+    kids = ",\n".join(dump(c, indent + 2) for c in node["children"])
+    return f'{pad}{head}, "children": [\n{kids}\n{pad}  ] }}'
+
+
 def main():
     rows = stage_rows()
     positions = {}
@@ -143,7 +155,7 @@ def main():
         ],
     }
     out = pathlib.Path(__file__).resolve().parents[2] / "assets/ui/screens/WorldCup2022GraphMenuUI.json"
-    out.write_text(json.dumps(layout, indent=1) + "\n")
+    out.write_text(dump(layout) + "\n")
 
 
 if __name__ == "__main__":
