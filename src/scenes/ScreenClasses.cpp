@@ -6,6 +6,8 @@
 #include "ui/CoinPanel.h"
 #include "platform/core/Object.h"
 #include "ui/MatchEndMenuUI.h"
+#include "ui/MatchItemsMenuUI.h"
+#include "ui/MatchLoadingMenuUI.h"
 #include "ui/MatchUI.h"
 #include "ui/NoInternetConnectionMenuU.h"
 #include "ui/PauseMenuUI.h"
@@ -28,6 +30,8 @@ UI::ScreenTypes ScreenClasses() {
     for (auto type : {UI::CoinPanel::Type(), UI::MatchUI::Type(), UI::PauseMenuUI::Type(),
                       UI::MatchEndMenuUI::Type(), UI::NoInternetConnectionMenuU::Type()})
         types.Add(std::move(type));
+    types.Add(UI::MatchItemsMenuUI::Type());
+    types.Add(UI::MatchLoadingMenuUI::Type());
     return types;
 }
 
