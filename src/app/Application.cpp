@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -11,6 +10,7 @@
 #include "app/AssetCheck.h"
 #include "app/AutomationDriver.h"
 #include "app/CommandLine.h"
+#include "app/GameNames.h"
 #include "app/KicklineGame.h"
 #include "app/MatchSimulator.h"
 #include "app/Presenter.h"
@@ -38,14 +38,6 @@ fs::path FindAssets(const CommandLine& cl) {
     return KL_SOURCE_ASSETS_DIR;
 }
 
-/// Whether a script needs what is drawn: screenshots, and pointers that hit drawn widgets.
-bool NeedsDrawing(const std::vector<ScriptCommand>& commands) {
-    return std::any_of(commands.begin(), commands.end(), [](const ScriptCommand& c) {
-        return c.verb == "screenshot" || c.verb == "press" || c.verb == "touch" ||
-               c.verb == "mouse";
-    });
-}
-
 struct Run {
     kl::Services services;
     kl::SdlRenderer* renderer = nullptr;  // owned by services
@@ -56,8 +48,9 @@ Run MakeServices(const CommandLine& cl, const fs::path& assets, bool draw) {
     kl::Services& s = run.services;
     s.log = std::make_unique<kl::Log>();
     s.random = std::make_unique<kl::Random>(cl.seed ? *cl.seed : std::random_device{}());
-    s.device = std::make_unique<kl::DesktopDevice>(s.log.get());
-    const fs::path dataDir = cl.dataDir.empty() ? kl::DataDirectory::Default() : cl.dataDir;
+    s.device = std::make_unique<kl::DesktopDevice>(s.log.get(), GameNames::kNetworkOverride);
+    const fs::path dataDir =
+        cl.dataDir.empty() ? kl::DataDirectory::Default(GameNames::kDataDirectory) : cl.dataDir;
     s.store = std::make_unique<kl::SettingsStore>(dataDir, s.log.get());
     s.input = std::make_unique<kl::Input>();
     if (draw) {
@@ -66,6 +59,7 @@ Run MakeServices(const CommandLine& cl, const fs::path& assets, bool draw) {
         o.width = cl.width;
         o.height = cl.height;
         o.assetsDir = assets;
+        o.title = GameNames::kWindowTitle;
         o.log = s.log.get();
         // Offscreen frames are drawn by SDL's software renderer, whose filtered scaling costs
         // twice the frame; a window's GPU filters for free.

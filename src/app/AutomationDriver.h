@@ -39,14 +39,22 @@ public:
     /// message goes to `error`).
     int Run(const std::vector<ScriptCommand>& commands, std::string& error);
 
+    // What the verbs (ScriptVerb.cpp) act through.
+
     /// Runs one frame, applying queued input first.
     void Frame();
+    /// Runs up to `count` frames, fewer when something asks the game to quit.
+    void RunFrames(long long count);
     /// Queues an input change for the next frame (or `delay` frames later).
     void Queue(std::function<void(kl::Input&)> action, int delay = 0);
+    /// Writes the state dump to `file`; throws when it cannot be written.
+    void WriteDump(const std::filesystem::path& file);
+    /// Ends the run after the current command.
+    void Stop() { m_Quit = true; }
+    const Hooks& GetHooks() const { return m_Hooks; }
 
 private:
     std::string Execute(const ScriptCommand& c);
-    void WriteDump(const std::filesystem::path& file);
 
     struct Pending {
         int delay;

@@ -9,6 +9,7 @@
 #include "gameplay/Ball.h"
 #include "gameplay/GameControl.h"
 #include "gameplay/Player.h"
+#include "platform/audio/Audio.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/store/SettingsStore.h"
@@ -96,13 +97,13 @@ nlohmann::json KicklineGame::Dump() const {
     d["time"] = ctx.time().time;
     d["timeScale"] = ctx.time().timeScale;
     nlohmann::json shown = nlohmann::json::array();
-    // Only this scene's own registry: the references of an unloaded scene are stale.
     if (scene)
-        if (auto* ui = scene->FindComponent<UI::UIControl>())
+        if (auto* ui = UI::UIControl::Current())
             for (auto* screen : ui->Screens())
                 if (screen && screen->ActiveInHierarchy()) shown.push_back(screen->Name());
     d["shown"] = shown;
     d["language"] = ctx.store().GetString("CURRENT_LANGUAGE", "EN");
+    d["volume"] = ctx.audio() ? ctx.audio()->MasterVolume() : 1.0f;
     d["profile"] = Catalog::ToJson(*m_Profile);
     d["league"] = Catalog::ToJson(*m_League);
     if (scene)

@@ -12,7 +12,7 @@
 #include "scenes/MatchScene.h"
 
 namespace Brivo::Kickline::Catalog {
-class Content;
+struct Content;
 class DataStorage;
 class LeagueControl;
 }  // namespace Brivo::Kickline::Catalog

@@ -5,9 +5,10 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
+#include "platform/input/PointerRouter.h"
+#include "platform/input/UiRaycast.h"
 #include "platform/render/SdlRenderer.h"
-#include "platform/widgets/PointerRouter.h"
-#include "platform/widgets/UiRaycast.h"
+#include "platform/widgets/Button.h"
 
 namespace Brivo::Kickline::App {
 namespace {
@@ -18,21 +19,65 @@ bool IsWithin(const kl::Object* o, const kl::Object& ancestor) {
     return false;
 }
 
-// A path from the root, else a name that is unique among the shown objects.
+bool EndsWithSegments(const std::string& path, const std::string& tail) {
+    return path == tail || path.ends_with("/" + tail);
+}
+
+void CollectShown(kl::Object& o, std::vector<kl::Object*>& out) {
+    if (!o.ActiveInHierarchy()) return;
+    out.push_back(&o);
+    for (auto* child : o.Children())
+        CollectShown(*child, out);
+}
+
+std::string Candidates(const std::vector<kl::Object*>& objects) {
+    std::string list;
+    for (const auto* o : objects)
+        list += (list.empty() ? "" : ", ") + o->Path();
+    return list;
+}
+
+bool IsControl(const kl::Object& o) {
+    return o.GetComponent<kl::Button>() != nullptr;
+}
+
+// A path from the root; else "Screen/.../Name": a shown object named Screen and, inside it, the
+// one shown object whose path ends with the rest; else a name unique among the shown objects.
 kl::Object* Resolve(kl::Scene& scene, const std::string& path, std::string& error) {
     if (kl::Object* o = scene.Find(path)) return o;
-    std::vector<kl::Object*> found;
-    std::function<void(kl::Object&)> walk = [&](kl::Object& o) {
-        if (!o.ActiveInHierarchy()) return;
-        if (o.Name() == path || o.Path().ends_with("/" + path)) found.push_back(&o);
-        for (auto* child : o.Children())
-            walk(*child);
-    };
+    std::vector<kl::Object*> shown;
     for (auto* root : scene.Roots())
-        walk(*root);
+        CollectShown(*root, shown);
+
+    const auto slash = path.find('/');
+    std::vector<kl::Object*> found;
+    if (slash == std::string::npos) {
+        for (auto* o : shown)
+            if (o->Name() == path) found.push_back(o);
+    } else {
+        const std::string screen = path.substr(0, slash);
+        const std::string rest = path.substr(slash + 1);
+        std::vector<kl::Object*> within;
+        for (auto* o : shown)
+            if (o->Name() == screen) CollectShown(*o, within);
+        if (within.empty()) {
+            error = "no shown screen '" + screen + "' for '" + path + "'";
+            return nullptr;
+        }
+        for (auto* o : within)
+            if (EndsWithSegments(o->Path(), rest)) found.push_back(o);
+        if (found.empty()) {
+            std::vector<kl::Object*> controls;
+            for (auto* o : within)
+                if (IsControl(*o)) controls.push_back(o);
+            error = "no '" + rest + "' in shown screen '" + screen +
+                    "'; its controls: " + Candidates(controls);
+            return nullptr;
+        }
+    }
     if (found.size() == 1) return found.front();
-    error = found.empty() ? "no object '" + path + "'"
-                          : "'" + path + "' names " + std::to_string(found.size()) + " objects";
+    error = found.empty() ? "no shown object '" + path + "'"
+                          : "'" + path + "' is ambiguous: " + Candidates(found);
     return nullptr;
 }
 

@@ -18,4 +18,7 @@ struct ScriptCommand {
 std::vector<ScriptCommand> ParseScript(const std::string& text, const std::string& fileName);
 std::vector<ScriptCommand> LoadScript(const std::filesystem::path& file);
 
+/// Whether a script needs what is drawn: screenshots, and pointers that hit drawn widgets.
+bool NeedsDrawing(const std::vector<ScriptCommand>& commands);
+
 }  // namespace Brivo::Kickline::App

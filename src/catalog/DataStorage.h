@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -11,10 +12,9 @@ class Device;
 namespace Brivo::Kickline::Catalog {
 
 /// The saved profile: one shared instance for the whole run through which menus, match and
-/// tournament exchange choices and progress. Stored fields (marked with their settings key) are
-/// read by `LoadData` and written by `SaveData`; the others are transient and never written.
-/// Booleans are stored as 1/0 and read as true exactly when the stored value is 1; an absent key
-/// reads as 0.
+/// tournament exchange choices and progress. Which fields are stored, and under which settings
+/// keys, is the table `kProfileFields` (ProfileFields.h); `LoadData`, `SaveData` and the state
+/// dump follow it. The other fields are transient and never written. An absent key reads as 0.
 class DataStorage {
 public:
     DataStorage() = default;
@@ -23,23 +23,23 @@ public:
     DataStorage(kl::SettingsStore* store, kl::Device* device) : m_Store(store), m_Device(device) {}
 
     bool Mute = false;
-    std::int32_t m_FirstTimeInGame = 0;  ///< "m_FirstTimeInGame"
+    std::int32_t m_FirstTimeInGame = 0;
     std::int32_t VideoCountSeen = 0;
     std::int32_t LastDayVideoSeen = 0;
-    std::int32_t PersianLeagueEnable = 0;           ///< "PersianLeagueEnable"
-    std::int32_t ChampionsLeagueEnable = 0;         ///< "ChampionsLeagueEnable"
-    std::int32_t PremierLeagueEnable = 0;           ///< "PremierLeagueEnable"
-    std::int32_t LaLigaEnable = 0;                  ///< "LaLigaEnable"
-    std::int32_t PersianLeagueEnableByVideo = 0;    ///< "PersianLeagueEnableByVideo"
-    std::int32_t ChampionsLeagueEnableByVideo = 0;  ///< "ChampionsLeagueEnableByVideo"
-    std::int32_t PremierLeagueEnableByVideo = 0;    ///< "PremierLeagueEnableByVideo"
-    std::int32_t LaLigaEnableByVideo = 0;           ///< "LaLigaEnableByVideo"
+    std::int32_t PersianLeagueEnable = 0;
+    std::int32_t ChampionsLeagueEnable = 0;
+    std::int32_t PremierLeagueEnable = 0;
+    std::int32_t LaLigaEnable = 0;
+    std::int32_t PersianLeagueEnableByVideo = 0;
+    std::int32_t ChampionsLeagueEnableByVideo = 0;
+    std::int32_t PremierLeagueEnableByVideo = 0;
+    std::int32_t LaLigaEnableByVideo = 0;
     std::int32_t PlayerScore = 0;
     std::int32_t PlayerTeamNum = 1;
     std::int32_t Team1ID = 0;
     std::int32_t Team2ID = 0;
-    std::int32_t Team1Kit = 0;  ///< "Team1Kit"
-    std::int32_t Team2Kit = 0;  ///< "Team2Kit"
+    std::int32_t Team1Kit = 0;
+    std::int32_t Team2Kit = 0;
     std::int32_t Team1Control = 0;
     std::int32_t Team2Control = 1;
     std::int32_t PlayerTeamFormation = 0;
@@ -50,27 +50,31 @@ public:
     std::int32_t WinCupTeam = 0;
     bool TutModeEnabled = false;
     std::int32_t MatchMaxTime = 3;
-    std::int32_t LastDailyMatch_Year = 0;  ///< "LastDailyMatch_Year"
+    std::int32_t LastDailyMatch_Year = 0;
     std::int32_t DailyMatch_Year = 0;
     std::int32_t DailyMatch = 0;
     std::int32_t DifficultyLevel = 0;
     std::int32_t CameraDistance = 4;
     std::int32_t CameraAngle = 4;
     std::int32_t CameraMovement = 4;
-    std::int32_t Coin = 0;  ///< "Coin"
+    std::int32_t Coin = 0;
     std::int32_t Level = 0;
-    std::int32_t Ball = 0;                         ///< "Ball"
-    std::int32_t Field = 0;                        ///< "Field"
-    std::vector<bool> Unlocks_Balls{true, true};   ///< "Unlocks_Balls<index>", written only
-    std::vector<bool> Unlocks_Fields{true, true};  ///< "Unlocks_Fields<index>", written only
-    bool MuteMusic = false;                        ///< "MuteMusic"
+    std::int32_t Ball = 0;
+    std::int32_t Field = 0;
+    /// Availability of each ball and each pitch: every one can be played.
+    std::vector<bool> Unlocks_Balls{true, true};
+    std::vector<bool> Unlocks_Fields{true, true};
+    bool MuteMusic = false;
 
     /// The engine services this asset reaches; set by the application. Not profile data.
     kl::SettingsStore* m_Store = nullptr;
     kl::Device* m_Device = nullptr;
 
+    /// Entries of each availability list after a load.
+    static constexpr std::size_t kUnlockEntries = 2;
+
     /// Replaces every stored field with its value in the store; transient fields stay. Both
-    /// availability arrays end as two entries, all true.
+    /// availability lists end as `kUnlockEntries` entries, all true.
     void LoadData();
     /// Writes every stored field, then asks the store to write itself to the device.
     void SaveData();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "gameplay/PitchGeometry.h"
 #include "platform/core/Context.h"
 #include "platform/core/Object.h"
 #include "platform/render/Camera.h"
@@ -32,7 +33,7 @@ void CameraControl::Update() {
     const auto dt = static_cast<float>(time.deltaTime);
 
     const float t = std::min(kGlideRate * dt, 1.0f);
-    FinalPosition = FinalPosition + (kRestSpot - FinalPosition) * t;
+    FinalPosition = FinalPosition + (PitchGeometry::kCameraSpot - FinalPosition) * t;
     kl::Object& self = GetObject();
 
     ShakeTimer -= dt;
@@ -48,7 +49,8 @@ void CameraControl::Update() {
 
     if (ZoomShakeTimer > 0.0f && MyCamera)
         MyCamera->orthographicSize =
-            kRestSize + ZoomShakeTimer * std::sin(kZoomRate * static_cast<float>(time.time));
+            PitchGeometry::kCameraSize +
+            ZoomShakeTimer * std::sin(kZoomRate * static_cast<float>(time.time));
 }
 
 }  // namespace Brivo::Kickline::Gameplay

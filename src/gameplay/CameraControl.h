@@ -13,9 +13,6 @@ namespace Brivo::Kickline::Gameplay {
 /// The match camera: glides to its fixed spot, with a positional shake and a zoom pulse.
 class CameraControl : public kl::Component {
 public:
-    static constexpr kl::Vec3 kRestSpot{0.0f, 23.0f, -100.0f};
-    static constexpr float kRestSize = 40.0f;
-
     static inline kl::Current<CameraControl> m_Main;
 
     float ShakeTimer = 0.0f;

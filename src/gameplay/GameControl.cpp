@@ -4,6 +4,8 @@
 #include "catalog/DataStorage.h"
 #include "gameplay/Ball.h"
 #include "gameplay/CameraControl.h"
+#include "gameplay/MatchScreenRegistry.h"
+#include "gameplay/PitchGeometry.h"
 #include "gameplay/Player.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Context.h"
@@ -11,14 +13,12 @@
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Rigidbody2D.h"
-#include "ui/UIControl.h"
 
 namespace Brivo::Kickline::Gameplay {
 namespace {
 
-constexpr kl::Vec3 kBallRestart{0.0f, 30.0f, 0.0f};
-constexpr kl::Vec3 kSide1Restart{-42.0f, 0.0f, 0.0f};
-constexpr kl::Vec3 kSide2Restart{42.0f, 0.0f, 0.0f};
+constexpr kl::Vec3 kSide1Restart{-PitchGeometry::kRestartX, 0.0f, 0.0f};
+constexpr kl::Vec3 kSide2Restart{PitchGeometry::kRestartX, 0.0f, 0.0f};
 constexpr float kKickOffSpeed = 40.0f;
 
 void SetShown(kl::Object* screen, bool shown) {
@@ -37,7 +37,6 @@ void Freeze(kl::Rigidbody2D* body) {
 
 }  // namespace
 
-
 void GameControl::OnCreated() {
     m_Published = m_Main.Publish(*this);
 }
@@ -49,7 +48,7 @@ void GameControl::Start() {
     m_PlayersScore = {0, 0};
     // Set-up keeps the ball index in range; the controller trusts it.
     const auto& prefab = m_Content->m_Balls[static_cast<std::size_t>(m_DataStorage->Ball)].m_Prefab;
-    GetScene().Instantiate(*prefab, kBallRestart);
+    GetScene().Instantiate(*prefab, PitchGeometry::kBallRestart);
 }
 
 void GameControl::Update() {
@@ -70,9 +69,9 @@ void GameControl::Update() {
         MatchTime = 0.0f;
         m_GameState = kStateOver;
         SetControlEnabled(false);
-        if (auto* ui = UI::UIControl::m_Current.Get()) {
-            SetShown(ui->m_MatchUI, false);
-            SetShown(ui->m_MatchEndMenuUI, true);
+        if (m_Screens) {
+            SetShown(m_Screens->MatchDisplay(), false);
+            SetShown(m_Screens->MatchEndScreen(), true);
         }
     }
 }
@@ -100,7 +99,8 @@ kl::Routine GameControl::Co_HandleGoal(std::int32_t goalNum) {
     Freeze(ballBody);
     Freeze(body0);
     Freeze(body1);
-    if (Ball::m_Main.Get()) Ball::m_Main.Get()->GetObject().SetPosition(kBallRestart);
+    if (Ball::m_Main.Get())
+        Ball::m_Main.Get()->GetObject().SetPosition(PitchGeometry::kBallRestart);
     if (m_Players[0]) m_Players[0]->GetObject().SetPosition(kSide1Restart);
     if (m_Players[1]) m_Players[1]->GetObject().SetPosition(kSide2Restart);
     if (m_Players[0] && m_Players[0]->m_PlayerAnimator)
@@ -126,16 +126,14 @@ void GameControl::SetControlEnabled(bool enabled) {
 }
 
 void GameControl::PauseGame() {
-    auto* ui = UI::UIControl::m_Current.Get();
-    if (ui) SetShown(ui->m_MatchUI, false);
+    if (m_Screens) SetShown(m_Screens->MatchDisplay(), false);
     Pause = true;
     Ctx().time().timeScale = 0.0;
-    if (ui) SetShown(ui->m_PauseMenuUI, true);
+    if (m_Screens) SetShown(m_Screens->PauseScreen(), true);
 }
 
 void GameControl::ResumeGame() {
-    auto* ui = UI::UIControl::m_Current.Get();
-    if (ui) SetShown(ui->m_MatchUI, true);
+    if (m_Screens) SetShown(m_Screens->MatchDisplay(), true);
     Pause = false;
     Ctx().time().timeScale = 1.0;
 }

@@ -8,12 +8,13 @@
 #include "platform/core/Routine.h"
 
 namespace Brivo::Kickline::Catalog {
-class Content;
+struct Content;
 class DataStorage;
 }  // namespace Brivo::Kickline::Catalog
 
 namespace Brivo::Kickline::Gameplay {
 
+class MatchScreenRegistry;
 class Player;
 
 /// The match controller: clock, score and state; puts the chosen ball on the pitch, turns a goal
@@ -38,12 +39,13 @@ public:
     std::array<std::int32_t, 2> m_PlayersScore{0, 0};
     Catalog::Content* m_Content = nullptr;
     Catalog::DataStorage* m_DataStorage = nullptr;
+    /// The scene's screen registry: the in-match display, pause and match-end screens.
+    MatchScreenRegistry* m_Screens = nullptr;
 
     /// A goal went into goal `goalNum`; acted on only while playing.
     void HandleGoalTrigger(std::int32_t goalNum);
     void PauseGame();
     void ResumeGame();
-
 
     void OnCreated() override;
     void Start() override;

@@ -9,7 +9,7 @@
 #include "platform/core/Object.h"
 #include "platform/device/Device.h"
 #include "platform/input/Input.h"
-#include "platform/widgets/UiRaycast.h"
+#include "platform/input/UiRaycast.h"
 
 namespace Brivo::Kickline::UI {
 namespace {

@@ -9,6 +9,7 @@
 #include "gameplay/Ball.h"
 #include "gameplay/Joystick.h"
 #include "gameplay/JoystickButton.h"
+#include "gameplay/PitchGeometry.h"
 #include "gameplay/PlayerPhysics.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Context.h"
@@ -47,7 +48,7 @@ Player::Strike Player::StrikeFor(std::int32_t shotType, bool inAttackedHalf) {
 }
 
 kl::Vec2 Player::StrikeVelocity(kl::Vec2 ball, int attackDir, std::int32_t shotType) {
-    const kl::Vec2 aim{kGoalX * static_cast<float>(attackDir), 0.0f};
+    const kl::Vec2 aim{PitchGeometry::kGoalLine * static_cast<float>(attackDir), 0.0f};
     kl::Vec2 dir = aim - ball;
     const float length = dir.Length();
     dir = length > 0.0f ? dir * (1.0f / length) : kl::Vec2{static_cast<float>(attackDir), 0.0f};
@@ -65,7 +66,7 @@ Player::Decision Player::ComputerRules(kl::Vec2 self, kl::Vec2 ball, int attackD
     Decision d;
     if (Sign(ball.x) == attackDir) {
         // The ball is in the half this character attacks: back to the middle of its own half.
-        const float home = -kHomeX * static_cast<float>(attackDir);
+        const float home = -PitchGeometry::kHomeX * static_cast<float>(attackDir);
         if (std::fabs(home - self.x) > kShotReach)
             d.input = {static_cast<float>(Sign(home - self.x)), 0.0f};
         else

@@ -12,7 +12,7 @@ class Animator;
 class Rigidbody2D;
 }  // namespace kl
 namespace Brivo::Kickline::Catalog {
-class Content;
+struct Content;
 class DataStorage;
 }  // namespace Brivo::Kickline::Catalog
 namespace Brivo::Kickline::UI {
@@ -29,8 +29,6 @@ class PlayerPhysics;
 class Player : public kl::Component {
 public:
     static constexpr float kShotReach = 10.0f;
-    static constexpr float kGoalX = 57.0f;
-    static constexpr float kHomeX = 40.0f;
 
     /// One frame's steering: what the character is told to do.
     struct Decision {

@@ -1,6 +1,7 @@
 #include "scenes/MainMenuScene.h"
 
 #include "catalog/DataStorageLoader.h"
+#include "gameplay/PitchGeometry.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
@@ -10,8 +11,10 @@ namespace Brivo::Kickline::Scenes {
 
 void BuildMainMenuScene(kl::Scene& scene, const GameData& data) {
     kl::Object& cameraObject = scene.CreateObject("Main Camera");
-    cameraObject.SetLocalPosition({0.0f, 23.0f, -100.0f});
+    // The menus look at the stadium as the match camera does.
+    cameraObject.SetLocalPosition(Gameplay::PitchGeometry::kCameraSpot);
     auto& camera = cameraObject.AddComponent<kl::Camera>();
+    camera.orthographicSize = Gameplay::PitchGeometry::kCameraSize;
 
     kl::Object& loaderObject = scene.CreateObject("DataStorageLoader");
     auto& loader = loaderObject.AddComponent<Catalog::DataStorageLoader>();

@@ -7,6 +7,7 @@
 #include "gameplay/CameraControl.h"
 #include "gameplay/GameControl.h"
 #include "gameplay/Goal.h"
+#include "gameplay/PitchGeometry.h"
 #include "gameplay/Player.h"
 #include "gameplay/PlayerPhysics.h"
 #include "gameplay/Shadow.h"
@@ -24,6 +25,7 @@ namespace Brivo::Kickline::Scenes {
 namespace {
 
 using Gameplay::GameControl;
+using Pitch = Gameplay::PitchGeometry;
 using Gameplay::Player;
 
 kl::Object& StaticBox(kl::Scene& scene, kl::Object& parent, const char* name, kl::Vec2 centre,
@@ -86,7 +88,7 @@ void BuildPitch(kl::Scene& scene, PitchLook look) {
 Player& BuildCharacter(kl::Scene& scene, const GameData& data, int number, int control) {
     kl::Object& o = scene.CreateObject(number == 1 ? "Player1" : "Player2");
     o.SetTag("Player");
-    o.SetLocalPosition({number == 1 ? -42.0f : 42.0f, 0.0f, 0.0f});
+    o.SetLocalPosition({number == 1 ? -Pitch::kRestartX : Pitch::kRestartX, 0.0f, 0.0f});
     auto& body = o.AddComponent<kl::Rigidbody2D>();
     body.fixedRotation = true;
     body.mass = PhysicsTuning::kPlayerMass;
@@ -126,9 +128,9 @@ void BuildMatchScene(kl::Scene& scene, const GameData& data, const MatchSceneOpt
     scene.Physics().SetGravity({0.0f, PhysicsTuning::kGravity});
 
     kl::Object& cameraObject = scene.CreateObject("Main Camera");
-    cameraObject.SetLocalPosition({0.0f, 23.0f, -100.0f});
+    cameraObject.SetLocalPosition(Pitch::kCameraSpot);
     auto& camera = cameraObject.AddComponent<kl::Camera>();
-    camera.orthographicSize = 40.0f;
+    camera.orthographicSize = Pitch::kCameraSize;
     // Both goals stay in view on screens narrower than 16:9; below the grass is more grass.
     camera.minVisibleWidth = 2.0f * (Pitch::kGoalBack + 2.0f);
     camera.background = {0.18f, 0.52f, 0.2f, 1.0f};
@@ -137,7 +139,7 @@ void BuildMatchScene(kl::Scene& scene, const GameData& data, const MatchSceneOpt
     BuildPitch(scene, options.look);
     // The screens (and the pad in them) come before the characters, so the pad's buttons are
     // read in the frame they change.
-    BuildSceneScreens(scene, data, camera);
+    UI::UIControl& screens = BuildSceneScreens(scene, data, camera);
 
     Player& side1 = BuildCharacter(scene, data, 1, options.side1Control);
     Player& side2 = BuildCharacter(scene, data, 2, options.side2Control);
@@ -147,6 +149,7 @@ void BuildMatchScene(kl::Scene& scene, const GameData& data, const MatchSceneOpt
     control.m_Players = {&side1, &side2};
     control.m_Content = data.content;
     control.m_DataStorage = data.profile;
+    control.m_Screens = &screens;
 }
 
 }  // namespace Brivo::Kickline::Scenes

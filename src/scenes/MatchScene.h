@@ -19,15 +19,6 @@ struct MatchSceneOptions {
     int side2Control = 0;
 };
 
-/// Pitch geometry of the match scenes, in units.
-struct Pitch {
-    static constexpr float kGoalLine = 57.0f;  // goal mouth
-    static constexpr float kGoalBack = 64.0f;  // back of the net
-    static constexpr float kCrossbar = 22.0f;  // underside of the bar
-    static constexpr float kWall = 68.0f;      // walls behind the goals
-    static constexpr float kCeiling = 62.0f;
-};
-
 /// Builds a match scene: pitch floor, walls and ceiling, goals, the two characters, the
 /// camera, the controller and the screens it switches.
 void BuildMatchScene(kl::Scene& scene, const GameData& data, const MatchSceneOptions& options);

@@ -1,10 +1,10 @@
-#include "platform/widgets/Image.h"
 #include "scenes/ScreenClasses.h"
 
 #include "gameplay/Joystick.h"
 #include "gameplay/JoystickButton.h"
-#include "ui/CoinPanel.h"
 #include "platform/core/Object.h"
+#include "platform/widgets/Image.h"
+#include "ui/CoinPanel.h"
 #include "ui/MatchEndMenuUI.h"
 #include "ui/MatchItemsMenuUI.h"
 #include "ui/MatchLoadingMenuUI.h"

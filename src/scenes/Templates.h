@@ -4,7 +4,7 @@ namespace kl {
 class TemplateLibrary;
 }
 namespace Brivo::Kickline::Catalog {
-class Content;
+struct Content;
 }
 
 namespace Brivo::Kickline::Scenes {

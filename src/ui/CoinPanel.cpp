@@ -1,9 +1,9 @@
-#include "platform/widgets/Image.h"
 #include "ui/CoinPanel.h"
 
 #include <string>
 
 #include "catalog/DataStorage.h"
+#include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
 
 namespace Brivo::Kickline::UI {

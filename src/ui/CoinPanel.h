@@ -7,7 +7,7 @@ namespace kl {
 class Text;
 }
 namespace Brivo::Kickline::Catalog {
-class Content;
+struct Content;
 class DataStorage;
 }  // namespace Brivo::Kickline::Catalog
 

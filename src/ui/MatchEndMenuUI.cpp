@@ -1,4 +1,3 @@
-#include "platform/widgets/Image.h"
 #include "ui/MatchEndMenuUI.h"
 
 #include <string>
@@ -8,6 +7,7 @@
 #include "gameplay/GameControl.h"
 #include "platform/core/Context.h"
 #include "platform/core/SceneManager.h"
+#include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
 #include "tournament/LeagueControl.h"
 #include "ui/SideDisplay.h"
@@ -29,8 +29,9 @@ void MatchEndMenuUI::LateUpdate() {
         ResultText->text =
             score[0] == score[1]
                 ? m_Texts->Get("match_end.draw")
-                : m_Texts->Format("match_end.win",
-                                  {{"team", TeamName(score[0] > score[1] ? team1 : team2, m_Texts)}});
+                : m_Texts->Format(
+                      "match_end.win",
+                      {{"team", TeamName(score[0] > score[1] ? team1 : team2, m_Texts)}});
 }
 
 void MatchEndMenuUI::BackToMainMenu() {

@@ -1,9 +1,13 @@
-#include "platform/widgets/Image.h"
 #include "ui/MatchUI.h"
+
+#include <SDL_keycode.h>
 
 #include <string>
 
 #include "gameplay/GameControl.h"
+#include "platform/core/Context.h"
+#include "platform/input/Input.h"
+#include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
 #include "ui/SideDisplay.h"
 
@@ -22,6 +26,15 @@ void MatchUI::LateUpdate() {
                   gc ? &gc->m_PlayersScore : nullptr);
     // Whole seconds, fraction cut off: 39.99 shows 39.
     if (gc && MatchTime) MatchTime->text = std::to_string(static_cast<int>(gc->MatchTime));
+}
+
+void MatchUI::OnEnabled() {
+    m_ShownFrame = Ctx().time().frameCount;
+}
+
+void MatchUI::Update() {
+    if (Ctx().time().frameCount != m_ShownFrame && Ctx().input().GetKeyDown(SDLK_ESCAPE))
+        BtnPause();
 }
 
 ScreenType MatchUI::Type() {

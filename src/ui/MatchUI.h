@@ -10,7 +10,7 @@ class Image;
 class Text;
 }  // namespace kl
 namespace Brivo::Kickline::Catalog {
-class Content;
+struct Content;
 class DataStorage;
 }  // namespace Brivo::Kickline::Catalog
 
@@ -30,8 +30,15 @@ public:
     Catalog::DataStorage* m_DataStorage = nullptr;
 
     void BtnPause();
+    /// Escape does what BtnPause does, from the frame after the screen was shown (the press
+    /// that showed it must not also close it).
+    void OnEnabled() override;
+    void Update() override;
     /// After the updates, so it shows what this frame made of the match and the profile.
     void LateUpdate() override;
+
+private:
+    long long m_ShownFrame = -1;
 };
 
 }  // namespace Brivo::Kickline::UI

@@ -1,7 +1,7 @@
-#include "platform/widgets/Image.h"
 #include "ui/NoInternetConnectionMenuU.h"
 
 #include "platform/core/Object.h"
+#include "platform/widgets/Image.h"
 #include "ui/UIControl.h"
 
 namespace Brivo::Kickline::UI {

@@ -1,5 +1,6 @@
-#include "platform/widgets/Image.h"
 #include "ui/PauseMenuUI.h"
+
+#include <SDL_keycode.h>
 
 #include <cmath>
 
@@ -8,6 +9,8 @@
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
+#include "platform/input/Input.h"
+#include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
 #include "ui/SideDisplay.h"
 #include "ui/UIControl.h"
@@ -46,6 +49,15 @@ void PauseMenuUI::LateUpdate() {
         ShowSides(TeamLogo1, TeamLogo2, TeamScores, *m_Contents, *m_DataStorage,
                   gc ? &gc->m_PlayersScore : nullptr);
     if (gc && MatchTime) MatchTime->text = ClockText(gc->MatchTime, gc->MatchLimitTime);
+}
+
+void PauseMenuUI::OnEnabled() {
+    m_ShownFrame = Ctx().time().frameCount;
+}
+
+void PauseMenuUI::Update() {
+    if (Ctx().time().frameCount != m_ShownFrame && Ctx().input().GetKeyDown(SDLK_ESCAPE))
+        BtnResume();
 }
 
 ScreenType PauseMenuUI::Type() {

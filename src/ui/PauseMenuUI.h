@@ -38,8 +38,15 @@ public:
     /// "07 : 05": the share of the match played, shown as minutes and seconds of 90 minutes.
     static std::string ClockText(float matchTime, float matchLimitTime);
 
+    /// Escape does what BtnResume does, from the frame after the screen was shown (the press
+    /// that showed it must not also close it).
+    void OnEnabled() override;
+    void Update() override;
     /// Refreshes while paused too (the time scale is 0 then).
     void LateUpdate() override;
+
+private:
+    long long m_ShownFrame = -1;
 };
 
 }  // namespace Brivo::Kickline::UI

@@ -1,11 +1,16 @@
 #include "ui/UIControl.h"
 
+#include <SDL_keycode.h>
+
 #include <string>
 
 #include "platform/core/Context.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
+#include "platform/input/Input.h"
+#include "platform/widgets/Button.h"
 #include "platform/widgets/Canvas.h"
+#include "ui/kit/BackControl.h"
 
 namespace Brivo::Kickline::UI {
 
@@ -91,6 +96,17 @@ void UIControl::Start() {
     Ctx().log().Write(std::to_string(canvases.size()));
     for (auto* canvas : canvases)
         canvas->camera = m_EventCamera;
+}
+
+void UIControl::Update() {
+    if (!Ctx().input().GetKeyDown(SDLK_ESCAPE)) return;
+    // Only shown screens' controls are active; the topmost of them wins.
+    BackControl* back = nullptr;
+    for (auto* candidate : GetObject().GetComponentsInChildren<BackControl>())
+        if (!back || candidate->ScreenOrder() > back->ScreenOrder()) back = candidate;
+    if (!back) return;
+    if (auto* button = back->GetObject().GetComponent<kl::Button>(); button && button->interactable)
+        button->Click();
 }
 
 }  // namespace Brivo::Kickline::UI

@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "gameplay/MatchScreenRegistry.h"
 #include "platform/core/Component.h"
 #include "platform/core/Current.h"
 
@@ -17,8 +18,8 @@ class DataStorage;
 namespace Brivo::Kickline::UI {
 
 /// The screen registry of a scene: every screen of the scene, shown by activating its object
-/// and hidden by deactivating it. All navigation goes through it.
-class UIControl : public kl::Component {
+/// and hidden by deactivating it. All navigation goes through it, the match controller's too.
+class UIControl : public kl::Component, public Gameplay::MatchScreenRegistry {
 public:
     /// The registry of the scene loaded now.
     static inline kl::Current<UIControl> m_Current;
@@ -79,9 +80,14 @@ public:
     static void Show(kl::Object* screen) { Go(nullptr, screen); }
     static void Hide(kl::Object* screen) { Go(screen, nullptr); }
 
+    kl::Object* MatchDisplay() const override { return m_MatchUI; }
+    kl::Object* PauseScreen() const override { return m_PauseMenuUI; }
+    kl::Object* MatchEndScreen() const override { return m_MatchEndMenuUI; }
 
     void OnCreated() override;
     void Start() override;
+    /// Escape presses the Back control of the topmost shown screen that has one.
+    void Update() override;
 
 private:
     kl::Current<UIControl>::Token m_Published;

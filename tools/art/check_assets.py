@@ -17,7 +17,20 @@ EXPECTED = {
     "pad_left": (160, 160), "pad_right": (160, 160), "pad_jump": (160, 160),
     "pad_shot_low": (160, 160), "pad_shot_high": (160, 160),
     "pause": (128, 128), "panel": (96, 96), "button": (96, 96),
+    # Menus.
+    "arrow_left": (160, 160), "arrow_right": (160, 160), "logo": (900, 260), "trophy": (300, 400),
+    "coin": (96, 96), "icon_plus": (96, 96), "sound_on": (128, 128), "sound_off": (128, 128),
+    "icon_friendly": (160, 160), "icon_daily": (160, 160), "icon_worldcup": (160, 160),
+    "icon_back": (112, 112), "icon_next": (112, 112), "icon_exit": (112, 112),
+    "icon_tutorial": (112, 112), "icon_star": (112, 112), "icon_store": (112, 112),
+    "icon_video": (112, 112), "button_green": (128, 128), "button_blue": (128, 128),
+    "button_red": (128, 128), "button_gold": (128, 128), "button_round": (200, 200),
+    "panel_dark": (128, 128), "ring": (140, 140), "kit_shirt": (160, 160),
+    "bracket_slot": (120, 90), "bracket_line": (8, 8),
 }
+# Drawn stretched by the screens, so they must carry 9-slice insets.
+SLICED = {"panel", "button", "button_pressed", "panel_dark", "button_green", "button_blue",
+          "button_red", "button_gold"}
 
 
 def png_size(path):
@@ -52,9 +65,14 @@ def main():
             errors.append(f"{name}: pivot {e['pivot']} outside the image")
         if not e.get("ppu", 0) > 0:
             errors.append(f"{name}: bad ppu")
-        for k in e.get("slice", []):
-            if 2 * k > min(size):
-                errors.append(f"{name}: slice {k} too big for {size}")
+        cut = e.get("slice")
+        if cut is None:
+            if name in SLICED:
+                errors.append(f"{name}: needs a 9-slice \"slice\"")
+        elif len(cut) != 4 or min(cut) < 0:
+            errors.append(f"{name}: slice {cut} is not [left, top, right, bottom]")
+        elif cut[0] + cut[2] >= size[0] or cut[1] + cut[3] >= size[1]:
+            errors.append(f"{name}: slice {cut} leaves no middle in {size[0]}x{size[1]}")
     for sub in ("sprites", "flags"):
         d = os.path.join(ASSETS, sub)
         for f in sorted(os.listdir(d)):

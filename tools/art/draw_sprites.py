@@ -15,6 +15,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 import figure  # noqa: E402
+import icons  # noqa: E402
+import menu  # noqa: E402
 import pitch  # noqa: E402
 import props  # noqa: E402
 import ui  # noqa: E402
@@ -67,6 +69,19 @@ def sprites():
     add("panel", ui.panel(), pivot_frac=[0.5, 0.5], slice=[24, 24, 24, 24])
     add("button", ui.button(), pivot_frac=[0.5, 0.5], slice=[24, 24, 24, 24])
     add("button_pressed", ui.button(pressed=True), pivot_frac=[0.5, 0.5], slice=[24, 24, 24, 24])
+
+    # Menus.
+    for colour in ui.FACES:
+        add(f"button_{colour}", ui.face_button(colour), pivot_frac=[0.5, 0.5], slice=ui.FACE_SLICE)
+    add("panel_dark", ui.panel_dark(), pivot_frac=[0.5, 0.5], slice=[32, 32, 32, 32])
+    for name in ("button_round", "arrow_left", "arrow_right", "icon_plus", "sound_on", "sound_off"):
+        add(name, getattr(ui, name)(), pivot_frac=[0.5, 0.5])
+    for name in ("icon_friendly", "icon_daily", "icon_worldcup", "icon_back", "icon_next", "icon_exit",
+                 "icon_tutorial", "icon_star", "icon_store", "icon_video"):
+        add(name, getattr(icons, name)(), pivot_frac=[0.5, 0.5])
+    for name in ("logo", "trophy", "coin", "ring", "kit_shirt", "bracket_line"):
+        add(name, getattr(menu, name)(), pivot_frac=[0.5, 0.5])
+    add("bracket_slot", menu.bracket_slot(), pivot_frac=[0.5, 0.5], slice=[20, 20, 20, 20])
     return out
 
 

@@ -2,6 +2,7 @@
 coordinates the game uses and pivots fall out of the joint positions."""
 
 import math
+import re
 
 
 def n(v):
@@ -136,3 +137,17 @@ def star_pts(cx, cy, r_out, r_in, points, rot=90.0):
         a = math.radians(rot + i * 180.0 / points)
         pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
     return pts
+
+
+def embed(target, source, cx, cy, scale):
+    """Draws `source` (another Canvas) into `target`, its origin at (cx, cy) and
+    scaled; ids are prefixed so the two canvases' gradients never clash."""
+    pre = target.uid("e")
+
+    def rename(s):
+        s = re.sub(r'id="([^"]+)"', lambda m: f'id="{pre}{m.group(1)}"', s)
+        return re.sub(r"url\(#([^)]+)\)", lambda m: f"url(#{pre}{m.group(1)})", s)
+
+    target.defs.extend(rename(d) for d in source.defs)
+    return (f'<g transform="translate({n(cx)} {n(-cy)}) scale({n(scale)})">'
+            + "".join(rename(b) for b in source.body) + "</g>")

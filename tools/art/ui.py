@@ -1,5 +1,5 @@
-"""Touch-pad buttons, pause button and 9-slice panels, drawn in pixels
-(Canvas with 1 unit = 1 px, y up)."""
+"""Touch-pad buttons, pause button, 9-slice panels and the menus' button
+faces and round buttons, drawn in pixels (Canvas with 1 unit = 1 px, y up)."""
 
 import math
 
@@ -115,3 +115,138 @@ def button(pressed=False):
     c.add(c.rect(0.5, face_lo + 1, 95, face_hi - face_lo - 1.5, rx=20, fill="none",
                  stroke="#e1e5ec", stroke_width=2))
     return c
+
+
+# ---------------------------------------------------------------- menus ----
+# Bright faces over a darker lip: the menus sit on a dark veil, so colour and
+# the lip carry the shape without outlines.  Pressed is a tint, not a sprite.
+FACES = {
+    "green": ("#3fcf56", "#23903a", "#7ce68c"),
+    "blue": ("#2f98ff", "#1b5fc4", "#7cc0ff"),
+    "red": ("#ff4f4f", "#be2833", "#ff8f8a"),
+    "gold": ("#ffb923", "#c8790a", "#ffd95e"),
+}
+FACE_SIZE, FACE_R, FACE_LIP = 128, 28, 12
+# Left, top, right, bottom: the bottom inset also holds the lip.
+FACE_SLICE = [32, 32, 32, 44]
+
+
+def face_button(colour):
+    face, lip, light = FACES[colour]
+    s, r, d = FACE_SIZE, FACE_R, FACE_LIP
+    c = Canvas(0, 0, s, s, 1)
+    c.add(c.rect(1, 1, s - 2, s - 4, rx=r, fill=lip))
+    top = c.rect(1, d, s - 2, s - d - 1, rx=r)
+    c.add(top.replace("/>", f' fill="{face}"/>'))
+    # Lighter upper half: stretches with the middle slice, so it stays a half.
+    clip = c.clip([top])
+    c.add(c.group([c.rect(0, s / 2 + d / 2, s, s, fill=light, fill_opacity=0.45)], clip_path=clip))
+    c.add(c.rect(r * 0.6, s - 10, s - 1.2 * r, 4, rx=2, fill="#ffffff", fill_opacity=0.55))
+    return c
+
+
+def panel_dark():
+    c = Canvas(0, 0, 128, 128, 1)
+    c.add(c.rect(1.5, 1.5, 125, 125, rx=26, fill="#0d1836", fill_opacity=0.84,
+                 stroke="#ffffff", stroke_opacity=0.35, stroke_width=3))
+    # A faint inner line keeps the edge crisp on a busy stadium.
+    c.add(c.rect(5, 5, 118, 118, rx=22.5, fill="none", stroke="#000000", stroke_opacity=0.25,
+                 stroke_width=2))
+    return c
+
+
+def _round_base(c, cx, cy, r, face, lip, light, depth):
+    # Soft shadow first, then the lip and the face: a chunky, pressable disc.
+    c.add(c.circle(cx, cy - depth - 3, r + 4, fill=c.radial(
+        cx, cy - depth - 3, r + 4, [(0, "#000000", 0.35), (0.85, "#000000", 0.25), (1, "#000000", 0.0)])))
+    c.add(c.circle(cx, cy - depth, r, fill=lip))
+    c.add(c.circle(cx, cy, r, fill=face))
+    clip = c.clip([c.circle(cx, cy, r)])
+    c.add(c.group([c.circle(cx, cy + r * 0.9, r * 1.25, fill=light, fill_opacity=0.45)], clip_path=clip))
+
+
+def button_round():
+    # White, so screens tint it; the lip comes out a darker shade of the tint.
+    c = Canvas(0, 0, 200, 200, 1)
+    _round_base(c, 100, 108, 88, WHITE, "#b4bcc8", WHITE, 12)
+    c.add(c.circle(100, 108, 86.5, fill="none", stroke="#e1e5ec", stroke_width=3))
+    return c
+
+
+def _round_icon_button(size, colour):
+    face, lip, light = FACES[colour]
+    c = Canvas(0, 0, size, size, 1)
+    k = size / 160
+    cx, cy, r = size / 2, size / 2 + 6 * k, 68 * k
+    _round_base(c, cx, cy, r, face, lip, light, 8 * k)
+    return c, cx, cy, k, lip
+
+
+def _glyph(c, shape_fn, lip, dy):
+    # Each glyph twice: once in the lip colour a little lower, then white.
+    c.add(shape_fn(lip, -dy))
+    c.add(shape_fn(WHITE, 0))
+
+
+def _arrow_button(direction):
+    c, cx, cy, k, lip = _round_icon_button(160, "blue")
+    sx = -1 if direction == "left" else 1
+
+    def chevron(col, dy):
+        pts = [(cx - sx * 12, cy + 30 + dy), (cx + sx * 18, cy + dy), (cx - sx * 12, cy - 30 + dy)]
+        return c.line(pts, stroke=col, stroke_width=22, stroke_linecap="round", stroke_linejoin="round")
+    _glyph(c, chevron, lip, 5)
+    return c
+
+
+def arrow_left():
+    return _arrow_button("left")
+
+
+def arrow_right():
+    return _arrow_button("right")
+
+
+def icon_plus():
+    c, cx, cy, k, lip = _round_icon_button(96, "green")
+
+    def plus(col, dy):
+        a = 19
+        return c.group([c.line([(cx - a, cy + dy), (cx + a, cy + dy)]),
+                        c.line([(cx, cy - a + dy), (cx, cy + a + dy)])],
+                       stroke=col, stroke_width=13, stroke_linecap="round")
+    _glyph(c, plus, lip, 3)
+    return c
+
+
+def _sound(on):
+    c, cx, cy, k, lip = _round_icon_button(128, "blue")
+    # Speaker and what follows it (waves or a cross) centred together.
+    x0 = cx - 20
+
+    def icon(col, dy):
+        y = cy + dy
+        body = [(x0 - 22, y - 10), (x0 - 8, y - 10), (x0 + 8, y - 25), (x0 + 8, y + 25),
+                (x0 - 8, y + 10), (x0 - 22, y + 10)]
+        parts = [c.poly(body, fill=col, stroke=col, stroke_width=8, stroke_linejoin="round")]
+        if on:
+            for r in (14, 28):
+                pts = [(x0 + 10 + r * math.cos(math.radians(a)), y + r * math.sin(math.radians(a)))
+                       for a in range(-50, 51, 10)]
+                parts.append(c.line(pts, stroke=col, stroke_width=8, stroke_linecap="round"))
+        else:
+            xc, a = x0 + 30, 12
+            parts.append(c.group([c.line([(xc - a, y - a), (xc + a, y + a)]),
+                                  c.line([(xc - a, y + a), (xc + a, y - a)])],
+                                 stroke=col, stroke_width=9, stroke_linecap="round"))
+        return c.group(parts)
+    _glyph(c, icon, lip, 4)
+    return c
+
+
+def sound_on():
+    return _sound(True)
+
+
+def sound_off():
+    return _sound(False)

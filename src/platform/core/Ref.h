@@ -21,9 +21,7 @@ public:
     }
 
     /// The component, or null when it is gone.
-    T* Get(const Scene& scene) const {
-        return static_cast<T*>(scene.Resolve(m_Id));
-    }
+    T* Get(const Scene& scene) const { return static_cast<T*>(scene.Resolve(m_Id)); }
     bool IsNull() const { return m_Id.generation == 0; }
     void Reset() { m_Id = {}; }
     bool operator==(const Ref&) const = default;

@@ -109,7 +109,7 @@ private:
     RoutineScheduler m_Routines;
     std::vector<std::unique_ptr<Object>> m_Objects;
     std::vector<Component*> m_Components;  // every component, in the order added
-    std::vector<Slot> m_Slots;              // handles: index = ComponentId::index
+    std::vector<Slot> m_Slots;             // handles: index = ComponentId::index
     std::vector<std::uint32_t> m_FreeSlots;
     std::vector<Component*> m_PendingWake;
     std::vector<Component*> m_Unstarted;  // registered, not started yet

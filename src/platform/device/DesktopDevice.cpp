@@ -19,8 +19,6 @@
 namespace kl {
 namespace {
 
-constexpr const char* kOverrideVariable = "KICKLINE_NETWORK";
-
 std::optional<std::uint32_t> ParseHex(std::string_view text) {
     if (text.starts_with("0x") || text.starts_with("0X")) text.remove_prefix(2);
     std::uint32_t value = 0;
@@ -72,19 +70,25 @@ std::string Printable(std::string_view text) {
 
 }  // namespace
 
-DesktopDevice::DesktopDevice(Log* log, std::filesystem::path routeFile,
-                             std::filesystem::path netClassDir)
-    : m_Log(log), m_RouteFile(std::move(routeFile)), m_NetClassDir(std::move(netClassDir)) {
+DesktopDevice::DesktopDevice(Log* log, std::string overrideVariable,
+                             std::filesystem::path routeFile, std::filesystem::path netClassDir)
+    : m_Log(log),
+      m_OverrideVariable(std::move(overrideVariable)),
+      m_RouteFile(std::move(routeFile)),
+      m_NetClassDir(std::move(netClassDir)) {
     // Said once up front, so a forced network state is never mistaken for the real one.
-    const char* value = std::getenv(kOverrideVariable);
+    const char* value = OverrideValue();
     if (!m_Log || !value) return;
     if (ParseOverride(value)) {
-        m_Log->Write(std::string("device: network state forced by ") + kOverrideVariable + "=" +
-                     value);
+        m_Log->Write("device: network state forced by " + m_OverrideVariable + "=" + value);
     } else {
-        m_Log->Write(std::string("device: ignoring ") + kOverrideVariable + "=" + value +
+        m_Log->Write("device: ignoring " + m_OverrideVariable + "=" + value +
                      " (use none, carrier or lan)");
     }
+}
+
+const char* DesktopDevice::OverrideValue() const {
+    return m_OverrideVariable.empty() ? nullptr : std::getenv(m_OverrideVariable.c_str());
 }
 
 std::optional<Reachability> DesktopDevice::ParseOverride(const char* value) {
@@ -97,7 +101,7 @@ std::optional<Reachability> DesktopDevice::ParseOverride(const char* value) {
 }
 
 Reachability DesktopDevice::InternetReachability() const {
-    if (const auto forced = ParseOverride(std::getenv(kOverrideVariable))) return *forced;
+    if (const auto forced = ParseOverride(OverrideValue())) return *forced;
     return HasDefaultRoute() ? Reachability::LocalAreaNetwork : Reachability::NotReachable;
 }
 

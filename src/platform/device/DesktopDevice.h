@@ -12,14 +12,16 @@ namespace kl {
 class Log;
 
 /// The computer the game runs on (Linux desktop). Reachability comes from the kernel's IPv4 route
-/// table and interface state; nothing is sent. `KICKLINE_NETWORK=none|carrier|lan` overrides it,
-/// for trying the no-internet screen by hand.
+/// table and interface state; nothing is sent. The game names an environment variable that
+/// overrides it (`<variable>=none|carrier|lan`), for trying its no-internet handling by hand.
 class DesktopDevice : public Device {
 public:
-    /// `routeFile` and `netClassDir` stand in for /proc/net/route and /sys/class/net in tests.
-    /// `log` may be null.
-    explicit DesktopDevice(Log* log, std::filesystem::path routeFile = "/proc/net/route",
-                           std::filesystem::path netClassDir = "/sys/class/net");
+    /// `overrideVariable` names the environment variable that forces the reachability (empty:
+    /// none does). `routeFile` and `netClassDir` stand in for /proc/net/route and
+    /// /sys/class/net in tests. `log` may be null.
+    DesktopDevice(Log* log, std::string overrideVariable,
+                  std::filesystem::path routeFile = "/proc/net/route",
+                  std::filesystem::path netClassDir = "/sys/class/net");
 
     PlatformKind Platform() const override { return PlatformKind::Other; }
     /// LocalAreaNetwork when a default route is up on an interface that is up, else
@@ -31,7 +33,7 @@ public:
     void Quit() override { m_QuitRequested = true; }
     bool QuitRequested() const override { return m_QuitRequested; }
 
-    /// What a `KICKLINE_NETWORK` value asks for; nothing for null or an unknown value.
+    /// What a value of the override variable asks for; nothing for null or an unknown value.
     static std::optional<Reachability> ParseOverride(const char* value);
     /// Whether OpenUrl would open `url`: http(s), a host part, no spaces or control characters.
     static bool IsOpenableUrl(std::string_view url);
@@ -40,7 +42,11 @@ private:
     bool HasDefaultRoute() const;
     bool InterfaceUp(const std::string& name) const;
 
+    /// The value of the override variable, or null when unset or unnamed.
+    const char* OverrideValue() const;
+
     Log* m_Log;
+    std::string m_OverrideVariable;
     std::filesystem::path m_RouteFile;
     std::filesystem::path m_NetClassDir;
     bool m_QuitRequested = false;

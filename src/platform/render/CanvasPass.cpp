@@ -51,8 +51,13 @@ void DrawSliced(const TextureCache::SpriteView& view, const Rect& box, float pix
     }
     const float srcX[4] = {0.0f, f.borderLeft, w - f.borderRight, w};
     const float srcY[4] = {0.0f, f.borderTop, h - f.borderBottom, h};  // top-left origin
-    const float dstX[4] = {box.x, box.x + left, box.x + box.width - right, box.x + box.width};
-    const float dstY[4] = {box.y + box.height, box.y + box.height - top, box.y + bottom, box.y};
+    // Edges snapped to whole pixels: the renderer rounds each piece on its own, which would
+    // leave a one-pixel seam between neighbouring pieces.
+    const auto snap = [](float v) { return std::round(v); };
+    const float dstX[4] = {snap(box.x), snap(box.x + left), snap(box.x + box.width - right),
+                           snap(box.x + box.width)};
+    const float dstY[4] = {snap(box.y + box.height), snap(box.y + box.height - top),
+                           snap(box.y + bottom), snap(box.y)};
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 3; ++col) {
             const SDL_Rect src{static_cast<int>(srcX[col]), static_cast<int>(srcY[row]),

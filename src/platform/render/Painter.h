@@ -2,8 +2,8 @@
 
 #include <SDL.h>
 
+#include "platform/core/Rect.h"
 #include "platform/core/Vec.h"
-#include "platform/render/Rect.h"
 
 namespace kl {
 

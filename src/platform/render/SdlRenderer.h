@@ -31,7 +31,7 @@ public:
         int width = 1280;
         int height = 720;
         std::filesystem::path assetsDir;
-        std::string title = "Kickline";
+        std::string title;  // of the window
         /// Font for texts that name none; empty: the first .ttf under the assets' fonts/.
         std::string defaultFont;
         bool vsync = true;

@@ -1,5 +1,6 @@
 #include "platform/render/SpriteManifest.h"
 
+#include <array>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -26,13 +27,16 @@ bool ReadEntry(const Json& j, SpriteManifest::Entry& e, std::string& why) {
             return why = "has a \"pivot\" that is not [x, y]", false;
         e.pivot = {(*pivot)[0].get<float>(), (*pivot)[1].get<float>()};
     }
-    if (const auto border = j.find("border"); border != j.end()) {
-        if (!border->is_array() || border->size() != 4)
-            return why = "has a \"border\" that is not [left, bottom, right, top]", false;
+    // "slice" is [left, top, right, bottom] in pixels, as the art tools write it; the engine
+    // keeps borders as left, bottom, right, top.
+    if (const auto slice = j.find("slice"); slice != j.end()) {
+        if (!slice->is_array() || slice->size() != 4)
+            return why = "has a \"slice\" that is not [left, top, right, bottom]", false;
+        constexpr std::array<std::size_t, 4> kBorderIndex{0, 3, 2, 1};
         for (std::size_t i = 0; i < 4; ++i) {
-            if (!(*border)[i].is_number() || (*border)[i].get<float>() < 0.0f)
-                return why = "has a negative or non-numeric \"border\"", false;
-            e.border[i] = (*border)[i].get<float>();
+            if (!(*slice)[i].is_number() || (*slice)[i].get<float>() < 0.0f)
+                return why = "has a negative or non-numeric \"slice\"", false;
+            e.border[kBorderIndex[i]] = (*slice)[i].get<float>();
         }
     }
     return true;

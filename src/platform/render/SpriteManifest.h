@@ -11,7 +11,7 @@
 namespace kl {
 
 /// The sprite table `sprites/manifest.json` of an assets folder:
-/// `{"name": {"file": "sprites/x.png", "ppu": 12, "pivot": [0.5, 0.0], "border": [l, b, r, t]}}`
+/// `{"name": {"file": "sprites/x.png", "ppu": 12, "pivot": [0.5, 0.0], "slice": [l, t, r, b]}}`
 /// with the file relative to the assets folder, the pivot in fractions from the bottom-left and
 /// the optional border (pixels) for sliced panels.
 class SpriteManifest {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/core/Rect.h"
 #include "platform/core/Vec.h"
-#include "platform/render/Rect.h"
 
 namespace kl {
 

@@ -208,7 +208,7 @@ bool SettingsStore::Save() {
 
     Json doc = Json::object();
     for (const auto& [key, value] : m_Values) {
-        std::visit([&doc, &key](const auto& v) { doc[key] = v; }, value);
+        std::visit([&doc, &name = key](const auto& v) { doc[name] = v; }, value);
     }
     // Invalid UTF-8 in a key or value becomes U+FFFD rather than making every later save fail.
     const std::string text = doc.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";

@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
+#include "platform/core/Rect.h"
 #include "platform/core/Vec.h"
-#include "platform/render/Rect.h"
 
 namespace kl {
 

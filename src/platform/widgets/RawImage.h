@@ -3,8 +3,8 @@
 #include <string>
 
 #include "platform/core/Component.h"
+#include "platform/core/Rect.h"
 #include "platform/core/Vec.h"
-#include "platform/render/Rect.h"
 
 namespace kl {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/Rect.h"
 #include "platform/core/Vec.h"
-#include "platform/render/Rect.h"
 
 namespace kl {
 

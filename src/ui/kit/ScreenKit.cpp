@@ -12,6 +12,7 @@
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
 #include "ui/UIControl.h"
+#include "ui/kit/BackControl.h"
 
 namespace Brivo::Kickline::UI {
 namespace {
@@ -28,7 +29,8 @@ kl::Vec2 Vec(const json& node, const char* key, kl::Vec2 fallback) {
 
 std::string Str(const json& node, const char* key, const std::string& fallback = {}) {
     if (!node.contains(key)) return fallback;
-    if (!node.at(key).is_string()) throw std::runtime_error(std::string("'") + key + "' must be a string");
+    if (!node.at(key).is_string())
+        throw std::runtime_error(std::string("'") + key + "' must be a string");
     return node.at(key).get<std::string>();
 }
 
@@ -62,12 +64,13 @@ public:
     kl::Object* Screen(const json& root, UIControl& registry, bool show) {
         const std::string screen = Str(root, "screen");
         const ScreenType* type = m_Kit.m_Types.Find(screen);
-        kl::Object& o = m_Scene.CreateObject(screen.empty() ? "Screen" : screen,
-                                             &registry.GetObject());
+        kl::Object& o =
+            m_Scene.CreateObject(screen.empty() ? "Screen" : screen, &registry.GetObject());
         m_Path = o.Name();
         o.SetActive(false);  // nothing wakes until the whole screen is built
         if (!type) Problem("no screen class '" + screen + "'");
-        o.AddComponent<kl::Canvas>().sortOrder = root.value("order", 0);
+        m_ScreenOrder = root.value("order", 0);
+        o.AddComponent<kl::Canvas>().sortOrder = m_ScreenOrder;
         o.AddComponent<kl::RectTransform>().Stretch();
         if (root.contains("veil")) {
             auto& veil = o.AddComponent<kl::Image>("", Color(root.at("veil")));
@@ -142,8 +145,7 @@ private:
             if (node.contains("arg")) name += std::to_string(node.at("arg").get<int>());
             return name;
         }
-        if (std::string attached = AttachedHandler(node, owner); !attached.empty())
-            return attached;
+        if (std::string attached = AttachedHandler(node, owner); !attached.empty()) return attached;
         return node.value("type", std::string("node"));
     }
 
@@ -200,8 +202,9 @@ private:
         if (node.contains("layer")) o.SetLayer(Str(node, "layer"));
 
         if (type == "panel") {
-            auto& image = o.AddComponent<kl::Image>(Sprite(m_Kit.m_Theme.SpriteOf(Str(node, "sprite", "panel"))),
-                                                    Color(node.value("color", json("panel"))));
+            auto& image = o.AddComponent<kl::Image>(
+                Sprite(m_Kit.m_Theme.SpriteOf(Str(node, "sprite", "panel"))),
+                Color(node.value("color", json("panel"))));
             image.type = kl::ImageType::Sliced;
         } else if (type == "image") {
             auto& image = o.AddComponent<kl::Image>(Sprite(Str(node, "sprite")),
@@ -239,8 +242,16 @@ private:
 
     void ButtonNode(const json& node, kl::Object& o, Owner owner) {
         if (Str(node, "owner") == "screen") owner = m_Screen;
-        const std::string sprite = Sprite(m_Kit.m_Theme.SpriteOf(Str(node, "sprite", "button")));
-        auto& face = o.AddComponent<kl::Image>(sprite, Color(node.value("color", json("white"))));
+        // A coloured button uses the theme's face of that colour when it has one, untinted.
+        std::string piece = Str(node, "sprite", "button");
+        json tint = node.value("color", json("white"));
+        if (!node.contains("sprite") && tint.is_string() &&
+            m_Kit.m_Theme.sprites.count("button_" + tint.get<std::string>())) {
+            piece = "button_" + tint.get<std::string>();
+            tint = "white";
+        }
+        const std::string sprite = Sprite(m_Kit.m_Theme.SpriteOf(piece));
+        auto& face = o.AddComponent<kl::Image>(sprite, Color(tint));
         if (node.value("sliced", !node.contains("sprite"))) face.type = kl::ImageType::Sliced;
         auto& button = o.AddComponent<kl::Button>();
         const std::string handler = Str(node, "handler");
@@ -254,12 +265,14 @@ private:
         } else {
             const auto& info = owner.type->handlers.at(handler);
             if (info.takesArgument != node.contains("arg"))
-                Problem("handler '" + handler + (info.takesArgument ? "' takes an argument ('arg')"
-                                                                    : "' takes no argument"));
+                Problem(
+                    "handler '" + handler +
+                    (info.takesArgument ? "' takes an argument ('arg')" : "' takes no argument"));
             const int arg = node.value("arg", -1);
             kl::Component* target = owner.component;
             button.onClick = [call = info.call, target, arg] { call(*target, arg); };
         }
+        if (node.value("back", false)) o.AddComponent<BackControl>(m_ScreenOrder);
         if (node.contains("icon")) {
             kl::Object& icon = m_Scene.CreateObject("Icon", &o);
             auto& rt = icon.AddComponent<kl::RectTransform>();
@@ -313,8 +326,9 @@ private:
         const float side = node.value("arrow", size.y);
         json out = Place(node, {{"type", "group"}});
         if (!out.contains("name")) out["name"] = "Arrows";
-        json left = {{"type", "button"}, {"sprite", m_Kit.m_Theme.SpriteOf("arrow_left")},
-                     {"anchor", {0.0f, 0.5f}}, {"at", {side / 2.0f, 0.0f}}, {"size", {side, side}}, {"sliced", false}};
+        json left = {{"type", "button"},       {"sprite", m_Kit.m_Theme.SpriteOf("arrow_left")},
+                     {"anchor", {0.0f, 0.5f}}, {"at", {side / 2.0f, 0.0f}},
+                     {"size", {side, side}},   {"sliced", false}};
         json right = left;
         // Without `handlers` the arrows are bound buttons whose class attaches their clicks.
         if (node.contains("handlers")) {
@@ -335,7 +349,8 @@ private:
         }
         out["children"] = json::array({left, right});
         if (node.contains("children"))
-            for (const auto& c : node.at("children")) out["children"].push_back(c);
+            for (const auto& c : node.at("children"))
+                out["children"].push_back(c);
         return out;
     }
 
@@ -344,13 +359,19 @@ private:
         const float nameHeight = node.value("nameHeight", size.y * 0.26f);
         json out = Place(node, {{"type", "group"}});
         if (!out.contains("name")) out["name"] = "Flag";
-        json picture = {{"type", "image"}, {"name", "Picture"}, {"sprite", ""}, {"anchor", {0.5f, 1.0f}},
+        json picture = {{"type", "image"},       {"name", "Picture"},
+                        {"sprite", ""},          {"anchor", {0.5f, 1.0f}},
                         {"pivot", {0.5f, 1.0f}}, {"size", {size.x, size.y - nameHeight - 8.0f}}};
         if (node.contains("bind")) picture["bind"] = node.at("bind");
         json children = json::array({picture});
         if (node.contains("nameBind")) {
-            json name = {{"type", "label"}, {"name", "Name"}, {"literal", ""}, {"style", node.value("style", "name")},
-                         {"anchor", {0.5f, 0.0f}}, {"pivot", {0.5f, 0.0f}}, {"size", {size.x + 80.0f, nameHeight}},
+            json name = {{"type", "label"},
+                         {"name", "Name"},
+                         {"literal", ""},
+                         {"style", node.value("style", "name")},
+                         {"anchor", {0.5f, 0.0f}},
+                         {"pivot", {0.5f, 0.0f}},
+                         {"size", {size.x + 80.0f, nameHeight}},
                          {"bind", node.at("nameBind")}};
             children.push_back(name);
         }
@@ -365,15 +386,29 @@ private:
         if (!out.contains("at")) out["at"] = {-190.0f, -60.0f};
         if (!out.contains("size")) out["size"] = {300.0f, 84.0f};
         json children = json::array();
-        children.push_back({{"type", "image"}, {"name", "Coin"}, {"sprite", m_Kit.m_Theme.SpriteOf("coin")},
-                            {"anchor", {0.0f, 0.5f}}, {"at", {46.0f, 0.0f}}, {"size", {64.0f, 64.0f}}});
-        children.push_back({{"type", "label"}, {"name", "CoinCountText"}, {"literal", "0"}, {"style", "coins"},
-                            {"anchor", {0.5f, 0.5f}}, {"at", {0.0f, 0.0f}}, {"size", {150.0f, 64.0f}},
+        children.push_back({{"type", "image"},
+                            {"name", "Coin"},
+                            {"sprite", m_Kit.m_Theme.SpriteOf("coin")},
+                            {"anchor", {0.0f, 0.5f}},
+                            {"at", {46.0f, 0.0f}},
+                            {"size", {64.0f, 64.0f}}});
+        children.push_back({{"type", "label"},
+                            {"name", "CoinCountText"},
+                            {"literal", "0"},
+                            {"style", "coins"},
+                            {"anchor", {0.5f, 0.5f}},
+                            {"at", {0.0f, 0.0f}},
+                            {"size", {150.0f, 64.0f}},
                             {"bind", "CoinCountText"}});
         if (owner.type && owner.type->handlers.count("BtnAddCoin"))
-            children.push_back({{"type", "button"}, {"handler", "BtnAddCoin"}, {"owner", "screen"},
-                                {"sprite", m_Kit.m_Theme.SpriteOf("add")}, {"sliced", false},
-                                {"anchor", {1.0f, 0.5f}}, {"at", {-44.0f, 0.0f}}, {"size", {64.0f, 64.0f}}});
+            children.push_back({{"type", "button"},
+                                {"handler", "BtnAddCoin"},
+                                {"owner", "screen"},
+                                {"sprite", m_Kit.m_Theme.SpriteOf("add")},
+                                {"sliced", false},
+                                {"anchor", {1.0f, 0.5f}},
+                                {"at", {-44.0f, 0.0f}},
+                                {"size", {64.0f, 64.0f}}});
         out["children"] = children;
         return out;
     }
@@ -385,12 +420,23 @@ private:
         const kl::Vec2 size = Vec(out, "size", {520.0f, 420.0f});
         json children = json::array();
         children.push_back({{"type", "panel"}, {"name", "Back"}, {"stretch", true}});
-        children.push_back({{"type", "flag"}, {"name", "Team"}, {"bind", "TeamIcon"}, {"nameBind", "TeamTitle"},
-                            {"at", {0.0f, 30.0f}}, {"size", {size.x - 240.0f, size.y - 150.0f}}});
-        children.push_back({{"type", "arrows"}, {"handlers", {"BtnLeft", "BtnRight"}},
-                            {"at", {0.0f, 50.0f}}, {"size", {size.x - 30.0f, 110.0f}}});
-        children.push_back({{"type", "label"}, {"name", "TeamCountText"}, {"literal", "1 / 32"}, {"style", "small"},
-                            {"anchor", {0.5f, 0.0f}}, {"at", {0.0f, 36.0f}}, {"size", {200.0f, 48.0f}},
+        children.push_back({{"type", "flag"},
+                            {"name", "Team"},
+                            {"bind", "TeamIcon"},
+                            {"nameBind", "TeamTitle"},
+                            {"at", {0.0f, 30.0f}},
+                            {"size", {size.x - 240.0f, size.y - 150.0f}}});
+        children.push_back({{"type", "arrows"},
+                            {"handlers", {"BtnLeft", "BtnRight"}},
+                            {"at", {0.0f, 50.0f}},
+                            {"size", {size.x - 30.0f, 110.0f}}});
+        children.push_back({{"type", "label"},
+                            {"name", "TeamCountText"},
+                            {"literal", "1 / 32"},
+                            {"style", "small"},
+                            {"anchor", {0.5f, 0.0f}},
+                            {"at", {0.0f, 36.0f}},
+                            {"size", {200.0f, 48.0f}},
                             {"bind", "TeamCountText"}});
         out["children"] = children;
         return out;
@@ -403,6 +449,7 @@ private:
     std::vector<std::string>* m_Problems;
     std::string m_Path;
     Owner m_Screen;
+    int m_ScreenOrder = 0;
 };
 
 ScreenKit::ScreenKit(Theme theme, TextTable texts, ScreenTypes types,
@@ -432,8 +479,8 @@ std::vector<std::string> ScreenKit::LayoutsOf(const std::string& sceneName) cons
     return out;
 }
 
-kl::Object& ScreenKit::BuildScreen(kl::Scene& scene, UIControl& registry,
-                                   const std::string& layout, const ScreenData& data) const {
+kl::Object& ScreenKit::BuildScreen(kl::Scene& scene, UIControl& registry, const std::string& layout,
+                                   const ScreenData& data) const {
     Walker walker(*this, scene, data, layout, nullptr);
     return *walker.Screen(ReadJson(layout), registry, true);
 }

@@ -19,8 +19,7 @@ TextTable TextTable::Load(const std::filesystem::path& assetsDir, const std::str
     try {
         return TextTable(code, nlohmann::json::parse(in).get<std::map<std::string, std::string>>());
     } catch (const nlohmann::json::exception& e) {
-        throw std::runtime_error(file.string() + ": must be an object of key to text: " +
-                                 e.what());
+        throw std::runtime_error(file.string() + ": must be an object of key to text: " + e.what());
     }
 }
 

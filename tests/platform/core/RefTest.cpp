@@ -52,9 +52,8 @@ class RefTest : public ::testing::TestWithParam<RefCase> {};
 TEST_P(RefTest, ResolvesToTheRightComponentOrNull) {
     kl::Engine engine{kl::Services::ForTests()};
     for (const char* name : {"A", "B"})
-        engine.Scenes().Register(name, [](kl::Scene& s) {
-            s.CreateObject("Marker").AddComponent<Marker>(1);
-        });
+        engine.Scenes().Register(
+            name, [](kl::Scene& s) { s.CreateObject("Marker").AddComponent<Marker>(1); });
     kl::Scene* scene = &engine.Scenes().LoadNow("A");
     const kl::Ref<Marker> ref(scene->FindComponent<Marker>());
     GetParam().change(engine);

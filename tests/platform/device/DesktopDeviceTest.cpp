@@ -19,6 +19,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The game names its own variable; the engine must use whichever it is given.
+constexpr const char* kVariable = "KL_TEST_NETWORK";
+
 constexpr const char* kHeader =
     "Iface\tDestination\tGateway \tFlags\tRefCnt\tUse\tMetric\tMask\t\tMTU\tWindow\tIRTT\n";
 // Default route via 192.0.2.1, and the local /24 behind it.
@@ -55,19 +58,20 @@ protected:
 
     // A fake /proc/net/route (none when `route` is empty) and /sys/class/net.
     kl::DesktopDevice Device(const std::optional<std::string>& route,
-                             const std::vector<Interface>& interfaces = {}) {
+                             const std::vector<Interface>& interfaces = {},
+                             const std::string& variable = kVariable) {
         if (route) WriteText(RouteFile(), *route);
         for (const auto& i : interfaces) {
             if (!i.flags.empty()) WriteText(NetDir() / i.name / "flags", i.flags + "\n");
             if (!i.operstate.empty())
                 WriteText(NetDir() / i.name / "operstate", i.operstate + "\n");
         }
-        return kl::DesktopDevice(&m_Log, RouteFile(), NetDir());
+        return kl::DesktopDevice(&m_Log, variable, RouteFile(), NetDir());
     }
     fs::path RouteFile() const { return m_Dir / "route"; }
     fs::path NetDir() const { return m_Dir / "net"; }
 
-    kl::test::ScopedEnv m_NoOverride{"KICKLINE_NETWORK", nullptr};
+    kl::test::ScopedEnv m_NoOverride{kVariable, nullptr};
     fs::path m_Dir;
     kl::Log m_Log{kl::Log::Sink{}};
 };
@@ -167,7 +171,7 @@ TEST_P(NetworkOverrideTest, WinsOverTheRouteTableWhenKnown) {
     EXPECT_EQ(device.InternetReachability(), c.expected);
     ASSERT_EQ(m_Log.Lines().size(), 1u);
     EXPECT_NE(m_Log.Lines()[0].find(c.logSays), std::string::npos) << m_Log.Lines()[0];
-    EXPECT_NE(m_Log.Lines()[0].find(std::string("KICKLINE_NETWORK=") + c.value), std::string::npos);
+    EXPECT_NE(m_Log.Lines()[0].find(std::string(kVariable) + "=" + c.value), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -184,6 +188,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(DesktopDeviceTest, UnsetOverrideSaysNothing) {
     Device(Table({kEth0Default}), {kEth0Up});
+    EXPECT_TRUE(m_Log.Lines().empty());
+}
+
+TEST_F(DesktopDeviceTest, OnlyTheNamedVariableOverrides) {
+    m_NoOverride.Set("none");  // set, but not the variable these devices are given
+    const kl::test::ScopedEnv unset("KL_OTHER_NETWORK", nullptr);
+    for (const std::string variable : {"", "KL_OTHER_NETWORK"}) {
+        const auto device = Device(Table({kEth0Default}), {kEth0Up}, variable);
+        EXPECT_EQ(device.InternetReachability(), Reachability::LocalAreaNetwork) << variable;
+    }
     EXPECT_TRUE(m_Log.Lines().empty());
 }
 

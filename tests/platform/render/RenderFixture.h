@@ -94,7 +94,7 @@ public:
         const std::string file = "sprites/" + name + ".png";
         AddPicture(file, w, h, paint);
         m_Manifest[name] = {{"file", file}, {"ppu", ppu}, {"pivot", {pivot.x, pivot.y}}};
-        if (!border.is_null()) m_Manifest[name]["border"] = border;
+        if (!border.is_null()) m_Manifest[name]["slice"] = border;
         WriteManifest();
     }
     void AddSolid(const std::string& name, int w, int h, Rgba color, float ppu = 1.0f,

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "platform/input/Input.h"
+#include "platform/input/PointerRouter.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/CanvasGroup.h"
 #include "platform/widgets/Image.h"
-#include "platform/widgets/PointerRouter.h"
 #include "platform/widgets/Text.h"
 #include "platform/widgets/WidgetFixture.h"
 

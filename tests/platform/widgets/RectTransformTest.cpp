@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "platform/input/UiRaycast.h"
 #include "platform/widgets/CanvasWalker.h"
 #include "platform/widgets/TextAnchor.h"
-#include "platform/widgets/UiRaycast.h"
 #include "platform/widgets/WidgetFixture.h"
 
 namespace kl::test {

@@ -2,11 +2,11 @@
 
 #include <vector>
 
+#include "platform/input/UiRaycast.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
-#include "platform/widgets/UiRaycast.h"
 #include "platform/widgets/WidgetFixture.h"
 
 namespace kl::test {

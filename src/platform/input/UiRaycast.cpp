@@ -1,4 +1,4 @@
-#include "platform/widgets/UiRaycast.h"
+#include "platform/input/UiRaycast.h"
 
 #include <algorithm>
 

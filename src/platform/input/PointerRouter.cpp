@@ -1,4 +1,4 @@
-#include "platform/widgets/PointerRouter.h"
+#include "platform/input/PointerRouter.h"
 
 #include <algorithm>
 #include <vector>
@@ -44,7 +44,8 @@ void PointerRouter::Release(Scene& scene, Vec2 point, Vec2 screen) {
 }
 
 void PointerRouter::Process(Scene& scene, const Input& input, Vec2 screen) {
-    if (Button* pressed = m_Pressed.Get(scene); !m_Pressed.IsNull() && (!pressed || !pressed->IsActive()))
+    if (Button* pressed = m_Pressed.Get(scene);
+        !m_Pressed.IsNull() && (!pressed || !pressed->IsActive()))
         m_Pressed.Reset();  // gone or hidden while held: let go without a click
 
     const auto& touches = input.Touches();

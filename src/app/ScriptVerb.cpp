@@ -1,0 +1,201 @@
+#include "app/ScriptVerb.h"
+
+#include <SDL_keyboard.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "app/AutomationDriver.h"
+#include "platform/input/Input.h"
+
+namespace Brivo::Kickline::App {
+namespace {
+
+using Args = std::vector<std::string>;
+using Kind = ScriptArg::Kind;
+
+constexpr ScriptArg kWord{Kind::Word};
+constexpr ScriptArg kCount{Kind::Count};
+constexpr ScriptArg kSeconds{Kind::Seconds};
+constexpr ScriptArg kCoordinate{Kind::Coordinate};
+constexpr ScriptArg OneOf(std::string_view words) {
+    return {Kind::Choice, words};
+}
+
+template <class T>
+bool Parses(const std::string& s, T& value) {
+    const char* end = s.data() + s.size();
+    auto [p, ec] = std::from_chars(s.data(), end, value);
+    return ec == std::errc() && p == end;
+}
+
+bool IsChoice(std::string_view choices, std::string_view word) {
+    while (!choices.empty()) {
+        const auto bar = choices.find('|');
+        if (choices.substr(0, bar) == word) return true;
+        if (bar == std::string_view::npos) break;
+        choices.remove_prefix(bar + 1);
+    }
+    return false;
+}
+
+/// Whether `s` fits `arg` as far as the shape of the line goes; coordinates are checked once a
+/// form fits, so their message can name the bad one.
+bool FitsShape(const ScriptArg& arg, const std::string& s) {
+    switch (arg.kind) {
+        case Kind::Choice:
+            return IsChoice(arg.choices, s);
+        case Kind::Count: {
+            long long n = 0;
+            return Parses(s, n) && n >= 0;
+        }
+        case Kind::Seconds: {
+            double d = 0;
+            return Parses(s, d) && d >= 0;
+        }
+        case Kind::Word:
+        case Kind::Coordinate:
+            return true;
+    }
+    return false;
+}
+
+kl::Vec2 Point(const std::string& x, const std::string& y) {
+    return {std::stof(x), std::stof(y)};
+}
+
+std::string Wait(AutomationDriver& d, const Args& a) {
+    d.RunFrames(std::llround(std::stod(a[0]) / AutomationDriver::kFrameStep));
+    return {};
+}
+
+std::string Frames(AutomationDriver& d, const Args& a) {
+    d.RunFrames(std::stoll(a[0]));
+    return {};
+}
+
+std::string Dump(AutomationDriver& d, const Args& a) {
+    d.WriteDump(a[0]);
+    return {};
+}
+
+std::string Quit(AutomationDriver& d, const Args&) {
+    d.Stop();
+    return {};
+}
+
+std::string Key(AutomationDriver& d, const Args& a) {
+    const SDL_Keycode key = SDL_GetKeyFromName(a[1].c_str());
+    if (key == SDLK_UNKNOWN) return "unknown key '" + a[1] + "'";
+    if (a[0] == "down" || a[0] == "tap") d.Queue([key](kl::Input& in) { in.SetKey(key, true); });
+    if (a[0] == "up") d.Queue([key](kl::Input& in) { in.SetKey(key, false); });
+    if (a[0] == "tap") {
+        // Held for exactly one frame.
+        d.Queue([key](kl::Input& in) { in.SetKey(key, false); }, 1);
+        d.Frame();
+        d.Frame();
+    }
+    return {};
+}
+
+std::string Touch(AutomationDriver& d, const Args& a) {
+    const int id = std::stoi(a[1]);
+    if (a[0] == "up") {
+        d.Queue([id](kl::Input& in) { in.TouchUp(id); });
+        return {};
+    }
+    const kl::Vec2 p = Point(a[2], a[3]);
+    if (a[0] == "down")
+        d.Queue([id, p](kl::Input& in) { in.TouchDown(id, p); });
+    else
+        d.Queue([id, p](kl::Input& in) { in.TouchMove(id, p); });
+    return {};
+}
+
+std::string Mouse(AutomationDriver& d, const Args& a) {
+    if (a.size() == 3) {
+        const kl::Vec2 p = Point(a[1], a[2]);
+        d.Queue([p](kl::Input& in) { in.SetMousePosition(p); });
+    }
+    if (a[0] == "down") d.Queue([](kl::Input& in) { in.SetMouseButton(true); });
+    if (a[0] == "up") d.Queue([](kl::Input& in) { in.SetMouseButton(false); });
+    return {};
+}
+
+std::string Screenshot(AutomationDriver& d, const Args& a) {
+    const auto& hook = d.GetHooks().screenshot;
+    if (!hook) return "this run does not draw";
+    return hook(a[0]);
+}
+
+std::string Press(AutomationDriver& d, const Args& a) {
+    const auto& hook = d.GetHooks().pressPoint;
+    if (!hook) return "this run has no pointer";
+    kl::Vec2 p;
+    if (auto problem = hook(a[0], p); !problem.empty()) return problem;
+    // A real press and release: down in one frame, up in the next.
+    d.Queue([p](kl::Input& in) {
+        in.SetMousePosition(p);
+        in.SetMouseButton(true);
+    });
+    d.Queue([](kl::Input& in) { in.SetMouseButton(false); }, 1);
+    d.Frame();
+    d.Frame();
+    return {};
+}
+
+}  // namespace
+
+std::span<const ScriptVerb> ScriptVerb::All() {
+    static const ScriptVerb verbs[] = {
+        {"wait", {{kSeconds}}, "wait needs SECONDS", false, &Wait},
+        {"frames", {{kCount}}, "frames needs a count", false, &Frames},
+        {"dump", {{kWord}}, "dump needs one argument", false, &Dump},
+        {"quit", {{}}, "quit takes no argument", false, &Quit},
+        {"key", {{OneOf("down|up|tap"), kWord}}, "key needs down|up|tap KEYNAME", false, &Key},
+        {"touch",
+         {{OneOf("down|move"), kCount, kCoordinate, kCoordinate},
+          {OneOf("up"), kCount},
+          {OneOf("up"), kCount, kCoordinate, kCoordinate}},
+         "touch needs down|move|up ID X Y",
+         true,
+         &Touch},
+        {"mouse",
+         {{OneOf("move"), kCoordinate, kCoordinate},
+          {OneOf("down|up")},
+          {OneOf("down|up"), kCoordinate, kCoordinate}},
+         "mouse needs down|up|move X Y",
+         true,
+         &Mouse},
+        {"screenshot", {{kWord}}, "screenshot needs one argument", true, &Screenshot},
+        {"press", {{kWord}}, "press needs one argument", true, &Press},
+    };
+    return verbs;
+}
+
+const ScriptVerb* ScriptVerb::Find(std::string_view name) {
+    const auto verbs = All();
+    const auto it = std::find_if(verbs.begin(), verbs.end(),
+                                 [name](const ScriptVerb& v) { return v.name == name; });
+    return it == verbs.end() ? nullptr : &*it;
+}
+
+std::string ScriptVerb::Check(const std::vector<std::string>& args) const {
+    for (const auto& form : forms) {
+        if (form.size() != args.size()) continue;
+        bool fits = true;
+        for (std::size_t i = 0; i < args.size() && fits; ++i)
+            fits = FitsShape(form[i], args[i]);
+        if (!fits) continue;
+        for (std::size_t i = 0; i < args.size(); ++i) {
+            double d = 0;
+            if (form[i].kind == Kind::Coordinate && !Parses(args[i], d))
+                return "bad coordinate '" + args[i] + "'";
+        }
+        return {};
+    }
+    return std::string(usage);
+}
+
+}  // namespace Brivo::Kickline::App

@@ -1,0 +1,47 @@
+#include "app/GameNames.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <random>
+#include <string>
+
+#include "platform/core/Log.h"
+#include "platform/device/DataDirectory.h"
+#include "platform/device/DesktopDevice.h"
+#include "platform/device/ScopedEnv.h"
+
+namespace fs = std::filesystem;
+using Brivo::Kickline::App::GameNames;
+
+namespace {
+
+// Saved profiles must stay where earlier versions of the game put them.
+TEST(GameNames, KeepTheSavedDataWhereItWas) {
+    const fs::path root =
+        fs::temp_directory_path() /
+        ("kl-names-" + std::to_string(::getpid()) + "-" + std::to_string(std::random_device{}()));
+    fs::create_directories(root);
+    {
+        const kl::test::ScopedEnv xdg("XDG_DATA_HOME", root.c_str());
+        EXPECT_EQ(kl::DataDirectory::Default(GameNames::kDataDirectory),
+                  root / "Brivo" / "Kickline");
+    }
+    std::error_code ec;
+    fs::remove_all(root, ec);
+    EXPECT_EQ(
+        kl::DataDirectory::FromEnvironment(nullptr, "/home/p", GameNames::kDataDirectory.folder),
+        fs::path("/home/p/.local/share/kickline"));
+}
+
+TEST(GameNames, NetworkOverrideKeepsItsName) {
+    // Without a route table only the override can make the device reachable.
+    const kl::test::ScopedEnv forced("KICKLINE_NETWORK", "lan");
+    kl::Log log{kl::Log::Sink{}};
+    const kl::DesktopDevice device(&log, GameNames::kNetworkOverride, "/nonexistent",
+                                   "/nonexistent");
+    EXPECT_EQ(device.InternetReachability(), kl::Reachability::LocalAreaNetwork);
+}
+
+}  // namespace

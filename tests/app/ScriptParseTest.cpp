@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/CommandLine.h"
+#include "app/Script.h"
+
+namespace Brivo::Kickline::App {
+namespace {
+
+struct BadLine {
+    const char* line;
+    const char* message;  // what follows "s.txt:1: "
+};
+
+class ScriptRejects : public ::testing::TestWithParam<BadLine> {};
+
+TEST_P(ScriptRejects, NamingTheFileTheLineAndTheProblem) {
+    const auto& c = GetParam();
+    try {
+        ParseScript(std::string(c.line) + "\n", "s.txt");
+        FAIL() << "accepted '" << c.line << "'";
+    } catch (const UsageError& e) {
+        EXPECT_EQ(std::string(e.what()), std::string("s.txt:1: ") + c.message) << c.line;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, ScriptRejects,
+    ::testing::Values(
+        BadLine{"jump now", "unknown command 'jump'"}, BadLine{"wait", "wait needs SECONDS"},
+        BadLine{"wait soon", "wait needs SECONDS"}, BadLine{"wait -1", "wait needs SECONDS"},
+        BadLine{"wait 1 2", "wait needs SECONDS"}, BadLine{"frames 1.5", "frames needs a count"},
+        BadLine{"frames -3", "frames needs a count"}, BadLine{"dump", "dump needs one argument"},
+        BadLine{"screenshot a.png b.png", "screenshot needs one argument"},
+        BadLine{"press", "press needs one argument"}, BadLine{"quit now", "quit takes no argument"},
+        BadLine{"key press A", "key needs down|up|tap KEYNAME"},
+        BadLine{"key down", "key needs down|up|tap KEYNAME"},
+        BadLine{"touch down 1 5", "touch needs down|move|up ID X Y"},
+        BadLine{"touch up 1 5", "touch needs down|move|up ID X Y"},
+        BadLine{"touch down x 5 5", "touch needs down|move|up ID X Y"},
+        BadLine{"touch tap 1 5 5", "touch needs down|move|up ID X Y"},
+        BadLine{"touch move 1 5 y", "bad coordinate 'y'"},
+        BadLine{"touch up 1 q 2", "bad coordinate 'q'"},
+        BadLine{"mouse", "mouse needs down|up|move X Y"},
+        BadLine{"mouse move 5", "mouse needs down|up|move X Y"},
+        BadLine{"mouse move", "mouse needs down|up|move X Y"},
+        BadLine{"mouse click", "mouse needs down|up|move X Y"},
+        BadLine{"mouse down 1 z", "bad coordinate 'z'"}));
+
+TEST(ScriptParseTest, AcceptsEveryFormOfEveryVerb) {
+    const std::string script =
+        "wait 0.5\nwait 0\nframes 0\nframes 12\ndump d.json\nquit\n"
+        "key down Left\nkey up Left\nkey tap B\n"
+        "touch down 2 -1.5 3\ntouch move 2 4 5e1\ntouch up 2\ntouch up 2 4 5\n"
+        "mouse down\nmouse up\nmouse down 1 2\nmouse up 1 2\nmouse move 1 2\n"
+        "press MainMenuUI/BtnFriendlyMatch\nscreenshot a.png\n";
+    EXPECT_EQ(ParseScript(script, "s.txt").size(), 20u);
+}
+
+TEST(ScriptParseTest, CommentsAndBlankLinesAreSkippedButCounted) {
+    const auto commands = ParseScript("# set-up\n\nwait 1 # settle\n  frames 2\n", "s.txt");
+    ASSERT_EQ(commands.size(), 2u);
+    EXPECT_EQ(commands[0].verb, "wait");
+    EXPECT_EQ(commands[0].args, std::vector<std::string>{"1"});
+    EXPECT_EQ(commands[0].line, 3);
+    EXPECT_EQ(commands[1].line, 4);
+    try {
+        ParseScript("# one\n\nwait 1\nfrobnicate\n", "s.txt");
+        FAIL();
+    } catch (const UsageError& e) {
+        EXPECT_EQ(std::string(e.what()), "s.txt:4: unknown command 'frobnicate'");
+    }
+}
+
+TEST(ScriptParseTest, OnlyScreenshotsAndPointersNeedTheScreenDrawn) {
+    const std::pair<const char*, bool> cases[] = {
+        {"wait 1\nframes 2\ndump d.json\nkey tap B\nquit\n", false},
+        {"wait 1\nscreenshot a.png\n", true},
+        {"press BtnPause\n", true},
+        {"touch up 1\n", true},
+        {"mouse move 3 4\n", true},
+    };
+    for (const auto& [script, draws] : cases)
+        EXPECT_EQ(NeedsDrawing(ParseScript(script, "s.txt")), draws) << script;
+}
+
+}  // namespace
+}  // namespace Brivo::Kickline::App
