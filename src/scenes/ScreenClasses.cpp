@@ -11,6 +11,7 @@
 #include "ui/MatchUI.h"
 #include "ui/NoInternetConnectionMenuU.h"
 #include "ui/PauseMenuUI.h"
+#include "ui/TeamSelectPanel.h"
 
 namespace Brivo::Kickline::Scenes {
 
@@ -28,7 +29,8 @@ UI::ScreenTypes ScreenClasses() {
                   .Field("ButtonShape", &UI::JoystickButton::ButtonShape)
                   .Build());
     for (auto type : {UI::CoinPanel::Type(), UI::MatchUI::Type(), UI::PauseMenuUI::Type(),
-                      UI::MatchEndMenuUI::Type(), UI::NoInternetConnectionMenuU::Type()})
+                      UI::MatchEndMenuUI::Type(), UI::NoInternetConnectionMenuU::Type(),
+                      UI::TeamSelectPanel::Type()})
         types.Add(std::move(type));
     types.Add(UI::MatchItemsMenuUI::Type());
     types.Add(UI::MatchLoadingMenuUI::Type());

@@ -1,0 +1,60 @@
+#include "ui/TeamSelectPanel.h"
+
+#include <algorithm>
+#include <string>
+
+#include "catalog/Content.h"
+#include "catalog/DataStorage.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Text.h"
+#include "ui/SideDisplay.h"
+
+namespace Brivo::Kickline::UI {
+
+bool TeamSelectPanel::Active() const {
+    return m_DataStorage && (m_DataStorage->MatchType == 0 || m_DataStorage->MatchType == 1);
+}
+
+void TeamSelectPanel::UpdateItem() {
+    if (!Active() || !m_Contents) return;
+    const auto index = static_cast<std::size_t>(std::clamp(TeamNum, 0, kTeams - 1));
+    if (index >= m_Contents->m_Teams.size()) return;
+    const auto& team = m_Contents->m_Teams[index];
+    if (TeamTitle) TeamTitle->text = TeamName(team, m_Texts);
+    if (TeamIcon) TeamIcon->sprite = team.FlagImage;
+}
+
+void TeamSelectPanel::BtnRight() {
+    if (!Active()) return;
+    TeamNum = std::clamp(TeamNum == kTeams - 1 ? 0 : TeamNum + 1, 0, kTeams - 1);
+    UpdateItem();
+}
+
+void TeamSelectPanel::BtnLeft() {
+    if (!Active()) return;
+    TeamNum = std::clamp(TeamNum == 0 ? kTeams - 1 : TeamNum - 1, 0, kTeams - 1);
+    UpdateItem();
+}
+
+void TeamSelectPanel::Start() {
+    if (!Active()) return;
+    TeamNum = 0;
+    UpdateItem();
+}
+
+void TeamSelectPanel::Update() {
+    if (!Active() || !TeamCountText) return;
+    TeamCountText->text = std::to_string(TeamNum + 1) + " / " + std::to_string(kTeams);
+}
+
+ScreenType TeamSelectPanel::Type() {
+    return ScreenTypeOf<TeamSelectPanel>("TeamSelectPanel")
+        .Handler("BtnLeft", &TeamSelectPanel::BtnLeft)
+        .Handler("BtnRight", &TeamSelectPanel::BtnRight)
+        .Field("TeamTitle", &TeamSelectPanel::TeamTitle)
+        .Field("TeamIcon", &TeamSelectPanel::TeamIcon)
+        .Field("TeamCountText", &TeamSelectPanel::TeamCountText)
+        .Build();
+}
+
+}  // namespace Brivo::Kickline::UI
