@@ -7,8 +7,14 @@
 
 #include "catalog/CatalogLoader.h"
 #include "catalog/Content.h"
+#include "platform/core/Context.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneManager.h"
 #include "platform/core/Template.h"
+#include "scenes/ScreenClasses.h"
 #include "scenes/Templates.h"
+#include "ui/kit/ScreenKit.h"
 
 namespace Brivo::Kickline::App {
 namespace {
@@ -54,6 +60,25 @@ std::set<std::string> CheckManifest(const fs::path& assetsDir, std::vector<std::
     return names;
 }
 
+/// Builds every layout of every scene in a scratch scene, as the game would, and collects what
+/// is wrong with each (file and object named).
+void CheckScreens(const fs::path& assetsDir, const std::set<std::string>& sprites,
+                  std::vector<std::string>& problems) {
+    try {
+        UI::ScreenKit kit(UI::Theme::Load(assetsDir / "ui" / "theme.json"),
+                          UI::TextTable::Load(assetsDir, "EN"), Scenes::ScreenClasses(), assetsDir);
+        kit.SetSprites(sprites);
+        kl::Engine engine(kl::Services::ForTests());
+        engine.Scenes().Register("AssetCheck", [&](kl::Scene& scratch) {
+            for (auto& p : kit.Check(scratch))
+                problems.push_back((assetsDir / p).string());
+        });
+        engine.Scenes().LoadNow("AssetCheck");
+    } catch (const std::exception& e) {
+        problems.push_back(e.what());
+    }
+}
+
 }  // namespace
 
 std::vector<std::string> CheckAssets(const fs::path& assetsDir, const fs::path& settingsFile) {
@@ -90,6 +115,8 @@ std::vector<std::string> CheckAssets(const fs::path& assetsDir, const fs::path& 
         for (const auto& f : fs::directory_iterator(assetsDir / "fonts"))
             font |= f.path().extension() == ".ttf" || f.path().extension() == ".otf";
     if (!font) problems.push_back((assetsDir / "fonts").string() + ": no font file");
+
+    CheckScreens(assetsDir, sprites, problems);
 
     if (!settingsFile.empty() && fs::exists(settingsFile)) {
         nlohmann::json settings;

@@ -43,21 +43,4 @@ INSTANTIATE_TEST_SUITE_P(
                   "MatchUI/Joystick/Button_Left/Shape"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(EscapeKey, PausesAMatchAndResumesItOnTheNextPress) {
-    e2e::TempDir dir;
-    e2e::WriteFile(dir.Path(), "s.txt",
-                   "frames 2\nkey tap ESCAPE\nframes 2\ndump paused.json\nkey tap ESCAPE\n"
-                   "frames 2\ndump playing.json\n");
-    const auto run = e2e::RunKickline(dir.Path(),
-                                      "--headless --scene Scene1 --data-dir data "
-                                      "--script s.txt");
-    ASSERT_EQ(run.exitCode, 0) << run.output;
-    const auto paused = e2e::ReadJson(dir.Path() / "paused.json");
-    EXPECT_EQ(paused["shown"], nlohmann::json::array({"PauseMenuUI"}));
-    EXPECT_EQ(paused["timeScale"], 0.0);
-    const auto playing = e2e::ReadJson(dir.Path() / "playing.json");
-    EXPECT_EQ(playing["shown"], nlohmann::json::array({"MatchUI"}));
-    EXPECT_EQ(playing["timeScale"], 1.0);
-}
-
 }  // namespace

@@ -48,9 +48,4 @@ std::filesystem::path WriteFile(const std::filesystem::path& dir, const std::str
     return path;
 }
 
-nlohmann::json ReadJson(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    return nlohmann::json::parse(in);
-}
-
 }  // namespace e2e

@@ -3,8 +3,6 @@
 #include <filesystem>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 namespace e2e {
 
 /// A fresh working folder for one whole-game run, removed afterwards.
@@ -30,6 +28,5 @@ RunResult RunKickline(const std::filesystem::path& dir, const std::string& args)
 /// Writes `text` to dir/name and returns the path.
 std::filesystem::path WriteFile(const std::filesystem::path& dir, const std::string& name,
                                 const std::string& text);
-nlohmann::json ReadJson(const std::filesystem::path& file);
 
 }  // namespace e2e

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "gameplay/Goal.h"
+#include "gameplay/MatchFixture.h"
 #include "gameplay/PitchGeometry.h"
-#include "match/MatchFixture.h"
 #include "platform/physics/Collider2D.h"
 
 namespace {

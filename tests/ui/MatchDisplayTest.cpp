@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+#include <string>
+
 #include "catalog/Content.h"
 #include "catalog/DataStorage.h"
-#include "match/MatchFixture.h"
+#include "gameplay/MatchFixture.h"
 #include "platform/render/Renderer.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/Image.h"
@@ -62,12 +66,24 @@ TEST_F(MatchDisplayTest, PauseButtonPausesTheMatch) {
 TEST_F(MatchDisplayTest, RegistryGivesEveryCanvasTheEventCameraHiddenOnesToo) {
     StartMatch();
     auto& registry = Screens();
-    const auto canvases = registry.GetObject().GetComponentsInChildren<kl::Canvas>(true);
-    ASSERT_EQ(canvases.size(), 3u);
-    for (auto* canvas : canvases)
-        EXPECT_EQ(canvas->camera, registry.m_EventCamera);
-    EXPECT_FALSE(registry.m_PauseMenuUI->ActiveInHierarchy());
-    EXPECT_TRUE(game->Engine().Ctx().log().Contains("3"));
+    // What the registry should have found: the canvases of its own screens, shown or not.
+    std::set<kl::Canvas*> screenCanvases;
+    for (const kl::Object* screen : registry.Screens())
+        if (screen)
+            for (auto* canvas : screen->GetComponentsInChildren<kl::Canvas>(true))
+                screenCanvases.insert(canvas);
+    ASSERT_NE(registry.m_PauseMenuUI, nullptr);
+    ASSERT_FALSE(registry.m_PauseMenuUI->ActiveInHierarchy()) << "a hidden screen is among them";
+    ASSERT_TRUE(screenCanvases.count(registry.m_PauseMenuUI->GetComponent<kl::Canvas>()));
+
+    const auto found = registry.GetObject().GetComponentsInChildren<kl::Canvas>(true);
+    EXPECT_EQ(std::set<kl::Canvas*>(found.begin(), found.end()), screenCanvases)
+        << "every canvas under the registry belongs to one of its screens";
+    for (auto* canvas : screenCanvases)
+        EXPECT_EQ(canvas->camera, registry.m_EventCamera) << canvas->GetObject().Name();
+    const auto& lines = game->Engine().Ctx().log().Lines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), std::to_string(screenCanvases.size())), 1)
+        << "one line with the number of canvases, and nothing else on it";
     EXPECT_EQ(Brivo::Kickline::UI::UIControl::Current(), &registry);
 }
 

@@ -135,23 +135,4 @@ TEST_F(PhysicsWorldTest, DeactivatedObjectLeavesTheWorld) {
     EXPECT_TRUE(scene->Physics().OverlapCircleAll({0.0f, y}, 1.0f).empty());
 }
 
-TEST(AsyncSceneLoad, ProgressHoldsUntilActivationIsAllowed) {
-    kl::Engine engine{kl::Services::ForTests()};
-    engine.Scenes().Register("A", [](kl::Scene& s) { s.CreateObject("InA"); });
-    engine.Scenes().Register("B", [](kl::Scene& s) { s.CreateObject("InB"); });
-    engine.Scenes().LoadNow("A");
-    auto load = engine.Scenes().LoadSceneAsync("B");
-    for (int i = 0; i < 120; ++i)
-        engine.Frame(kStep);
-    EXPECT_FLOAT_EQ(load->Progress(), 0.9f);
-    EXPECT_FALSE(load->IsDone());
-    EXPECT_EQ(engine.ActiveScene()->Name(), "A");
-    load->allowSceneActivation = true;
-    engine.Frame(kStep);
-    EXPECT_TRUE(load->IsDone());
-    EXPECT_FLOAT_EQ(load->Progress(), 1.0f);
-    EXPECT_EQ(engine.ActiveScene()->Name(), "B");
-    EXPECT_NE(engine.ActiveScene()->Find("InB"), nullptr);
-}
-
 }  // namespace

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "match/MatchFixture.h"
+#include "gameplay/MatchFixture.h"
 
 namespace {
 

@@ -1,0 +1,91 @@
+#include "app/AssetCheck.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct LayoutFault {
+    const char* name;
+    const char* from;     // text in the shipped pause layout
+    const char* to;       // what the broken copy says instead
+    const char* file;     // the file broken, which the problem must name
+    const char* object;   // and the object
+    const char* message;  // and what is wrong
+};
+
+/// A copy of the shipped assets with one screen layout (or the scene list) broken.
+class LayoutCheck : public ::testing::TestWithParam<LayoutFault> {
+protected:
+    void SetUp() override {
+        m_Dir = fs::temp_directory_path() /
+                ("kl_layout_check_" +
+                 std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+                 GetParam().name);
+        fs::remove_all(m_Dir);
+        fs::copy(KL_TEST_ASSETS_DIR, m_Dir, fs::copy_options::recursive);
+    }
+    void TearDown() override { fs::remove_all(m_Dir); }
+
+    void Replace(const fs::path& file, const std::string& from, const std::string& to) {
+        std::ifstream in(m_Dir / file);
+        std::stringstream text;
+        text << in.rdbuf();
+        std::string s = text.str();
+        const auto at = s.find(from);
+        ASSERT_NE(at, std::string::npos) << from << " not in " << file;
+        s.replace(at, from.size(), to);
+        std::ofstream(m_Dir / file, std::ios::trunc) << s;
+    }
+
+    fs::path m_Dir;
+};
+
+TEST_P(LayoutCheck, NamesTheFileAndTheObject) {
+    const auto& c = GetParam();
+    Replace(c.file, c.from, c.to);
+    const auto problems = Brivo::Kickline::App::CheckAssets(m_Dir, {});
+    ASSERT_FALSE(problems.empty());
+    bool found = false;
+    for (const auto& p : problems)
+        found |= p.find(c.file) != std::string::npos && p.find(c.object) != std::string::npos &&
+                 p.find(c.message) != std::string::npos;
+    std::string all;
+    for (const auto& p : problems)
+        all += p + "\n";
+    EXPECT_TRUE(found) << all;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, LayoutCheck,
+    ::testing::Values(LayoutFault{"MissingSprite", R"("handler": "BtnResume",)",
+                                  R"("handler": "BtnResume", "icon": "no_such_sprite",)",
+                                  "ui/screens/PauseMenuUI.json", "PauseMenuUI/Panel/BtnResume",
+                                  "sprite 'no_such_sprite'"},
+                      LayoutFault{"UnknownHandler", R"("handler": "BtnRematch")",
+                                  R"("handler": "BtnRematchh")", "ui/screens/PauseMenuUI.json",
+                                  "PauseMenuUI/Panel/BtnRematchh", "no handler 'BtnRematchh'"},
+                      LayoutFault{"UnknownTextKey", R"("text": "pause.exit")",
+                                  R"("text": "pause.leave")", "ui/screens/PauseMenuUI.json",
+                                  "PauseMenuUI/Panel/BtnExit", "text key 'pause.leave'"},
+                      LayoutFault{"RegistryFieldNobodyFills",
+                                  R"("m_PauseMenuUI", "m_MatchEndMenuUI"])",
+                                  R"("m_PauseMenuUI", "m_MatchEndMenuUI", "m_CupMenuUI"])",
+                                  "ui/scenes.json", "Scene1", "no layout fills 'm_CupMenuUI'"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(AssetCheck, ShippedLayoutsAreFine) {
+    const auto problems = Brivo::Kickline::App::CheckAssets(KL_TEST_ASSETS_DIR, {});
+    std::string all;
+    for (const auto& p : problems)
+        all += p + "\n";
+    EXPECT_TRUE(problems.empty()) << all;
+}
+
+}  // namespace

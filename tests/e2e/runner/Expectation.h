@@ -1,0 +1,45 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace e2e {
+
+/// One check on a file the run left in its folder: a value in a JSON file (found by a JSON
+/// pointer) or the text of any other file, or just whether the file is there.
+class Expectation {
+public:
+    /// Reads one entry of a case's "expect" list; throws std::invalid_argument naming what is
+    /// wrong with it.
+    static Expectation FromJson(const nlohmann::json& entry);
+
+    /// Checks against the files in `runDir`: one message per failed check, empty when all hold.
+    std::vector<std::string> Check(const std::filesystem::path& runDir) const;
+    /// "out.json /match/state", for messages.
+    std::string Subject() const;
+
+private:
+    /// The file named by `m_File` (its last part may hold * and ?); several are an error.
+    std::vector<std::filesystem::path> Matches(const std::filesystem::path& runDir) const;
+    std::vector<std::string> CheckValue(const nlohmann::json& value) const;
+
+    std::string m_File;
+    std::optional<nlohmann::json::json_pointer> m_Pointer;  // set: the file is read as JSON
+    bool m_Text = false;                                    // the file is read as text
+    std::optional<bool> m_Exists;
+    std::optional<nlohmann::json> m_Equals;
+    std::optional<nlohmann::json> m_Contains;
+    std::optional<nlohmann::json> m_Excludes;
+    std::optional<std::size_t> m_Size;
+    std::optional<double> m_Min;
+    std::optional<double> m_Max;
+    std::optional<double> m_Near;
+    double m_Tolerance = 1e-3;
+    std::string m_Why;
+};
+
+}  // namespace e2e
