@@ -19,7 +19,8 @@ T ParseNumber(const std::string& option, const std::string& text, T min, T max) 
 }  // namespace
 
 std::string CommandLine::Usage() {
-    return "usage: kickline [--headless] [--scene NAME] [--data-dir DIR] [--assets DIR]\n"
+    return "usage: kickline [--headless] [--scene NAME] [--screen NAME] [--data-dir DIR]\n"
+           "                [--assets DIR]"
            "                [--size WxH] [--seed N] [--script FILE] [--simulate N]\n"
            "                [--seconds S] | --check-assets";
 }
@@ -39,6 +40,9 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         } else if (a == "--scene") {
             c.scene = value();
             if (c.scene.empty()) throw UsageError("empty value for --scene");
+        } else if (a == "--screen") {
+            c.screen = value();
+            if (c.screen.empty()) throw UsageError("empty value for --screen");
         } else if (a == "--data-dir") {
             c.dataDir = value();
         } else if (a == "--assets") {

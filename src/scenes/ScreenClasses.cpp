@@ -5,12 +5,14 @@
 #include "platform/core/Object.h"
 #include "platform/widgets/Image.h"
 #include "ui/CoinPanel.h"
+#include "ui/FreindlyTeamMenuUI.h"
 #include "ui/MatchEndMenuUI.h"
 #include "ui/MatchItemsMenuUI.h"
 #include "ui/MatchLoadingMenuUI.h"
 #include "ui/MatchUI.h"
 #include "ui/NoInternetConnectionMenuU.h"
 #include "ui/PauseMenuUI.h"
+#include "ui/RowData.h"
 #include "ui/TeamSelectPanel.h"
 
 namespace Brivo::Kickline::Scenes {
@@ -32,8 +34,10 @@ UI::ScreenTypes ScreenClasses() {
                       UI::MatchEndMenuUI::Type(), UI::NoInternetConnectionMenuU::Type(),
                       UI::TeamSelectPanel::Type()})
         types.Add(std::move(type));
-    types.Add(UI::MatchItemsMenuUI::Type());
-    types.Add(UI::MatchLoadingMenuUI::Type());
+    // Friendly choice, set-up and loading, and the standings row.
+    for (auto type : {UI::FreindlyTeamMenuUI::Type(), UI::MatchItemsMenuUI::Type(),
+                      UI::MatchLoadingMenuUI::Type(), UI::RowData::Type()})
+        types.Add(std::move(type));
     return types;
 }
 

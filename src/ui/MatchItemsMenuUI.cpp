@@ -44,6 +44,13 @@ const T* At(const std::vector<T>& list, std::int32_t index) {
                : nullptr;
 }
 
+/// The match length as the set-up shows it: "4 Mins", or in Persian the word for minutes (stored
+/// in display order) and then the number.
+std::string MinutesText(std::int32_t minutes, const TextTable& texts) {
+    if (texts.Code() == "FA") return "\uFEEA\uFED8\uFBFF\uFED7\uFEA9  " + std::to_string(minutes);
+    return texts.Format("match_items.minutes", {{"minutes", std::to_string(minutes)}});
+}
+
 void ShowSprite(kl::Image* image, const std::vector<std::string>& sprites, std::size_t index) {
     if (image && index < sprites.size()) image->sprite = sprites[index];
 }
@@ -58,7 +65,8 @@ void MatchItemsMenuUI::OnCreated() {
     // screen set them (they are not stored).
     m_DataStorage->LoadData();
     m_DataStorage->Ball = 0;
-    if (const auto* ball = At(m_Contents->m_Balls, 0); ball && m_Ball) m_Ball->sprite = ball->m_Icon;
+    if (const auto* ball = At(m_Contents->m_Balls, 0); ball && m_Ball)
+        m_Ball->sprite = ball->m_Icon;
     m_DataStorage->Field = 0;
     if (const auto* field = At(m_Contents->m_Fields, 0); field && m_Field)
         m_Field->sprite = field->Icon;
@@ -110,7 +118,8 @@ void MatchItemsMenuUI::DecTime() {
 
 void MatchItemsMenuUI::BtnFirstTeamKit() {
     if (!m_Contents || !m_DataStorage) return;
-    ToggleKit(m_DataStorage->Team1Kit, m_FirstTeamKit, At(m_Contents->m_Teams, m_DataStorage->Team1ID));
+    ToggleKit(m_DataStorage->Team1Kit, m_FirstTeamKit,
+              At(m_Contents->m_Teams, m_DataStorage->Team1ID));
 }
 
 void MatchItemsMenuUI::BtnSecondTeamKit() {
@@ -125,14 +134,29 @@ void MatchItemsMenuUI::BtnBack() {
     if (!ui || !m_DataStorage) return;
     kl::Object* target = nullptr;
     switch (m_DataStorage->MatchType) {
-        case 0: target = ui->m_FriendlyTeamMenuUI; break;
-        case 1: target = ui->m_WorldCup2022GraphMenuUI; break;
-        case 2: target = ui->m_PersianLeagueTableMenuUI; break;
-        case 3: target = ui->m_MainMenuUI; break;
-        case 4: target = ui->m_PremierLeagueTableMenuUI; break;
-        case 5: target = ui->m_LaLigaTableMenuUI; break;
-        default: return;  // no screen led here: stay
+        case 0:
+            target = ui->m_FriendlyTeamMenuUI;
+            break;
+        case 1:
+            target = ui->m_WorldCup2022GraphMenuUI;
+            break;
+        case 2:
+            target = ui->m_PersianLeagueTableMenuUI;
+            break;
+        case 3:
+            target = ui->m_MainMenuUI;
+            break;
+        case 4:
+            target = ui->m_PremierLeagueTableMenuUI;
+            break;
+        case 5:
+            target = ui->m_LaLigaTableMenuUI;
+            break;
+        default:
+            return;  // no screen led here: stay
     }
+    // A league table this scene does not hold would leave nothing shown: stay instead.
+    if (!target) return;
     UIControl::Go(ui->m_MatchItemsMenuUI, target);
 }
 
@@ -165,7 +189,8 @@ void MatchItemsMenuUI::ShowBackgrounds(std::int32_t matchType) {
             ShowSprite(m_BackgroundField, m_FieldBackgrounds, matchType == 4 ? 3 : 4);
             SetShown(m_Cup, false);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -178,8 +203,10 @@ void MatchItemsMenuUI::Refresh() {
     const Team* team1 = At(m_Contents->m_Teams, profile.Team1ID);
     const Team* team2 = At(m_Contents->m_Teams, profile.Team2ID);
 
-    if (profile.Team1Kit == 0 || profile.Team1Kit == 1) TintKit(m_FirstTeamKit, team1, profile.Team1Kit);
-    if (profile.Team2Kit == 0 || profile.Team2Kit == 1) TintKit(m_SecondTeamKit, team2, profile.Team2Kit);
+    if (profile.Team1Kit == 0 || profile.Team1Kit == 1)
+        TintKit(m_FirstTeamKit, team1, profile.Team1Kit);
+    if (profile.Team2Kit == 0 || profile.Team2Kit == 1)
+        TintKit(m_SecondTeamKit, team2, profile.Team2Kit);
 
     ShowBackgrounds(profile.MatchType);
 
@@ -188,9 +215,7 @@ void MatchItemsMenuUI::Refresh() {
     if (team1 && TeamLogos[0]) TeamLogos[0]->sprite = team1->FlagImage;
     if (team2 && TeamLogos[1]) TeamLogos[1]->sprite = team2->FlagImage;
 
-    if (m_MatchTime && m_Texts)
-        m_MatchTime->text = m_Texts->Format("match_items.minutes",
-                                            {{"minutes", std::to_string(profile.MatchMaxTime)}});
+    if (m_MatchTime && m_Texts) m_MatchTime->text = MinutesText(profile.MatchMaxTime, *m_Texts);
 
     if (const auto* ball = At(m_Contents->m_Balls, profile.Ball); ball && m_Ball)
         m_Ball->sprite = ball->m_Icon;

@@ -19,21 +19,30 @@ namespace {
 /// The match scene of each pitch, by pitch index.
 constexpr std::array<const char*, 2> kMatchScenes{"Scene1", "Scene2"};
 
+template <class T>
+const T* At(const std::vector<T>& list, std::int32_t index) {
+    return index >= 0 && static_cast<std::size_t>(index) < list.size()
+               ? &list[static_cast<std::size_t>(index)]
+               : nullptr;
+}
+
 }  // namespace
 
 void MatchLoadingMenuUI::OnCreated() {
     if (!m_Contents || !m_DataStorage) return;
-    const auto& teams = m_Contents->m_Teams;
-    const auto side1 = static_cast<std::size_t>(m_DataStorage->Team1ID);
-    const auto side2 = static_cast<std::size_t>(m_DataStorage->Team2ID);
-    if (side1 < teams.size() && side2 < teams.size()) {
-        ShowSides(TeamLogos[0], TeamLogos[1], {}, *m_Contents, *m_DataStorage, nullptr);
-        if (PlayerTeamTitle) PlayerTeamTitle->text = TeamName(teams[side1], m_Texts);
-        if (OpponentTeamTitle) OpponentTeamTitle->text = TeamName(teams[side2], m_Texts);
-    }
-    const auto field = static_cast<std::size_t>(m_DataStorage->Field);
-    if (field < kMatchScenes.size()) {
-        AsOp = Ctx().scenes().LoadSceneAsync(kMatchScenes[field]);
+    const Catalog::DataStorage& profile = *m_DataStorage;
+    const auto* team1 = At(m_Contents->m_Teams, profile.Team1ID);
+    const auto* team2 = At(m_Contents->m_Teams, profile.Team2ID);
+    if (team1 && TeamLogos[0]) TeamLogos[0]->sprite = team1->FlagImage;
+    if (team2 && TeamLogos[1]) TeamLogos[1]->sprite = team2->FlagImage;
+    if (team1 && PlayerTeamTitle) PlayerTeamTitle->text = TeamName(*team1, m_Texts);
+    if (team2 && OpponentTeamTitle) OpponentTeamTitle->text = TeamName(*team2, m_Texts);
+    if (const auto* field = At(m_Contents->m_Fields, profile.Field); field && m_Background)
+        m_Background->sprite = field->BigImage;
+
+    // Set-up keeps the pitch at 0 or 1; any other value starts no load and the screen stays.
+    if (profile.Field >= 0 && static_cast<std::size_t>(profile.Field) < kMatchScenes.size()) {
+        AsOp = Ctx().scenes().LoadSceneAsync(kMatchScenes[static_cast<std::size_t>(profile.Field)]);
         AsOp->allowSceneActivation = false;
     }
     StartTime = static_cast<float>(Ctx().time().time);
@@ -41,9 +50,10 @@ void MatchLoadingMenuUI::OnCreated() {
 
 void MatchLoadingMenuUI::LateUpdate() {
     if (!AsOp) return;
-    if (Ctx().time().time > StartTime + kMinimumSeconds) AsOp->allowSceneActivation = true;
+    if (Ctx().time().time > static_cast<double>(StartTime + kMinimumSeconds))
+        AsOp->allowSceneActivation = true;
     const float progress = AsOp->Progress();
-    // In float, so a progress of 0.9 reads 90 and not 89.
+    // In float, as the load reports it, so a progress of 0.9 reads 90 and not 89.
     const int percent = static_cast<int>(progress * 100.0f);
     if (LoadingText && m_Texts)
         LoadingText->text =
@@ -62,6 +72,7 @@ ScreenType MatchLoadingMenuUI::Type() {
         .Field("PlayerTeamTitle", &T::PlayerTeamTitle)
         .Field("OpponentTeamTitle", &T::OpponentTeamTitle)
         .Field("m_ProgressBar", &T::m_ProgressBar)
+        .Field("m_Background", &T::m_Background)
         .Build();
 }
 

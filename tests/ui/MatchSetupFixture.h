@@ -43,7 +43,9 @@ protected:
         return *game->Engine().ActiveScene()->FindComponent<Brivo::Kickline::UI::UIControl>();
     }
     Brivo::Kickline::UI::MatchItemsMenuUI& Setup() {
-        return *game->Engine().ActiveScene()->FindComponent<Brivo::Kickline::UI::MatchItemsMenuUI>();
+        return *game->Engine()
+                    .ActiveScene()
+                    ->FindComponent<Brivo::Kickline::UI::MatchItemsMenuUI>();
     }
     Brivo::Kickline::UI::MatchLoadingMenuUI& Loading() {
         return *game->Engine()
@@ -61,7 +63,8 @@ protected:
     }
 
     /// A stand-in for a screen another part of the game provides, put into its registry field.
-    kl::Object& StandIn(kl::Object* Brivo::Kickline::UI::UIControl::*field, const std::string& name) {
+    kl::Object& StandIn(kl::Object* Brivo::Kickline::UI::UIControl::*field,
+                        const std::string& name) {
         kl::Object& o = game->Engine().ActiveScene()->CreateObject(name, &Screens().GetObject());
         o.SetActive(false);
         Screens().*field = &o;
