@@ -20,9 +20,8 @@ T ParseNumber(const std::string& option, const std::string& text, T min, T max) 
 
 std::string CommandLine::Usage() {
     return "usage: kickline [--headless] [--scene NAME] [--screen NAME] [--data-dir DIR]\n"
-           "                [--assets DIR]"
-           "                [--size WxH] [--seed N] [--script FILE] [--simulate N]\n"
-           "                [--seconds S] | --check-assets";
+           "                [--assets DIR] [--size WxH] [--seed N] [--script FILE]\n"
+           "                [--simulate N] [--seconds S] | --check-assets";
 }
 
 CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
