@@ -8,6 +8,7 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
+#include "ui/CatalogEntry.h"
 #include "ui/MenuSound.h"
 #include "ui/SideDisplay.h"
 #include "ui/UIControl.h"
@@ -37,13 +38,6 @@ void ToggleKit(std::int32_t& kit, const kl::Button* swatch, const Team* team) {
     TintKit(swatch, team, kit);
 }
 
-template <class T>
-const T* At(const std::vector<T>& list, std::int32_t index) {
-    return index >= 0 && static_cast<std::size_t>(index) < list.size()
-               ? &list[static_cast<std::size_t>(index)]
-               : nullptr;
-}
-
 /// The match length as the set-up shows it: "4 Mins", or in Persian the word for minutes (stored
 /// in display order) and then the number.
 std::string MinutesText(std::int32_t minutes, const TextTable& texts) {
@@ -59,16 +53,16 @@ void ShowSprite(kl::Image* image, const std::vector<std::string>& sprites, std::
 
 void MatchItemsMenuUI::OnCreated() {
     if (!m_Contents || !m_DataStorage) return;
-    TintKit(m_FirstTeamKit, At(m_Contents->m_Teams, m_DataStorage->Team1ID), 0);
-    TintKit(m_SecondTeamKit, At(m_Contents->m_Teams, m_DataStorage->Team2ID), 0);
+    TintKit(m_FirstTeamKit, EntryAt(m_Contents->m_Teams, m_DataStorage->Team1ID), 0);
+    TintKit(m_SecondTeamKit, EntryAt(m_Contents->m_Teams, m_DataStorage->Team2ID), 0);
     // The kits come back as last saved; the sides and the match type stay as the previous
     // screen set them (they are not stored).
     m_DataStorage->LoadData();
     m_DataStorage->Ball = 0;
-    if (const auto* ball = At(m_Contents->m_Balls, 0); ball && m_Ball)
+    if (const auto* ball = EntryAt(m_Contents->m_Balls, 0); ball && m_Ball)
         m_Ball->sprite = ball->m_Icon;
     m_DataStorage->Field = 0;
-    if (const auto* field = At(m_Contents->m_Fields, 0); field && m_Field)
+    if (const auto* field = EntryAt(m_Contents->m_Fields, 0); field && m_Field)
         m_Field->sprite = field->Icon;
     // The buttons live in this screen's own subtree, so they never outlive it.
     const auto attach = [this](kl::Button* button, void (MatchItemsMenuUI::*handler)()) {
@@ -119,13 +113,13 @@ void MatchItemsMenuUI::DecTime() {
 void MatchItemsMenuUI::BtnFirstTeamKit() {
     if (!m_Contents || !m_DataStorage) return;
     ToggleKit(m_DataStorage->Team1Kit, m_FirstTeamKit,
-              At(m_Contents->m_Teams, m_DataStorage->Team1ID));
+              EntryAt(m_Contents->m_Teams, m_DataStorage->Team1ID));
 }
 
 void MatchItemsMenuUI::BtnSecondTeamKit() {
     if (!m_Contents || !m_DataStorage) return;
     ToggleKit(m_DataStorage->Team2Kit, m_SecondTeamKit,
-              At(m_Contents->m_Teams, m_DataStorage->Team2ID));
+              EntryAt(m_Contents->m_Teams, m_DataStorage->Team2ID));
 }
 
 void MatchItemsMenuUI::BtnBack() {
@@ -200,8 +194,8 @@ void MatchItemsMenuUI::LateUpdate() {
 
 void MatchItemsMenuUI::Refresh() {
     const Catalog::DataStorage& profile = *m_DataStorage;
-    const Team* team1 = At(m_Contents->m_Teams, profile.Team1ID);
-    const Team* team2 = At(m_Contents->m_Teams, profile.Team2ID);
+    const Team* team1 = EntryAt(m_Contents->m_Teams, profile.Team1ID);
+    const Team* team2 = EntryAt(m_Contents->m_Teams, profile.Team2ID);
 
     if (profile.Team1Kit == 0 || profile.Team1Kit == 1)
         TintKit(m_FirstTeamKit, team1, profile.Team1Kit);
@@ -217,9 +211,9 @@ void MatchItemsMenuUI::Refresh() {
 
     if (m_MatchTime && m_Texts) m_MatchTime->text = MinutesText(profile.MatchMaxTime, *m_Texts);
 
-    if (const auto* ball = At(m_Contents->m_Balls, profile.Ball); ball && m_Ball)
+    if (const auto* ball = EntryAt(m_Contents->m_Balls, profile.Ball); ball && m_Ball)
         m_Ball->sprite = ball->m_Icon;
-    if (const auto* field = At(m_Contents->m_Fields, profile.Field); field && m_Field)
+    if (const auto* field = EntryAt(m_Contents->m_Fields, profile.Field); field && m_Field)
         m_Field->sprite = field->Icon;
 
     SetShown(m_PreBall, profile.Ball != 0);

@@ -10,6 +10,7 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
+#include "ui/CatalogEntry.h"
 #include "ui/SideDisplay.h"
 #include "ui/kit/TextTable.h"
 
@@ -19,25 +20,18 @@ namespace {
 /// The match scene of each pitch, by pitch index.
 constexpr std::array<const char*, 2> kMatchScenes{"Scene1", "Scene2"};
 
-template <class T>
-const T* At(const std::vector<T>& list, std::int32_t index) {
-    return index >= 0 && static_cast<std::size_t>(index) < list.size()
-               ? &list[static_cast<std::size_t>(index)]
-               : nullptr;
-}
-
 }  // namespace
 
 void MatchLoadingMenuUI::OnCreated() {
     if (!m_Contents || !m_DataStorage) return;
     const Catalog::DataStorage& profile = *m_DataStorage;
-    const auto* team1 = At(m_Contents->m_Teams, profile.Team1ID);
-    const auto* team2 = At(m_Contents->m_Teams, profile.Team2ID);
+    const auto* team1 = EntryAt(m_Contents->m_Teams, profile.Team1ID);
+    const auto* team2 = EntryAt(m_Contents->m_Teams, profile.Team2ID);
     if (team1 && TeamLogos[0]) TeamLogos[0]->sprite = team1->FlagImage;
     if (team2 && TeamLogos[1]) TeamLogos[1]->sprite = team2->FlagImage;
     if (team1 && PlayerTeamTitle) PlayerTeamTitle->text = TeamName(*team1, m_Texts);
     if (team2 && OpponentTeamTitle) OpponentTeamTitle->text = TeamName(*team2, m_Texts);
-    if (const auto* field = At(m_Contents->m_Fields, profile.Field); field && m_Background)
+    if (const auto* field = EntryAt(m_Contents->m_Fields, profile.Field); field && m_Background)
         m_Background->sprite = field->BigImage;
 
     // Set-up keeps the pitch at 0 or 1; any other value starts no load and the screen stays.
