@@ -15,6 +15,8 @@
 #include "app/MatchSimulator.h"
 #include "app/Presenter.h"
 #include "app/Script.h"
+#include "platform/audio/MixerAudio.h"
+#include "platform/audio/SilentAudio.h"
 #include "platform/core/Context.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -52,7 +54,21 @@ Run MakeServices(const CommandLine& cl, const fs::path& assets, bool draw) {
     const fs::path dataDir =
         cl.dataDir.empty() ? kl::DataDirectory::Default(GameNames::kDataDirectory) : cl.dataDir;
     s.store = std::make_unique<kl::SettingsStore>(dataDir, s.log.get());
+    // A second running copy on the same profile plays on but never saves over the first.
+    if (!s.store->TakeDirectoryLock())
+        std::cerr << "kickline: another copy of the game is using " << dataDir.string()
+                  << "; this one will not save its progress\n";
     s.input = std::make_unique<kl::Input>();
+    if (cl.simulate) {
+        s.audio = std::make_unique<kl::SilentAudio>();
+    } else {
+        // Headless runs mix through SDL's dummy driver: the same sound code, heard nowhere.
+        kl::MixerAudio::Options a;
+        a.soundsDir = assets / "sounds";
+        a.log = s.log.get();
+        a.output = cl.headless ? kl::MixerAudio::Output::Dummy : kl::MixerAudio::Output::System;
+        s.audio = kl::MixerAudio::OpenOrSilent(a);
+    }
     if (draw) {
         kl::SdlRenderer::Options o;
         o.mode = cl.headless ? kl::SdlRenderer::Mode::Offscreen : kl::SdlRenderer::Mode::Window;

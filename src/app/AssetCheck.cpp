@@ -1,17 +1,30 @@
 #include "app/AssetCheck.h"
 
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
 #include <fstream>
+#include <memory>
+#include <optional>
 #include <set>
+#include <type_traits>
+#include <variant>
 
 #include <nlohmann/json.hpp>
 
 #include "catalog/CatalogLoader.h"
 #include "catalog/Content.h"
+#include "catalog/DataStorage.h"
+#include "catalog/StoredChoices.h"
+#include "platform/audio/MixerAudio.h"
 #include "platform/core/Context.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Template.h"
+#include "platform/store/SettingsStore.h"
+#include "scenes/SceneSounds.h"
 #include "scenes/ScreenClasses.h"
 #include "scenes/Templates.h"
 #include "ui/kit/ScreenKit.h"
@@ -53,11 +66,41 @@ std::set<std::string> CheckManifest(const fs::path& assetsDir, std::vector<std::
         if (!entry.contains("ppu") || !entry["ppu"].is_number() || entry["ppu"].get<double>() <= 0)
             problems.push_back(where + ": needs a positive \"ppu\"");
         const fs::path picture = assetsDir / entry["file"].get<std::string>();
-        if (!fs::is_regular_file(picture))
+        if (!fs::is_regular_file(picture)) {
             problems.push_back(where + ": picture " + picture.string() + " is missing");
+        } else {
+            // Decoded as the game decodes it: a text file named .png must not pass.
+            const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> pixels(
+                IMG_Load(picture.c_str()), &SDL_FreeSurface);
+            if (!pixels)
+                problems.push_back(where + ": picture " + picture.string() +
+                                   " cannot be decoded (" + IMG_GetError() + ")");
+        }
         names.insert(name);
     }
     return names;
+}
+
+/// Every clip a scene's gallery or music player names is decoded the way the game decodes it,
+/// on SDL's dummy driver so nothing is heard; the mixer's log lines name the files.
+void CheckSounds(const fs::path& assetsDir, std::vector<std::string>& problems) {
+    kl::Log log([&problems](std::string_view line) { problems.emplace_back(line); });
+    log.SetKeepLines(false);
+    kl::MixerAudio::Options options;
+    options.soundsDir = assetsDir / "sounds";
+    options.log = &log;
+    options.output = kl::MixerAudio::Output::Dummy;
+    try {
+        kl::MixerAudio audio(options);
+        for (const auto& scene : Scenes::AllSceneSounds()) {
+            for (const auto& clip : scene.effects)
+                audio.LoadEffect(clip);
+            for (const auto& clip : scene.music)
+                audio.LoadMusic(clip);
+        }
+    } catch (const std::exception& e) {
+        problems.push_back(options.soundsDir.string() + ": cannot be checked: " + e.what());
+    }
 }
 
 /// Builds every layout of every scene in a scratch scene, as the game would, and collects what
@@ -86,8 +129,9 @@ std::vector<std::string> CheckAssets(const fs::path& assetsDir, const fs::path& 
     const std::set<std::string> sprites = CheckManifest(assetsDir, problems);
 
     const fs::path catalogFile = assetsDir / "catalog.json";
+    std::optional<Catalog::Content> catalogue;
     try {
-        Catalog::Content content = Catalog::LoadCatalog(catalogFile);
+        Catalog::Content& content = catalogue.emplace(Catalog::LoadCatalog(catalogFile));
         kl::TemplateLibrary library;
         Scenes::RegisterTemplates(library, content);
         for (const auto& m : Catalog::ResolveTemplates(content, library))
@@ -111,17 +155,51 @@ std::vector<std::string> CheckAssets(const fs::path& assetsDir, const fs::path& 
     }
 
     bool font = false;
+    const bool ttfHere = TTF_WasInit() == 0 && TTF_Init() == 0;
+    const bool ttf = TTF_WasInit() > 0;
     if (fs::is_directory(assetsDir / "fonts"))
-        for (const auto& f : fs::directory_iterator(assetsDir / "fonts"))
-            font |= f.path().extension() == ".ttf" || f.path().extension() == ".otf";
+        for (const auto& f : fs::directory_iterator(assetsDir / "fonts")) {
+            if (f.path().extension() != ".ttf" && f.path().extension() != ".otf") continue;
+            font = true;
+            if (!ttf) continue;
+            // Opened as the game opens it: a file that is no font must not pass.
+            const std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)> opened(
+                TTF_OpenFont(f.path().c_str(), 24), &TTF_CloseFont);
+            if (!opened)
+                problems.push_back(f.path().string() + ": cannot be opened as a font (" +
+                                   TTF_GetError() + ")");
+        }
+    if (ttfHere) TTF_Quit();
     if (!font) problems.push_back((assetsDir / "fonts").string() + ": no font file");
+    CheckSounds(assetsDir, problems);
 
     CheckScreens(assetsDir, sprites, problems);
 
     if (!settingsFile.empty() && fs::exists(settingsFile)) {
-        nlohmann::json settings;
-        if (ParseFile(settingsFile, settings, problems) && !settings.is_object())
-            problems.push_back(settingsFile.string() + ": must be an object of keys");
+        // The same reading the game makes, so both agree on which keys are bad.
+        const auto reading = kl::SettingsStore::Read(settingsFile);
+        if (!reading.unusable.empty())
+            problems.push_back(settingsFile.string() + ": cannot be used (" + reading.unusable +
+                               ")");
+        for (const auto& line : reading.ignored)
+            problems.push_back(settingsFile.string() + ": " + line);
+        // The choices the game would put back to their defaults.
+        if (catalogue && reading.unusable.empty()) {
+            kl::SettingsStore store;
+            for (const auto& [key, value] : reading.values)
+                std::visit(
+                    [&store, &k = key](const auto& v) {
+                        if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::string>)
+                            store.SetString(k, v);
+                        else
+                            store.SetInt(k, v);
+                    },
+                    value);
+            Catalog::DataStorage profile(&store, nullptr);
+            profile.LoadData();
+            for (const auto& bad : Catalog::FindBadChoices(profile, *catalogue))
+                problems.push_back(settingsFile.string() + ": " + bad.Line());
+        }
     }
     return problems;
 }

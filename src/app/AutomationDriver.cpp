@@ -55,10 +55,12 @@ std::string AutomationDriver::Execute(const ScriptCommand& c) {
     return verb->run(*this, c.args);
 }
 
-void AutomationDriver::WriteDump(const std::filesystem::path& file) {
+std::string AutomationDriver::WriteDump(const std::filesystem::path& file) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out << m_Game.Dump().dump(2) << '\n';
-    if (!out) throw std::runtime_error("cannot write dump " + file.string());
+    out.close();
+    if (!out) return "cannot write " + file.string();
+    return {};
 }
 
 }  // namespace Brivo::Kickline::App

@@ -47,8 +47,8 @@ public:
     void RunFrames(long long count);
     /// Queues an input change for the next frame (or `delay` frames later).
     void Queue(std::function<void(kl::Input&)> action, int delay = 0);
-    /// Writes the state dump to `file`; throws when it cannot be written.
-    void WriteDump(const std::filesystem::path& file);
+    /// Writes the state dump to `file`; the problem when it cannot be written, else empty.
+    std::string WriteDump(const std::filesystem::path& file);
     /// Ends the run after the current command.
     void Stop() { m_Quit = true; }
     const Hooks& GetHooks() const { return m_Hooks; }

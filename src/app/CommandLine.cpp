@@ -1,19 +1,51 @@
 #include "app/CommandLine.h"
 
 #include <charconv>
+#include <cmath>
 #include <limits>
+#include <sstream>
+#include <type_traits>
 
 namespace Brivo::Kickline::App {
 namespace {
+
+// A frame bigger than 4K costs seconds and gigabytes to draw; nobody plays at that size.
+constexpr long long kMaxPixels = 3840LL * 2160LL;
 
 template <class T>
 T ParseNumber(const std::string& option, const std::string& text, T min, T max) {
     T value{};
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (ec != std::errc() || ptr != end || value < min || value > max)
-        throw UsageError("bad value '" + text + "' for " + option);
+    bool ok = ec == std::errc() && ptr == end;
+    if constexpr (std::is_floating_point_v<T>) ok = ok && std::isfinite(value);
+    if (!ok || value < min || value > max) {
+        std::ostringstream range;
+        range << min << " to " << max;
+        throw UsageError("bad value '" + text + "' for " + option + " (a number from " +
+                         range.str() + ")");
+    }
     return value;
+}
+
+void ParseSize(const std::string& v, int& width, int& height) {
+    const std::string bad = "bad value '" + v + "' for --size";
+    const auto x = v.find('x');
+    int w = 0;
+    int h = 0;
+    const auto whole = [](const std::string& s, int& out) {
+        auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+        return !s.empty() && ec == std::errc() && ptr == s.data() + s.size();
+    };
+    if (x == std::string::npos || !whole(v.substr(0, x), w) || !whole(v.substr(x + 1), h))
+        throw UsageError(bad + " (WIDTHxHEIGHT in pixels, e.g. 1280x720)");
+    if (w < 64 || h < 64 || w > 16384 || h > 16384)
+        throw UsageError(bad + " (each side from 64 to 16384 pixels)");
+    if (static_cast<long long>(w) * h > kMaxPixels)
+        throw UsageError(bad + " (at most " + std::to_string(kMaxPixels) +
+                         " pixels in all, e.g. 3840x2160)");
+    width = w;
+    height = h;
 }
 
 }  // namespace
@@ -47,11 +79,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         } else if (a == "--assets") {
             c.assetsDir = value();
         } else if (a == "--size") {
-            const std::string& v = value();
-            const auto x = v.find('x');
-            if (x == std::string::npos) throw UsageError("bad value '" + v + "' for --size");
-            c.width = ParseNumber<int>("--size", v.substr(0, x), 64, 16384);
-            c.height = ParseNumber<int>("--size", v.substr(x + 1), 64, 16384);
+            ParseSize(value(), c.width, c.height);
         } else if (a == "--seed") {
             c.seed = ParseNumber<std::uint32_t>("--seed", value(), 0,
                                                 std::numeric_limits<std::uint32_t>::max());

@@ -36,12 +36,17 @@ KicklineGame::KicklineGame(kl::Services services, Options options) : m_Options(s
     m_Profile = std::make_unique<Catalog::DataStorage>();
     m_Profile->m_Store = &ctx.store();
     m_Profile->m_Device = &ctx.device();
+    m_Profile->m_Contents = m_Content.get();
+    m_Profile->m_Log = &ctx.log();
     // The profile asset's own values for the transient match sides, so a match scene started
     // on its own shows a real pairing (the 2022 final); the menus overwrite them.
     m_Profile->Team1ID = 8;
     m_Profile->Team2ID = 12;
     m_League = std::make_unique<Catalog::LeagueControl>();
     m_League->m_Store = &ctx.store();
+    m_League->m_Random = &ctx.random();
+    m_League->m_Log = &ctx.log();
+    m_League->m_Scenes = &ctx.scenes();
     m_League->m_DataStorage = m_Profile.get();
     m_League->m_Contents = m_Content.get();
     // The start-up load; the main menu's loader repeats it whenever that scene starts.

@@ -30,6 +30,24 @@ void CollectShown(kl::Object& o, std::vector<kl::Object*>& out) {
         CollectShown(*child, out);
 }
 
+void CollectAll(kl::Object& o, std::vector<kl::Object*>& out) {
+    out.push_back(&o);
+    for (auto* child : o.Children())
+        CollectAll(*child, out);
+}
+
+// " (it is hidden: <path>)" when a hidden object answers to `path`, so a script's author
+// knows the name is right and the screen is not showing.
+std::string HiddenNote(kl::Scene& scene, const std::string& path) {
+    std::vector<kl::Object*> all;
+    for (auto* root : scene.Roots())
+        CollectAll(*root, all);
+    for (auto* o : all)
+        if (!o->ActiveInHierarchy() && EndsWithSegments(o->Path(), path))
+            return " (it is hidden: " + o->Path() + ")";
+    return {};
+}
+
 std::string Candidates(const std::vector<kl::Object*>& objects) {
     std::string list;
     for (const auto* o : objects)
@@ -61,7 +79,8 @@ kl::Object* Resolve(kl::Scene& scene, const std::string& path, std::string& erro
         for (auto* o : shown)
             if (o->Name() == screen) CollectShown(*o, within);
         if (within.empty()) {
-            error = "no shown screen '" + screen + "' for '" + path + "'";
+            error =
+                "no shown screen '" + screen + "' for '" + path + "'" + HiddenNote(scene, screen);
             return nullptr;
         }
         for (auto* o : within)
@@ -76,7 +95,7 @@ kl::Object* Resolve(kl::Scene& scene, const std::string& path, std::string& erro
         }
     }
     if (found.size() == 1) return found.front();
-    error = found.empty() ? "no shown object '" + path + "'"
+    error = found.empty() ? "no shown object '" + path + "'" + HiddenNote(scene, path)
                           : "'" + path + "' is ambiguous: " + Candidates(found);
     return nullptr;
 }

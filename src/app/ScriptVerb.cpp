@@ -17,6 +17,7 @@ using Kind = ScriptArg::Kind;
 
 constexpr ScriptArg kWord{Kind::Word};
 constexpr ScriptArg kCount{Kind::Count};
+constexpr ScriptArg kId{Kind::Id};
 constexpr ScriptArg kSeconds{Kind::Seconds};
 constexpr ScriptArg kCoordinate{Kind::Coordinate};
 constexpr ScriptArg OneOf(std::string_view words) {
@@ -29,6 +30,12 @@ bool Parses(const std::string& s, T& value) {
     auto [p, ec] = std::from_chars(s.data(), end, value);
     return ec == std::errc() && p == end;
 }
+
+// Limits the driver can act on: a frame count that fits, a wait that ends, a point that is a
+// float, a touch id that is an int.
+constexpr long long kMaxFrames = 100'000'000;
+constexpr double kMaxSeconds = 1e6;
+constexpr double kMaxCoordinate = 1e6;
 
 bool IsChoice(std::string_view choices, std::string_view word) {
     while (!choices.empty()) {
@@ -48,11 +55,15 @@ bool FitsShape(const ScriptArg& arg, const std::string& s) {
             return IsChoice(arg.choices, s);
         case Kind::Count: {
             long long n = 0;
+            return Parses(s, n) && n >= 0 && n <= kMaxFrames;
+        }
+        case Kind::Id: {
+            int n = 0;
             return Parses(s, n) && n >= 0;
         }
         case Kind::Seconds: {
             double d = 0;
-            return Parses(s, d) && d >= 0;
+            return Parses(s, d) && std::isfinite(d) && d >= 0 && d <= kMaxSeconds;
         }
         case Kind::Word:
         case Kind::Coordinate:
@@ -76,8 +87,7 @@ std::string Frames(AutomationDriver& d, const Args& a) {
 }
 
 std::string Dump(AutomationDriver& d, const Args& a) {
-    d.WriteDump(a[0]);
-    return {};
+    return d.WriteDump(a[0]);
 }
 
 std::string Quit(AutomationDriver& d, const Args&) {
@@ -149,16 +159,16 @@ std::string Press(AutomationDriver& d, const Args& a) {
 
 std::span<const ScriptVerb> ScriptVerb::All() {
     static const ScriptVerb verbs[] = {
-        {"wait", {{kSeconds}}, "wait needs SECONDS", false, &Wait},
-        {"frames", {{kCount}}, "frames needs a count", false, &Frames},
+        {"wait", {{kSeconds}}, "wait needs SECONDS (0 to 1000000)", false, &Wait},
+        {"frames", {{kCount}}, "frames needs a count (0 to 100000000)", false, &Frames},
         {"dump", {{kWord}}, "dump needs one argument", false, &Dump},
         {"quit", {{}}, "quit takes no argument", false, &Quit},
         {"key", {{OneOf("down|up|tap"), kWord}}, "key needs down|up|tap KEYNAME", false, &Key},
         {"touch",
-         {{OneOf("down|move"), kCount, kCoordinate, kCoordinate},
-          {OneOf("up"), kCount},
-          {OneOf("up"), kCount, kCoordinate, kCoordinate}},
-         "touch needs down|move|up ID X Y",
+         {{OneOf("down|move"), kId, kCoordinate, kCoordinate},
+          {OneOf("up"), kId},
+          {OneOf("up"), kId, kCoordinate, kCoordinate}},
+         "touch needs down|move|up ID X Y (ID a whole number from 0)",
          true,
          &Touch},
         {"mouse",
@@ -190,8 +200,9 @@ std::string ScriptVerb::Check(const std::vector<std::string>& args) const {
         if (!fits) continue;
         for (std::size_t i = 0; i < args.size(); ++i) {
             double d = 0;
-            if (form[i].kind == Kind::Coordinate && !Parses(args[i], d))
-                return "bad coordinate '" + args[i] + "'";
+            if (form[i].kind == Kind::Coordinate &&
+                (!Parses(args[i], d) || !std::isfinite(d) || std::abs(d) > kMaxCoordinate))
+                return "bad coordinate '" + args[i] + "' (a number from -1000000 to 1000000)";
         }
         return {};
     }

@@ -15,6 +15,7 @@ struct ScriptArg {
         Word,        ///< any word
         Choice,      ///< one of `choices`
         Count,       ///< a whole number, 0 or more
+        Id,          ///< a whole number from 0 that fits an int (a touch id)
         Seconds,     ///< a number, 0 or more
         Coordinate,  ///< any number; a line of the right shape with a bad one names it
     };

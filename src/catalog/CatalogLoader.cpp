@@ -326,6 +326,8 @@ Content ParseCatalog(const json& root, const std::string& source) {
 
 Content LoadCatalog(const std::filesystem::path& file) {
     const std::string source = file.string();
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) Fail(source, "", "is a directory, not a file");
     std::ifstream in(file, std::ios::binary);
     if (!in) Fail(source, "", "cannot open file");
     std::ostringstream text;
@@ -334,7 +336,8 @@ Content LoadCatalog(const std::filesystem::path& file) {
     json root;
     try {
         root = json::parse(text.str());
-    } catch (const json::parse_error& error) {
+    } catch (const json::exception& error) {
+        // Parse errors and numbers too big for a double (1e400) alike.
         Fail(source, "", std::string("invalid JSON: ") + error.what());
     }
     return ParseCatalog(root, source);

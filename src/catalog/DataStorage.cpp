@@ -4,6 +4,7 @@
 #include <variant>
 
 #include "catalog/ProfileFields.h"
+#include "catalog/StoredChoices.h"
 #include "platform/device/Device.h"
 #include "platform/store/SettingsStore.h"
 
@@ -35,6 +36,7 @@ void DataStorage::LoadData() {
             },
             f.member);
     }
+    if (m_Contents) RepairChoices(*this, *m_Contents, m_Log);
 }
 
 void DataStorage::SaveData() {

@@ -7,9 +7,12 @@
 namespace kl {
 class SettingsStore;
 class Device;
+class Log;
 }  // namespace kl
 
 namespace Brivo::Kickline::Catalog {
+
+struct Content;
 
 /// The saved profile: one shared instance for the whole run through which menus, match and
 /// tournament exchange choices and progress. Which fields are stored, and under which settings
@@ -69,12 +72,17 @@ public:
     /// The engine services this asset reaches; set by the application. Not profile data.
     kl::SettingsStore* m_Store = nullptr;
     kl::Device* m_Device = nullptr;
+    /// When set, every load checks the stored choices (ball, pitch, kits) against this
+    /// catalogue and puts a bad one back to its default, logged to `m_Log`.
+    const Content* m_Contents = nullptr;
+    kl::Log* m_Log = nullptr;
 
     /// Entries of each availability list after a load.
     static constexpr std::size_t kUnlockEntries = 2;
 
     /// Replaces every stored field with its value in the store; transient fields stay. Both
-    /// availability lists end as `kUnlockEntries` entries, all true.
+    /// availability lists end as `kUnlockEntries` entries, all true. A stored choice the
+    /// catalogue cannot honour falls back to 0 (see `m_Contents`).
     void LoadData();
     /// Writes every stored field, then asks the store to write itself to the device.
     void SaveData();

@@ -13,6 +13,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "presentation/SoundGallery.h"
 
 namespace Brivo::Kickline::Gameplay {
 namespace {
@@ -49,6 +50,7 @@ void GameControl::Start() {
     // Set-up keeps the ball index in range; the controller trusts it.
     const auto& prefab = m_Content->m_Balls[static_cast<std::size_t>(m_DataStorage->Ball)].m_Prefab;
     GetScene().Instantiate(*prefab, PitchGeometry::kBallRestart);
+    SoundGallery::PlaySound("Whistle");
 }
 
 void GameControl::Update() {
@@ -68,6 +70,7 @@ void GameControl::Update() {
     if (MatchTime < 0.0f) {
         MatchTime = 0.0f;
         m_GameState = kStateOver;
+        SoundGallery::PlaySound("Whistle");
         SetControlEnabled(false);
         if (m_Screens) {
             SetShown(m_Screens->MatchDisplay(), false);
@@ -87,6 +90,7 @@ kl::Routine GameControl::Co_HandleGoal(std::int32_t goalNum) {
         m_PlayersScore[1] += 1;
     else
         m_PlayersScore[0] += 1;
+    SoundGallery::PlaySound("Cheer");
     if (CameraControl::m_Main.Get()) CameraControl::m_Main.Get()->ZoomShakeTimer = 1.0f;
     if (Ball::m_Main.Get()) Ball::m_Main.Get()->CreateGoalParticle();
     SetControlEnabled(false);
@@ -116,6 +120,7 @@ kl::Routine GameControl::Co_HandleGoal(std::int32_t goalNum) {
     SetControlEnabled(true);
     const int r = Ctx().random().Range(0, 2);
     if (ballBody) ballBody->SetVelocity({r == 0 ? kKickOffSpeed : -kKickOffSpeed, 0.0f});
+    SoundGallery::PlaySound("Whistle");
     m_GameState = kStatePlaying;
     co_await kl::NextFrame{};
 }

@@ -19,6 +19,7 @@
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "presentation/SoundGallery.h"
 
 namespace Brivo::Kickline::Gameplay {
 namespace {
@@ -239,6 +240,7 @@ kl::Routine Player::Co_HandlShot() {
             body->SetVelocity(StrikeVelocity({at.x, at.y}, m_AttackDir, m_ShotType));
         }
         ball->CreateHitParticle();
+        SoundGallery::PlaySound("Kick");
     }
     co_await kl::WaitSeconds{kRecovery};
 

@@ -6,6 +6,7 @@
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
 #include "scenes/SceneScreens.h"
+#include "scenes/SceneSounds.h"
 
 namespace Brivo::Kickline::Scenes {
 
@@ -15,6 +16,7 @@ void BuildMainMenuScene(kl::Scene& scene, const GameData& data) {
     cameraObject.SetLocalPosition(Gameplay::PitchGeometry::kCameraSpot);
     auto& camera = cameraObject.AddComponent<kl::Camera>();
     camera.orthographicSize = Gameplay::PitchGeometry::kCameraSize;
+    BuildSceneSound(scene, MainMenuSounds());
 
     kl::Object& loaderObject = scene.CreateObject("DataStorageLoader");
     auto& loader = loaderObject.AddComponent<Catalog::DataStorageLoader>();

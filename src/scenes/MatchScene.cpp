@@ -19,6 +19,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "scenes/PhysicsTuning.h"
+#include "scenes/SceneSounds.h"
 #include "ui/UIControl.h"
 
 namespace Brivo::Kickline::Scenes {
@@ -135,6 +136,7 @@ void BuildMatchScene(kl::Scene& scene, const GameData& data, const MatchSceneOpt
     camera.minVisibleWidth = 2.0f * (Pitch::kGoalBack + 2.0f);
     camera.background = {0.18f, 0.52f, 0.2f, 1.0f};
     cameraObject.AddComponent<Gameplay::CameraControl>();
+    BuildSceneSound(scene, MatchSounds());
 
     BuildPitch(scene, options.look);
     // The screens (and the pad in them) come before the characters, so the pad's buttons are

@@ -3,12 +3,18 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "platform/core/Random.h"
+
 namespace kl {
+class Log;
+class SceneManager;
 class SettingsStore;
-}
+}  // namespace kl
 
 namespace Brivo::Kickline::Catalog {
 
@@ -26,6 +32,10 @@ public:
     static constexpr std::size_t kTeams2Count = 8;
     static constexpr std::size_t kTeams3Count = 4;
     static constexpr std::size_t kTeams4Count = 2;
+    /// Team ids 0 to 31 take part in the draw.
+    static constexpr std::int32_t kCupTeamCount = 32;
+    /// The stage after the final: the cup has been played out.
+    static constexpr std::int32_t kLevelDone = 4;
 
     /// The four lists with 16 entries each and `Matches` with 28, all 0.
     LeagueControl();
@@ -45,22 +55,46 @@ public:
     DataStorage* m_DataStorage = nullptr;           ///< the saved profile
     std::vector<std::int32_t> Matches;              ///< not read by any operation
 
-    /// The settings store, set by the application; without one Load/Save do nothing.
+    /// The engine services this asset reaches, set by the application; each may be null.
+    /// Without a store Load/Save do nothing; without the engine's generator the draws use a
+    /// generator of this asset's own (seeded with 1); without a log nothing is written; without
+    /// the scene manager no scene is requested.
     kl::SettingsStore* m_Store = nullptr;
+    kl::Random* m_Random = nullptr;
+    kl::Log* m_Log = nullptr;
+    kl::SceneManager* m_Scenes = nullptr;
 
     /// Reads the flag, the level, the player's team and entries 0..15, 0..7, 0..3 and 0..1 of
-    /// the four lists (a list shorter than that is first grown with zeros).
+    /// the four lists (a list shorter than that is first grown with zeros). A stored cup holding
+    /// a value no cup can hold (a level outside 0..4, a team outside 0..31) is dropped: one log
+    /// line names the key and its value, and the state is what an empty store gives.
     void LoadData();
     /// Writes the same keys in the same order, then asks the store to write itself.
     void SaveData();
 
+    /// A new cup for `WorldCup2022_PlayerTeamID`: level 0, the drawn last 16 with the player's
+    /// team at entry 0, the later stages all 0.
     void CreateWorldCup2022();
+    /// The player's team and its opponent in the current stage (-1 when it is not in it).
     void CalculateNextMatch_WorldCup2022();
+    /// Records a result, [player's goals, opponent's goals]; a loss ends the cup.
     void HandleMatchEnd_WorldCup2022(const std::array<std::int32_t, 2>& scores);
+    /// Draws the list of the stage `WorldCup2022_Level` names (1..3) from the stage before.
     void CalculateNextLevel_WorldCup2022();
 
     /// "WorldCup2022_Teams<stage>-<index>", stage 1..4.
     static std::string TeamsKey(int stage, std::size_t index);
+
+private:
+    kl::Random& Rng() { return m_Random ? *m_Random : m_OwnRandom; }
+    void WriteLog(const std::string& line) const;
+    /// The list of stage 1..4 (last 16 .. final) and its entry count.
+    std::vector<std::int32_t>& StageList(std::int32_t stage);
+    static std::size_t StageCount(std::int32_t stage);
+    /// The first loaded value that no cup can hold, as its key and value.
+    std::optional<std::pair<std::string, std::int32_t>> FindBadValue();
+
+    kl::Random m_OwnRandom{1};
 };
 
 }  // namespace Brivo::Kickline::Catalog

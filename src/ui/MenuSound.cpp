@@ -1,7 +1,11 @@
 #include "ui/MenuSound.h"
 
+#include "presentation/SoundGallery.h"
+
 namespace Brivo::Kickline::UI {
 
-void PlayMenuSound(const std::string& /*name*/) {}
+void PlayMenuSound(const std::string& name) {
+    SoundGallery::PlaySound(name);
+}
 
 }  // namespace Brivo::Kickline::UI

@@ -90,12 +90,60 @@ INSTANTIATE_TEST_SUITE_P(
                     "a button names the handler it calls"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A picture or font file that exists but is not one must be reported, not only a missing one.
+TEST(AssetCheck, PicturesAreDecodedAndFontsOpened) {
+    const fs::path dir = fs::temp_directory_path() / "kl_asset_check_decode";
+    fs::remove_all(dir);
+    fs::copy(KL_TEST_ASSETS_DIR, dir, fs::copy_options::recursive);
+    std::ofstream(dir / "sprites" / "coin.png", std::ios::trunc) << "this is text, not a PNG";
+    std::ofstream(dir / "fonts" / "Broken.ttf") << "not a font either";
+    const auto problems = Brivo::Kickline::App::CheckAssets(dir, {});
+    std::string all;
+    for (const auto& p : problems)
+        all += p + "\n";
+    EXPECT_NE(all.find("coin.png cannot be decoded"), std::string::npos) << all;
+    EXPECT_NE(all.find("Broken.ttf: cannot be opened as a font"), std::string::npos) << all;
+    fs::remove_all(dir);
+}
+
 TEST(AssetCheck, ShippedLayoutsAreFine) {
     const auto problems = Brivo::Kickline::App::CheckAssets(KL_TEST_ASSETS_DIR, {});
     std::string all;
     for (const auto& p : problems)
         all += p + "\n";
     EXPECT_TRUE(problems.empty()) << all;
+}
+
+}  // namespace
+
+namespace {
+
+// The check reads a profile as the game does: a bad key is named, a good file passes.
+TEST(AssetCheck, ProfileKeysAreJudgedAsTheGameJudgesThem) {
+    const fs::path dir = fs::temp_directory_path() / "kl_asset_check_profile";
+    fs::create_directories(dir);
+    const struct {
+        const char* text;
+        const char* problem;  // empty: none
+    } cases[] = {
+        {R"({"Coin": 1.5, "Ball": 1})", R"("Coin" holds 1.5)"},
+        {R"({"Coin": 15, "Ball": 1})", ""},
+        {R"({"Coin": )", "cannot be used"},
+        {R"({"Ball": 2})", "Ball = 2"},
+        {R"({"Team2Kit": -1})", "Team2Kit = -1"},
+    };
+    for (const auto& c : cases) {
+        std::ofstream(dir / "settings.json", std::ios::trunc) << c.text;
+        const auto problems =
+            Brivo::Kickline::App::CheckAssets(KL_TEST_ASSETS_DIR, dir / "settings.json");
+        if (!*c.problem) {
+            EXPECT_TRUE(problems.empty()) << c.text << ": " << problems.front();
+        } else {
+            ASSERT_EQ(problems.size(), 1u) << c.text;
+            EXPECT_NE(problems[0].find(c.problem), std::string::npos) << problems[0];
+        }
+    }
+    fs::remove_all(dir);
 }
 
 }  // namespace

@@ -28,25 +28,29 @@ TEST_P(ScriptRejects, NamingTheFileTheLineAndTheProblem) {
 INSTANTIATE_TEST_SUITE_P(
     Lines, ScriptRejects,
     ::testing::Values(
-        BadLine{"jump now", "unknown command 'jump'"}, BadLine{"wait", "wait needs SECONDS"},
-        BadLine{"wait soon", "wait needs SECONDS"}, BadLine{"wait -1", "wait needs SECONDS"},
-        BadLine{"wait 1 2", "wait needs SECONDS"}, BadLine{"frames 1.5", "frames needs a count"},
-        BadLine{"frames -3", "frames needs a count"}, BadLine{"dump", "dump needs one argument"},
+        BadLine{"jump now", "unknown command 'jump'"},
+        BadLine{"wait", "wait needs SECONDS (0 to 1000000)"},
+        BadLine{"wait soon", "wait needs SECONDS (0 to 1000000)"},
+        BadLine{"wait -1", "wait needs SECONDS (0 to 1000000)"},
+        BadLine{"wait 1 2", "wait needs SECONDS (0 to 1000000)"},
+        BadLine{"frames 1.5", "frames needs a count (0 to 100000000)"},
+        BadLine{"frames -3", "frames needs a count (0 to 100000000)"},
+        BadLine{"dump", "dump needs one argument"},
         BadLine{"screenshot a.png b.png", "screenshot needs one argument"},
         BadLine{"press", "press needs one argument"}, BadLine{"quit now", "quit takes no argument"},
         BadLine{"key press A", "key needs down|up|tap KEYNAME"},
         BadLine{"key down", "key needs down|up|tap KEYNAME"},
-        BadLine{"touch down 1 5", "touch needs down|move|up ID X Y"},
-        BadLine{"touch up 1 5", "touch needs down|move|up ID X Y"},
-        BadLine{"touch down x 5 5", "touch needs down|move|up ID X Y"},
-        BadLine{"touch tap 1 5 5", "touch needs down|move|up ID X Y"},
-        BadLine{"touch move 1 5 y", "bad coordinate 'y'"},
-        BadLine{"touch up 1 q 2", "bad coordinate 'q'"},
+        BadLine{"touch down 1 5", "touch needs down|move|up ID X Y (ID a whole number from 0)"},
+        BadLine{"touch up 1 5", "touch needs down|move|up ID X Y (ID a whole number from 0)"},
+        BadLine{"touch down x 5 5", "touch needs down|move|up ID X Y (ID a whole number from 0)"},
+        BadLine{"touch tap 1 5 5", "touch needs down|move|up ID X Y (ID a whole number from 0)"},
+        BadLine{"touch move 1 5 y", "bad coordinate 'y' (a number from -1000000 to 1000000)"},
+        BadLine{"touch up 1 q 2", "bad coordinate 'q' (a number from -1000000 to 1000000)"},
         BadLine{"mouse", "mouse needs down|up|move X Y"},
         BadLine{"mouse move 5", "mouse needs down|up|move X Y"},
         BadLine{"mouse move", "mouse needs down|up|move X Y"},
         BadLine{"mouse click", "mouse needs down|up|move X Y"},
-        BadLine{"mouse down 1 z", "bad coordinate 'z'"}));
+        BadLine{"mouse down 1 z", "bad coordinate 'z' (a number from -1000000 to 1000000)"}));
 
 TEST(ScriptParseTest, AcceptsEveryFormOfEveryVerb) {
     const std::string script =

@@ -122,6 +122,18 @@ TEST_F(CatalogFileTest, BadJsonNamesTheFileAndTheParseError) {
     EXPECT_NE(message.find("parse error"), std::string::npos) << message;
 }
 
+TEST_F(CatalogFileTest, NumberTooBigForAnyTypeNamesTheFile) {
+    const auto file = Write(std::string(R"({"m_Teams": [{"GroupNum": 1e400}]})"));
+    const std::string message = ErrorOf(file);
+    EXPECT_EQ(message.rfind(file.string() + ": invalid JSON: ", 0), 0u) << message;
+}
+
+TEST_F(CatalogFileTest, DirectoryInPlaceOfTheFileIsSaidToBeOne) {
+    const auto dir = m_Dir / "catalog.json";
+    std::filesystem::create_directories(dir);
+    EXPECT_EQ(ErrorOf(dir), dir.string() + ": is a directory, not a file");
+}
+
 struct BrokenCase {
     const char* name;
     std::function<void(json&)> breakIt;

@@ -36,7 +36,20 @@ INSTANTIATE_TEST_SUITE_P(
         BadInvocation{"UnknownCommand", "--script s.txt", "wait 1\njump now\n", "s.txt:2"},
         BadInvocation{"BadWait", "--script s.txt", "wait soon\n", "s.txt:1"},
         BadInvocation{"MissingScript", "--script none.txt", nullptr, "none.txt"},
-        BadInvocation{"UnknownKey", "--script s.txt", "key tap NoSuchKey\n", "NoSuchKey"}),
+        BadInvocation{"UnknownKey", "--script s.txt", "key tap NoSuchKey\n", "NoSuchKey"},
+        BadInvocation{"SecondsNotANumber", "--seconds nan", nullptr, "'nan' for --seconds"},
+        BadInvocation{"SecondsForever", "--seconds inf", nullptr, "'inf' for --seconds"},
+        BadInvocation{"SizeWithoutHeight", "--size 100x", nullptr, "'100x' for --size (WIDTHx"},
+        BadInvocation{"SizeTooManyPixels", "--size 16384x16384", nullptr, "at most 8294400"},
+        BadInvocation{"SizeTooSmall", "--size 10x10", nullptr, "64 to 16384"},
+        BadInvocation{"WaitForever", "--script s.txt", "wait inf\n", "s.txt:1"},
+        BadInvocation{"WaitNotANumber", "--script s.txt", "frames 1\nwait nan\n", "s.txt:2"},
+        BadInvocation{"TouchIdPastInt", "--script s.txt", "touch down 99999999999 10 10\n",
+                      "s.txt:1"},
+        BadInvocation{"CoordinatePastFloat", "--script s.txt", "mouse move 1e39 10\n", "1e39"},
+        BadInvocation{"FramesPastTheLimit", "--script s.txt", "frames 99999999999999\n", "s.txt:1"},
+        BadInvocation{"DumpNowhere", "--script s.txt", "frames 1\ndump no/such/dir/d.json\n",
+                      "line 2"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(HeadlessRun, AssetCheckPassesOnTheShippedAssets) {

@@ -67,14 +67,15 @@ TEST_F(LeagueControlTest, SavedFlagIsTrueExactlyWhenStoredAsOne) {
 }
 
 TEST_F(LeagueControlTest, SaveThenLoadRoundTripsTheTournament) {
-    // The shape the draw leaves: lists of exactly 16, 8, 4 and 2 entries.
+    // The shape the draw leaves: lists of exactly 16, 8, 4 and 2 entries; every entry a
+    // different team, so a key written to the wrong entry shows.
     league.HaveSavedWorldCup2022 = true;
     league.WorldCup2022_Level = 2;
     league.WorldCup2022_PlayerTeamID = 5;
-    league.WorldCup2022_Teams1 = Sequence(16, 100);
-    league.WorldCup2022_Teams2 = Sequence(8, 200);
-    league.WorldCup2022_Teams3 = Sequence(4, 300);
-    league.WorldCup2022_Teams4 = Sequence(2, 400);
+    league.WorldCup2022_Teams1 = Sequence(16, 0);
+    league.WorldCup2022_Teams2 = Sequence(8, 16);
+    league.WorldCup2022_Teams3 = Sequence(4, 24);
+    league.WorldCup2022_Teams4 = Sequence(2, 28);
     league.WorldCup2022_TeamID2 = 17;  // transient
     league.WorldCup2022_Eliminated = true;
 
@@ -85,11 +86,11 @@ TEST_F(LeagueControlTest, SaveThenLoadRoundTripsTheTournament) {
     EXPECT_EQ(store.GetInt("HaveSavedWorldCup2022"), 1);
     EXPECT_EQ(store.GetInt("WorldCup2022_Level"), 2);
     EXPECT_EQ(store.GetInt("WorldCup2022_PlayerTeamID"), 5);
-    EXPECT_EQ(store.GetInt("WorldCup2022_Teams1-0"), 100);
-    EXPECT_EQ(store.GetInt("WorldCup2022_Teams1-15"), 115);
-    EXPECT_EQ(store.GetInt("WorldCup2022_Teams2-7"), 207);
-    EXPECT_EQ(store.GetInt("WorldCup2022_Teams3-3"), 303);
-    EXPECT_EQ(store.GetInt("WorldCup2022_Teams4-1"), 401);
+    EXPECT_EQ(store.GetInt("WorldCup2022_Teams1-0"), 0);
+    EXPECT_EQ(store.GetInt("WorldCup2022_Teams1-15"), 15);
+    EXPECT_EQ(store.GetInt("WorldCup2022_Teams2-7"), 23);
+    EXPECT_EQ(store.GetInt("WorldCup2022_Teams3-3"), 27);
+    EXPECT_EQ(store.GetInt("WorldCup2022_Teams4-1"), 29);
     EXPECT_FALSE(store.HasKey("WorldCup2022_Teams4-2"));
 
     LeagueControl loaded{&store};
@@ -97,12 +98,12 @@ TEST_F(LeagueControlTest, SaveThenLoadRoundTripsTheTournament) {
     EXPECT_TRUE(loaded.HaveSavedWorldCup2022);
     EXPECT_EQ(loaded.WorldCup2022_Level, 2);
     EXPECT_EQ(loaded.WorldCup2022_PlayerTeamID, 5);
-    EXPECT_EQ(loaded.WorldCup2022_Teams1, Sequence(16, 100));
+    EXPECT_EQ(loaded.WorldCup2022_Teams1, Sequence(16, 0));
     EXPECT_EQ(std::vector<std::int32_t>(loaded.WorldCup2022_Teams2.begin(),
                                         loaded.WorldCup2022_Teams2.begin() + 8),
-              Sequence(8, 200));
-    EXPECT_EQ(loaded.WorldCup2022_Teams3[3], 303);
-    EXPECT_EQ(loaded.WorldCup2022_Teams4[1], 401);
+              Sequence(8, 16));
+    EXPECT_EQ(loaded.WorldCup2022_Teams3[3], 27);
+    EXPECT_EQ(loaded.WorldCup2022_Teams4[1], 29);
     EXPECT_FALSE(loaded.WorldCup2022_Eliminated);
 }
 

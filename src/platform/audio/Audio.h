@@ -4,13 +4,28 @@
 
 namespace kl {
 
-/// Sound output: one-shot clips at a pitch, one music source, a master volume.
+/// Sound output: one-shot clips at a pitch, one music stream, a master volume. A clip is named
+/// by its file's stem in the sounds folder ("Click" is `sounds/Click.ogg`); effects and music
+/// are loaded separately because they are decoded differently (whole, or streamed).
 class Audio {
 public:
     virtual ~Audio() = default;
+
+    /// Loads the effect once; later calls answer from the first. False when it cannot be loaded,
+    /// which the first attempt reports with one log line naming the file.
+    virtual bool LoadEffect(const std::string& clip) = 0;
+    /// The same for a music clip.
+    virtual bool LoadMusic(const std::string& clip) = 0;
+
+    /// Plays an effect once, loading it first if needed; effects overlap. Pitch 1 is normal,
+    /// 2 an octave up (and twice as fast).
     virtual void PlayOneShot(const std::string& clip, float pitch = 1.0f) = 0;
-    virtual void PlayMusic(const std::string& clip) = 0;
+    /// Starts `clip` from its beginning on the music stream, replacing what played there.
+    virtual void PlayMusic(const std::string& clip, bool loop = true) = 0;
     virtual void StopMusic() = 0;
+    virtual bool MusicPlaying() const = 0;
+
+    /// 0 silent to 1 full (clamped), for effects and music alike.
     virtual void SetMasterVolume(float volume) = 0;
     virtual float MasterVolume() const = 0;
 };

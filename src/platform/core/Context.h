@@ -30,7 +30,8 @@ struct Services {
     Services(Services&&) noexcept;
     Services& operator=(Services&&) noexcept;
     ~Services();
-    /// Silent log, seeded random, test device, memory store, input; no renderer or audio.
+    /// Silent log, seeded random, test device, memory store, input, a `RecordingAudio`; no
+    /// renderer.
     static Services ForTests(unsigned seed = 1);
 };
 

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/audio/Audio.h"
+#include "platform/audio/RecordingAudio.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
@@ -28,6 +29,7 @@ Services Services::ForTests(unsigned seed) {
     s.device = std::make_unique<TestDevice>();
     s.store = std::make_unique<SettingsStore>();
     s.input = std::make_unique<Input>();
+    s.audio = std::make_unique<RecordingAudio>();
     return s;
 }
 

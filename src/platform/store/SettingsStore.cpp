@@ -1,6 +1,8 @@
 #include "platform/store/SettingsStore.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -57,68 +59,6 @@ std::optional<std::string> ReadAll(const fs::path& path, std::string& reason) {
     return bytes;
 }
 
-// A flat object of int32 and string values, or nothing with `reason` set.
-std::optional<Values> Parse(const std::string& text, std::string& reason) {
-    // Nested containers are never valid here; dropping them while parsing keeps deep or wide junk
-    // from building a tree in memory.
-    bool nested = false;
-    bool topArray = false;
-    const Json::parser_callback_t flatOnly = [&](int depth, Json::parse_event_t event, Json&) {
-        const bool opens =
-            event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start;
-        if (!opens || (depth == 0 && event == Json::parse_event_t::object_start)) return true;
-        if (depth == 0) {
-            topArray = true;
-        } else {
-            nested = true;
-        }
-        return false;
-    };
-    Json doc;
-    try {
-        doc = Json::parse(text, flatOnly);
-    } catch (const Json::parse_error& e) {
-        reason = "not valid JSON at byte " + std::to_string(e.byte);
-        return std::nullopt;
-    } catch (const Json::exception&) {
-        reason = "not valid JSON";
-        return std::nullopt;
-    }
-    if (topArray || !doc.is_object()) {
-        reason = "not a JSON object";
-        return std::nullopt;
-    }
-    if (nested) {
-        reason = "holds a nested value";
-        return std::nullopt;
-    }
-    constexpr auto kMax = std::numeric_limits<std::int32_t>::max();
-    constexpr auto kMin = std::numeric_limits<std::int32_t>::min();
-    Values values;
-    for (const auto& [key, value] : doc.items()) {
-        if (value.is_string()) {
-            values[key] = value.get<std::string>();
-            continue;
-        }
-        // Non-negative integers parse as unsigned; check them as such so huge ones cannot wrap.
-        bool fits = false;
-        if (value.is_number_unsigned()) {
-            fits = value.get<std::uint64_t>() <= static_cast<std::uint64_t>(kMax);
-        } else if (value.is_number_integer()) {
-            const auto v = value.get<std::int64_t>();
-            fits = v >= kMin && v <= kMax;
-        }
-        if (!fits) {
-            // Quoted as JSON so a key holding a line break still logs on one line.
-            reason = "value of " + Json(key).dump(-1, ' ', false, Json::error_handler_t::replace) +
-                     " is not a 32-bit integer or a string";
-            return std::nullopt;
-        }
-        values[key] = static_cast<std::int32_t>(value.get<std::int64_t>());
-    }
-    return values;
-}
-
 std::string UtcStamp() {
     const std::time_t now = std::time(nullptr);
     std::tm utc{};
@@ -134,7 +74,7 @@ bool Taken(const fs::path& path) {
 }
 
 // Keeps an unusable file for the player or a bug report instead of overwriting it on next Save.
-void SetAside(const fs::path& file, const std::string& reason, Log* log) {
+void SetAside(const fs::path& file, const std::string& reason, const std::string& then, Log* log) {
     const std::string base = file.string() + ".bad-" + UtcStamp();
     fs::path backup = base;
     for (int n = 1; Taken(backup); ++n)
@@ -142,10 +82,10 @@ void SetAside(const fs::path& file, const std::string& reason, Log* log) {
     const std::string head = "settings: " + file.string() + " cannot be used (" + reason + ")";
     if (std::rename(file.c_str(), backup.c_str()) != 0) {
         Write(log, head + " and cannot be moved aside to " + backup.string() + " (" +
-                       std::strerror(errno) + "); left in place; starting empty");
+                       std::strerror(errno) + "); left in place; " + then);
         return;
     }
-    Write(log, head + "; moved aside to " + backup.string() + "; starting empty");
+    Write(log, head + "; moved aside to " + backup.string() + "; " + then);
 }
 
 // Makes the rename itself durable; some file systems cannot sync a directory, which is harmless.
@@ -156,7 +96,109 @@ void SyncDirectory(const fs::path& dir) {
     ::close(fd);
 }
 
+std::string Quoted(const std::string& key) {
+    // As JSON, so a key holding a line break still logs on one line.
+    return Json(key).dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+// Writes all of `text` to `fd`, retrying short writes.
+bool WriteAllTo(int fd, const std::string& text) {
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+constexpr const char* kTempInfix = ".tmp-";
+
 }  // namespace
+
+class SettingsStore::DirectoryLock {
+public:
+    explicit DirectoryLock(int fd) : m_Fd(fd) {}
+    ~DirectoryLock() { ::close(m_Fd); }  // closing releases the lock
+    DirectoryLock(const DirectoryLock&) = delete;
+    DirectoryLock& operator=(const DirectoryLock&) = delete;
+
+private:
+    int m_Fd;
+};
+
+SettingsStore::Reading SettingsStore::ParseText(const std::string& text) {
+    Reading r;
+    // A nested container is never a valid value; dropping it while parsing keeps deep or wide
+    // junk from building a tree in memory, and its key is ignored like any wrongly typed one.
+    bool topArray = false;
+    std::string lastKey;
+    std::string lastIgnored;
+    const Json::parser_callback_t flatOnly = [&](int depth, Json::parse_event_t event,
+                                                 Json& parsed) {
+        if (event == Json::parse_event_t::key && depth == 1) {
+            lastKey = parsed.is_string() ? parsed.get<std::string>() : std::string();
+            return true;
+        }
+        const bool opens =
+            event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start;
+        if (!opens || (depth == 0 && event == Json::parse_event_t::object_start)) return true;
+        if (depth == 0) {
+            topArray = true;
+        } else if (depth == 1 && lastKey != lastIgnored) {
+            lastIgnored = lastKey;
+            r.ignored.push_back(Quoted(lastKey) + " holds a list or an object, not a 32-bit " +
+                                "integer or a string");
+        }
+        return false;
+    };
+    Json doc;
+    try {
+        doc = Json::parse(text, flatOnly);
+    } catch (const Json::parse_error& e) {
+        return Reading{{}, {}, "not valid JSON at byte " + std::to_string(e.byte)};
+    } catch (const Json::exception&) {
+        return Reading{{}, {}, "not valid JSON"};
+    }
+    if (topArray || !doc.is_object()) return Reading{{}, {}, "not a JSON object"};
+    constexpr auto kMax = std::numeric_limits<std::int32_t>::max();
+    constexpr auto kMin = std::numeric_limits<std::int32_t>::min();
+    for (const auto& [key, value] : doc.items()) {
+        if (value.is_discarded()) continue;  // a nested value, already noted
+        if (value.is_string()) {
+            r.values[key] = value.get<std::string>();
+            continue;
+        }
+        // Non-negative integers parse as unsigned; check them as such so huge ones cannot wrap.
+        bool fits = false;
+        if (value.is_number_unsigned()) {
+            fits = value.get<std::uint64_t>() <= static_cast<std::uint64_t>(kMax);
+        } else if (value.is_number_integer()) {
+            const auto v = value.get<std::int64_t>();
+            fits = v >= kMin && v <= kMax;
+        }
+        if (!fits) {
+            std::string shown = value.dump(-1, ' ', false, Json::error_handler_t::replace);
+            if (shown.size() > 40) shown = shown.substr(0, 40) + "...";
+            r.ignored.push_back(Quoted(key) + " holds " + shown +
+                                ", not a 32-bit integer or a string");
+            continue;
+        }
+        r.values[key] = static_cast<std::int32_t>(value.get<std::int64_t>());
+    }
+    return r;
+}
+
+SettingsStore::Reading SettingsStore::Read(const std::filesystem::path& file) {
+    if (!Taken(file)) return {};
+    std::string reason;
+    const auto bytes = ReadAll(file, reason);
+    if (!bytes) return Reading{{}, {}, reason};
+    return ParseText(*bytes);
+}
 
 SettingsStore::SettingsStore(std::filesystem::path dataDir, Log* log)
     : m_File(dataDir / "settings.json"), m_Log(log) {
@@ -199,11 +241,14 @@ bool SettingsStore::Save() {
         Write(m_Log, "settings: cannot save " + m_File.string() + ": " + what);
         return false;
     };
+    if (m_ReadOnly) return fail("another running copy of the game holds its data directory");
     const fs::path dir = m_File.parent_path();
     if (!dir.empty()) {
         std::error_code ec;
-        fs::create_directories(dir, ec);
+        const bool created = fs::create_directories(dir, ec);
         if (ec) return fail("cannot create " + dir.string() + " (" + ec.message() + ")");
+        // A new directory's own entry must be durable too.
+        if (created) SyncDirectory(dir.parent_path());
     }
 
     Json doc = Json::object();
@@ -217,25 +262,38 @@ bool SettingsStore::Save() {
         return fail("it would be larger than " + std::to_string(kMaxFileBytes) + " bytes");
     }
 
-    const fs::path tmp = m_File.string() + ".tmp";
-    FileHandle file(std::fopen(tmp.c_str(), "wb"), &CloseFile);
-    if (!file) return fail("cannot open " + tmp.string() + " (" + std::strerror(errno) + ")");
-    bool written = std::fwrite(text.data(), 1, text.size(), file.get()) == text.size() &&
-                   std::fflush(file.get()) == 0 && ::fsync(::fileno(file.get())) == 0;
+    // A name of this save's own, created exclusively: two writers never share a temporary
+    // file, and a link planted at a predictable name is never followed.
+    std::string tmpName = m_File.string() + kTempInfix + "XXXXXX";
+    const int fd = ::mkstemp(tmpName.data());
+    if (fd < 0) {
+        return fail("cannot create a temporary file next to it (" +
+                    std::string(std::strerror(errno)) + ")");
+    }
+    ::fchmod(fd, 0644);
+    bool written = WriteAllTo(fd, text) && ::fsync(fd) == 0;
     int error = errno;
     // Closing can report a deferred write error, so its result counts too.
-    if (std::fclose(file.release()) != 0 && written) {
+    if (::close(fd) != 0 && written) {
         written = false;
         error = errno;
     }
     if (!written) {
-        std::remove(tmp.c_str());
-        return fail("cannot write " + tmp.string() + " (" + std::strerror(error) + ")");
+        std::remove(tmpName.c_str());
+        return fail("cannot write " + tmpName + " (" + std::strerror(error) + ")");
     }
-    if (std::rename(tmp.c_str(), m_File.c_str()) != 0) {
+    // The file being replaced becomes the previous generation (best effort: a file system
+    // without hard links just keeps no previous generation).
+    const fs::path prev = m_File.string() + ".prev";
+    std::error_code ec;
+    if (fs::symlink_status(m_File, ec).type() == fs::file_type::regular) {
+        ::unlink(prev.c_str());
+        ::link(m_File.c_str(), prev.c_str());
+    }
+    if (std::rename(tmpName.c_str(), m_File.c_str()) != 0) {
         error = errno;
-        std::remove(tmp.c_str());
-        return fail("cannot replace it with " + tmp.string() + " (" + std::strerror(error) + ")");
+        std::remove(tmpName.c_str());
+        return fail("cannot replace it with " + tmpName + " (" + std::strerror(error) + ")");
     }
     SyncDirectory(dir);
     return true;
@@ -244,15 +302,53 @@ bool SettingsStore::Save() {
 void SettingsStore::Load() {
     if (m_File.empty()) return;
     m_Values.clear();
-    if (!Taken(m_File)) return;
-    std::string reason;
-    if (const auto bytes = ReadAll(m_File, reason)) {
-        if (auto values = Parse(*bytes, reason)) {
-            m_Values = std::move(*values);
-            return;
-        }
+    Reading reading = Read(m_File);
+    if (!reading.unusable.empty()) {
+        const fs::path prev = m_File.string() + ".prev";
+        Reading previous = Read(prev);
+        const bool usePrevious = Taken(prev) && previous.unusable.empty();
+        SetAside(m_File, reading.unusable,
+                 usePrevious ? "starting from the previous save " + prev.string()
+                             : std::string("starting empty"),
+                 m_Log);
+        if (!usePrevious) return;
+        reading = std::move(previous);
     }
-    SetAside(m_File, reason, m_Log);
+    for (const auto& line : reading.ignored)
+        Write(m_Log, "settings: " + m_File.string() + ": " + line + "; ignored");
+    m_Values = std::move(reading.values);
+}
+
+bool SettingsStore::TakeDirectoryLock() {
+    if (m_File.empty() || m_Lock) return true;
+    const fs::path dir = m_File.parent_path().empty() ? fs::path(".") : m_File.parent_path();
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    const fs::path lockFile = dir / "settings.lock";
+    const int fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (fd < 0) {
+        // Without a lock file the store still works; saving reports its own errors.
+        Write(m_Log, "settings: cannot lock " + lockFile.string() + " (" + std::strerror(errno) +
+                         "); going on without the lock");
+        return true;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        m_ReadOnly = true;
+        Write(m_Log, "settings: " + dir.string() +
+                         " is in use by another running copy of the game; this copy will not "
+                         "save its progress");
+        return false;
+    }
+    m_Lock = std::make_shared<DirectoryLock>(fd);
+    // Only the lock holder may remove them: another copy's save could be in flight.
+    const std::string prefix = m_File.filename().string() + kTempInfix;
+    for (const auto& entry : fs::directory_iterator(dir, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(prefix, 0) == 0 || name == m_File.filename().string() + ".tmp")
+            fs::remove(entry.path(), ec);
+    }
+    return true;
 }
 
 }  // namespace kl

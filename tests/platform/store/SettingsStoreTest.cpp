@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <fstream>
 #include <functional>
@@ -15,6 +16,7 @@
 #include <random>
 #include <regex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/core/Log.h"
@@ -141,7 +143,8 @@ TEST_F(SettingsStoreTest, MissingFileReadsEmptyAndSaveCreatesTheDirectory) {
     store.SetInt("Coin", 1);
     ASSERT_TRUE(store.Save());
     ASSERT_TRUE(store.Save());
-    EXPECT_EQ(Listing(dir), std::vector<std::string>{"settings.json"}) << "no .tmp left behind";
+    EXPECT_EQ(Listing(dir), (std::vector<std::string>{"settings.json", "settings.json.prev"}))
+        << "no temporary file left behind; the second save keeps the first as the previous one";
     EXPECT_EQ(store.SaveCount(), 2);
 }
 
@@ -247,19 +250,134 @@ INSTANTIATE_TEST_SUITE_P(
         CorruptCase{"WhitespaceOnly", " \n\t"}, CorruptCase{"JunkBytes", "\x00\xff\xfe\x01junk"s},
         CorruptCase{"TrailingGarbage", R"({"Coin": 1} x)"}, CorruptCase{"TopLevelArray", "[1, 2]"},
         CorruptCase{"TopLevelString", R"("Coin")"}, CorruptCase{"TopLevelNumber", "7"},
-        CorruptCase{"Float", R"({"Coin": 2.5})"}, CorruptCase{"Exponent", R"({"Coin": 1e2})"},
-        CorruptCase{"Bool", R"({"Coin": true})"}, CorruptCase{"Null", R"({"Coin": null})"},
-        CorruptCase{"ArrayValue", R"({"Coin": []})"}, CorruptCase{"ObjectValue", R"({"Coin": {}})"},
-        CorruptCase{"WayOutOfRange", R"({"Coin": 99999999999})"},
-        CorruptCase{"JustAboveInt32", R"({"Coin": 2147483648})"},
-        CorruptCase{"JustBelowInt32", R"({"Coin": -2147483649})"},
-        CorruptCase{"LargestUnsigned", R"({"Coin": 18446744073709551615})"},
-        CorruptCase{"BadValueAfterGoodOnes", R"({"a": 1, "b": "x", "c": false})"},
+        CorruptCase{"NumberOverflow", R"({"Coin": 1e400})"},
         CorruptCase{"InvalidUtf8", "{\"Coin\": \"\xff\xfe\"}"}, CorruptCase{"DeepArray", Deep()},
         CorruptCase{"DeepValue", "{\"Coin\": " + Deep()},
         CorruptCase{"LargerThanTheCap",
                     "{\"Coin\": \"" + std::string(kl::SettingsStore::kMaxFileBytes, 'x') + "\"}"}),
     [](const ::testing::TestParamInfo<CorruptCase>& info) { return info.param.name; });
+
+struct BadKeyCase {
+    const char* name;
+    const char* value;  // JSON text stored under "Coin"
+};
+
+class BadKeyTest : public SettingsStoreTest, public ::testing::WithParamInterface<BadKeyCase> {};
+
+// One wrongly typed value must not cost the player every other key.
+TEST_P(BadKeyTest, IsIgnoredWithOneLineAndTheOtherKeysLoad) {
+    WriteBytes(File(),
+               std::string(R"({"Ball": 1, "Coin": )") + GetParam().value + R"(, "Name": "Ali"})");
+    const kl::SettingsStore store(m_Dir, &m_Log);
+    EXPECT_FALSE(store.HasKey("Coin"));
+    EXPECT_EQ(store.GetInt("Ball"), 1);
+    EXPECT_EQ(store.GetString("Name"), "Ali");
+    EXPECT_TRUE(Backups().empty()) << "a file that parses is not set aside";
+    ASSERT_EQ(m_Log.Lines().size(), 1u) << m_Log.Lines().back();
+    EXPECT_NE(m_Log.Lines()[0].find("\"Coin\""), std::string::npos) << m_Log.Lines()[0];
+    EXPECT_TRUE(Mentions(m_Log.Lines()[0], File())) << m_Log.Lines()[0];
+
+    const auto reading = kl::SettingsStore::Read(File());
+    EXPECT_TRUE(reading.unusable.empty());
+    EXPECT_EQ(reading.ignored.size(), 1u) << "the asset check must agree with the game";
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, BadKeyTest,
+                         ::testing::Values(BadKeyCase{"Float", "1.5"},
+                                           BadKeyCase{"Exponent", "1e2"},
+                                           BadKeyCase{"Bool", "true"}, BadKeyCase{"Null", "null"},
+                                           BadKeyCase{"ArrayValue", "[1, [2]]"},
+                                           BadKeyCase{"ObjectValue", R"({"a": 1})"},
+                                           BadKeyCase{"WayOutOfRange", "99999999999"},
+                                           BadKeyCase{"JustAboveInt32", "2147483648"},
+                                           BadKeyCase{"JustBelowInt32", "-2147483649"},
+                                           BadKeyCase{"LargestUnsigned", "18446744073709551615"}),
+                         [](const ::testing::TestParamInfo<BadKeyCase>& info) {
+                             return info.param.name;
+                         });
+
+TEST_F(SettingsStoreTest, UnusableFileFallsBackToThePreviousSave) {
+    {
+        kl::SettingsStore store(m_Dir, &m_Log);
+        store.SetInt("Coin", 10);
+        ASSERT_TRUE(store.Save());
+        store.SetInt("Coin", 20);
+        ASSERT_TRUE(store.Save());
+    }
+    EXPECT_EQ(kl::SettingsStore::Read(m_Dir / "settings.json.prev").values.at("Coin"),
+              kl::SettingsStore::Value{10});
+    WriteBytes(File(), R"({"Coin": 2)");  // torn by something outside the game
+
+    const kl::SettingsStore store(m_Dir, &m_Log);
+    EXPECT_EQ(store.GetInt("Coin"), 10);
+    ASSERT_EQ(Backups().size(), 1u) << "the unreadable file is still kept aside";
+    ASSERT_EQ(m_Log.Lines().size(), 1u);
+    EXPECT_NE(m_Log.Lines()[0].find("previous save"), std::string::npos) << m_Log.Lines()[0];
+}
+
+TEST_F(SettingsStoreTest, LinkAtTheOldTemporaryNameIsNeverFollowed) {
+    const fs::path target = m_Dir / "precious.txt";
+    WriteBytes(target, "keep");
+    fs::create_symlink(target, m_Dir / "settings.json.tmp");
+    kl::SettingsStore store(m_Dir, &m_Log);
+    store.SetInt("Coin", 3);
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(ReadBytes(target), "keep");
+    EXPECT_EQ(kl::SettingsStore(m_Dir, &m_Log).GetInt("Coin"), 3);
+}
+
+TEST_F(SettingsStoreTest, TwoStoresSavingAtOnceNeverTearTheFile) {
+    std::atomic<bool> stop{false};
+    std::atomic<int> torn{0};
+    auto writer = [&](int id) {
+        kl::SettingsStore store(m_Dir, nullptr);
+        for (int i = 0; i < 200; ++i) {
+            store.SetString("blob", std::string(static_cast<std::size_t>(100 + i * 37), 'a' + id));
+            store.SetInt("i", i);
+            store.Save();
+        }
+    };
+    std::thread reader([&] {
+        while (!stop) {
+            const auto r = kl::SettingsStore::Read(File());
+            if (!r.unusable.empty()) ++torn;
+        }
+    });
+    std::thread a(writer, 0), b(writer, 1);
+    a.join();
+    b.join();
+    stop = true;
+    reader.join();
+    EXPECT_EQ(torn, 0);
+    EXPECT_TRUE(kl::SettingsStore::Read(File()).unusable.empty());
+    for (const auto& name : Listing(m_Dir))
+        EXPECT_TRUE(name == "settings.json" || name == "settings.json.prev") << name;
+}
+
+TEST_F(SettingsStoreTest, SecondHolderOfTheDirectoryDoesNotSave) {
+    kl::SettingsStore first(m_Dir, &m_Log);
+    ASSERT_TRUE(first.TakeDirectoryLock());
+    kl::SettingsStore second(m_Dir, &m_Log);
+    m_Log.Clear();
+    EXPECT_FALSE(second.TakeDirectoryLock());
+    EXPECT_TRUE(second.ReadOnly());
+    ASSERT_EQ(m_Log.Lines().size(), 1u);
+    EXPECT_NE(m_Log.Lines()[0].find("another running copy"), std::string::npos);
+    second.SetInt("Coin", 99);
+    EXPECT_FALSE(second.Save());
+    EXPECT_FALSE(fs::exists(File()));
+
+    first.SetInt("Coin", 1);
+    EXPECT_TRUE(first.Save());
+}
+
+TEST_F(SettingsStoreTest, LockHolderRemovesWhatAKilledSaveLeft) {
+    WriteBytes(m_Dir / "settings.json.tmp-Ab12Cd", "half a sa");
+    WriteBytes(m_Dir / "settings.json.tmp", "older half");
+    kl::SettingsStore store(m_Dir, &m_Log);
+    ASSERT_TRUE(store.TakeDirectoryLock());
+    EXPECT_EQ(Listing(m_Dir), std::vector<std::string>{"settings.lock"});
+}
 
 TEST_F(SettingsStoreTest, EachCorruptLoadKeepsItsOwnBackup) {
     WriteBytes(File(), "first");
@@ -336,8 +454,10 @@ TEST_P(FailingSaveTest, ReturnsFalseLogsAndKeepsValues) {
     EXPECT_EQ(store.GetString("name"), "x");
     ASSERT_EQ(m_Log.Lines().size(), 1u);
     EXPECT_TRUE(Mentions(m_Log.Lines()[0], store.FilePath())) << m_Log.Lines()[0];
-    const fs::path tmp = store.FilePath().string() + ".tmp";
-    EXPECT_FALSE(fs::is_regular_file(tmp)) << "temporary file left behind";
+    if (fs::is_directory(store.FilePath().parent_path())) {
+        for (const auto& name : Listing(store.FilePath().parent_path()))
+            EXPECT_EQ(name.find(".tmp-"), std::string::npos) << "temporary file left: " << name;
+    }
     if (fs::is_regular_file(store.FilePath())) {
         EXPECT_EQ(ReadBytes(store.FilePath()), before) << "the old file must stay whole";
     }
@@ -349,13 +469,6 @@ INSTANTIATE_TEST_SUITE_P(
                                       [](const fs::path& root) {
                                           WriteBytes(root / "blocker", "a file, not a directory");
                                           return root / "blocker" / "data";
-                                      },
-                                      {}},
-                      FailingSaveCase{"TemporaryNameTaken",
-                                      [](const fs::path& root) {
-                                          WriteBytes(root / "settings.json", R"({"Coin": 1})");
-                                          fs::create_directory(root / "settings.json.tmp");
-                                          return root;
                                       },
                                       {}},
                       FailingSaveCase{"TargetIsADirectory",

@@ -1,0 +1,182 @@
+#include "platform/audio/MixerAudio.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "platform/audio/PitchShift.h"
+#include "platform/audio/SilentAudio.h"
+#include "platform/core/Log.h"
+
+namespace kl {
+namespace {
+
+// One-shots are resampled per hundredth of a pitch, within two octaves either way.
+constexpr float kMinPitch = 0.25f;
+constexpr float kMaxPitch = 4.0f;
+constexpr int kPitchSteps = 100;
+
+int ToMixer(float volume) {
+    return static_cast<int>(std::lround(volume * static_cast<float>(MIX_MAX_VOLUME)));
+}
+
+}  // namespace
+
+MixerAudio::Device::Device(Output output) {
+    // The driver is chosen when SDL's audio part starts: a dummy run must not reach for a
+    // real device, and a real run follows SDL_AUDIODRIVER again after a dummy one.
+    if (output == Output::Dummy)
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    else
+        SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        throw std::runtime_error(std::string("cannot start SDL audio: ") + SDL_GetError());
+    if (Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 2, 1024, nullptr,
+                            SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE) !=
+        0) {
+        const std::string why = Mix_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        throw std::runtime_error("cannot open an audio device: " + why);
+    }
+    // Mix_Quit is left to the process's end: it does not count its users.
+    Mix_Init(MIX_INIT_OGG);
+    Mix_AllocateChannels(kChannels);
+}
+
+MixerAudio::Device::~Device() {
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+MixerAudio::MixerAudio(const Options& options) : m_Options(options), m_Device(options.output) {
+    SetMasterVolume(1.0f);
+}
+
+MixerAudio::~MixerAudio() {
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+}
+
+std::unique_ptr<Audio> MixerAudio::OpenOrSilent(const Options& options) {
+    try {
+        return std::make_unique<MixerAudio>(options);
+    } catch (const std::runtime_error& e) {
+        if (options.log)
+            options.log->Write("audio: " + std::string(e.what()) + "; the game runs silent");
+        return std::make_unique<SilentAudio>();
+    }
+}
+
+std::filesystem::path MixerAudio::FileOf(const std::string& clip) const {
+    return m_Options.soundsDir / (clip + ".ogg");
+}
+
+void MixerAudio::Write(const std::string& line) const {
+    if (m_Options.log) m_Options.log->Write("audio: " + line);
+}
+
+bool MixerAudio::Exists(const std::filesystem::path& file) const {
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(file, ec)) return true;
+    Write("missing sound file " + file.string());
+    return false;
+}
+
+Mix_Chunk* MixerAudio::Effect(const std::string& clip) {
+    if (auto it = m_Effects.find(clip); it != m_Effects.end()) return it->second.get();
+    const auto file = FileOf(clip);
+    UniqueChunk chunk;
+    if (Exists(file)) {
+        // The file is closed here: SDL_mixer 2.6 leaks it when the data does not decode.
+        const UniqueRWops in(SDL_RWFromFile(file.string().c_str(), "rb"));
+        if (in) chunk.reset(Mix_LoadWAV_RW(in.get(), 0));
+        if (!chunk) Write("cannot load sound file " + file.string() + ": " + Mix_GetError());
+    }
+    return m_Effects.emplace(clip, std::move(chunk)).first->second.get();
+}
+
+Mix_Chunk* MixerAudio::EffectAt(const std::string& clip, float pitch) {
+    Mix_Chunk* plain = Effect(clip);
+    if (!plain) return nullptr;
+    const int step =
+        static_cast<int>(std::lround(std::clamp(pitch, kMinPitch, kMaxPitch) * kPitchSteps));
+    if (step == kPitchSteps) return plain;
+    const auto key = std::make_pair(clip, step);
+    if (auto it = m_Pitched.find(key); it != m_Pitched.end()) return it->second.chunk.get();
+
+    SampleFormat format;
+    Mix_QuerySpec(&format.rate, &format.format, &format.channels);
+    Pitched pitched;
+    pitched.samples = PitchShift(plain->abuf, plain->alen, format,
+                                 static_cast<float>(step) / static_cast<float>(kPitchSteps));
+    if (pitched.samples.empty()) return plain;
+    // The chunk does not own its samples (QuickLoad): they live beside it in the cache.
+    pitched.chunk.reset(
+        Mix_QuickLoad_RAW(pitched.samples.data(), static_cast<Uint32>(pitched.samples.size())));
+    if (!pitched.chunk) return plain;
+    return m_Pitched.emplace(key, std::move(pitched)).first->second.chunk.get();
+}
+
+Mix_Music* MixerAudio::Music(const std::string& clip) {
+    if (auto it = m_Music.find(clip); it != m_Music.end()) return it->second.get();
+    const auto file = FileOf(clip);
+    UniqueMusic music;
+    if (Exists(file)) {
+        music.reset(Mix_LoadMUS(file.string().c_str()));
+        if (!music) Write("cannot load sound file " + file.string() + ": " + Mix_GetError());
+    }
+    return m_Music.emplace(clip, std::move(music)).first->second.get();
+}
+
+bool MixerAudio::LoadEffect(const std::string& clip) {
+    return Effect(clip) != nullptr;
+}
+
+bool MixerAudio::LoadMusic(const std::string& clip) {
+    return Music(clip) != nullptr;
+}
+
+void MixerAudio::PlayOneShot(const std::string& clip, float pitch) {
+    // With every channel busy the newest effect is the one dropped.
+    if (Mix_Chunk* chunk = EffectAt(clip, pitch)) Mix_PlayChannel(-1, chunk, 0);
+}
+
+void MixerAudio::PlayMusic(const std::string& clip, bool loop) {
+    Mix_Music* music = Music(clip);
+    if (!music) {
+        Mix_HaltMusic();
+        return;
+    }
+    if (Mix_PlayMusic(music, loop ? -1 : 1) != 0)
+        Write("cannot play sound file " + FileOf(clip).string() + ": " + Mix_GetError());
+}
+
+void MixerAudio::StopMusic() {
+    Mix_HaltMusic();
+}
+
+bool MixerAudio::MusicPlaying() const {
+    return Mix_PlayingMusic() != 0;
+}
+
+void MixerAudio::SetMasterVolume(float volume) {
+    m_Volume = std::clamp(volume, 0.0f, 1.0f);
+    // The master volume reaches the effect channels only; the music has its own.
+    Mix_MasterVolume(ToMixer(m_Volume));
+    Mix_VolumeMusic(ToMixer(m_Volume));
+}
+
+float MixerAudio::MasterVolume() const {
+    return m_Volume;
+}
+
+int MixerAudio::PlayingEffects() const {
+    return Mix_Playing(-1);
+}
+
+std::size_t MixerAudio::EffectBytes(const std::string& clip, float pitch) {
+    const Mix_Chunk* chunk = EffectAt(clip, pitch);
+    return chunk ? chunk->alen : 0;
+}
+
+}  // namespace kl
