@@ -114,7 +114,7 @@ struct KitCase {
     const char* name;
     int side;             // 0: team 1, 1: team 2
     const char* control;  // the shirt or an arrow beside it
-    std::int32_t savedKit;
+    std::int32_t kit;     // the side's kit number when the control is pressed
     std::size_t colours;  // kit colours the team has
     std::int32_t kitAfter;
     std::size_t tintAfter;  // the kit colour the shirt shows after the press
@@ -122,6 +122,8 @@ struct KitCase {
 
 class SetupKits : public MatchSetupFixture, public ::testing::WithParamInterface<KitCase> {};
 
+// The profile's loader puts a stored kit outside 0 and 1 back to 0; a number set in the running
+// game still reaches the screen, and so does a team with fewer kit colours than kits.
 TEST_P(SetupKits, ToggleOnlyBetweenTheTwoKits) {
     const KitCase& c = GetParam();
     const std::size_t team = c.side == 0 ? 4 : 5;
@@ -129,11 +131,11 @@ TEST_P(SetupKits, ToggleOnlyBetweenTheTwoKits) {
     colours = {{1, 0, 0, 1}, {0, 0, 1, 1}};
     const std::vector<kl::Color> all = colours;
     colours.resize(c.colours);
-    std::int32_t& kit = c.side == 0 ? Profile().Team1Kit : Profile().Team2Kit;
-    kit = c.savedKit;
-    Profile().SaveData();
 
     ShowSetup(4, 5);
+    std::int32_t& kit = c.side == 0 ? Profile().Team1Kit : Profile().Team2Kit;
+    kit = c.kit;
+    Frames(1);
     Click(Screens().m_MatchItemsMenuUI, c.control);
     EXPECT_EQ(kit, c.kitAfter);
     const auto* shirt = c.side == 0 ? SetupScreen().m_FirstTeamKit : SetupScreen().m_SecondTeamKit;
