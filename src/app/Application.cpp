@@ -50,7 +50,10 @@ Run MakeServices(const CommandLine& cl, const fs::path& assets, bool draw) {
     kl::Services& s = run.services;
     s.log = std::make_unique<kl::Log>();
     s.random = std::make_unique<kl::Random>(cl.seed ? *cl.seed : std::random_device{}());
-    s.device = std::make_unique<kl::DesktopDevice>(s.log.get(), GameNames::kNetworkOverride);
+    auto device = std::make_unique<kl::DesktopDevice>(s.log.get(), GameNames::kNetworkOverride);
+    // A headless run has no one at the screen: store pages are logged, not opened.
+    device->SetBrowserEnabled(!cl.headless);
+    s.device = std::move(device);
     const fs::path dataDir =
         cl.dataDir.empty() ? kl::DataDirectory::Default(GameNames::kDataDirectory) : cl.dataDir;
     s.store = std::make_unique<kl::SettingsStore>(dataDir, s.log.get());
@@ -176,7 +179,7 @@ int RunApplication(const std::vector<std::string>& args) {
         KicklineGame game(std::move(run.services), options);
         if (cl.simulate) return RunSimulation(game, *cl.simulate, std::cout);
 
-        const std::string scene = cl.scene.empty() ? "Scene1" : cl.scene;
+        const std::string scene = cl.scene.empty() ? "MainMenu" : cl.scene;
         if (!game.Engine().Scenes().Has(scene))
             throw UsageError("unknown scene '" + scene + "' for --scene");
         game.Start(scene);

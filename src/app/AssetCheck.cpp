@@ -27,6 +27,7 @@
 #include "scenes/SceneSounds.h"
 #include "scenes/ScreenClasses.h"
 #include "scenes/Templates.h"
+#include "ui/StoreLinks.h"
 #include "ui/kit/ScreenKit.h"
 
 namespace Brivo::Kickline::App {
@@ -174,6 +175,9 @@ std::vector<std::string> CheckAssets(const fs::path& assetsDir, const fs::path& 
     CheckSounds(assetsDir, problems);
 
     CheckScreens(assetsDir, sprites, problems);
+
+    const UI::StoreLinks links = UI::StoreLinks::Load(UI::StoreLinks::FileOf(assetsDir));
+    problems.insert(problems.end(), links.Problems().begin(), links.Problems().end());
 
     if (!settingsFile.empty() && fs::exists(settingsFile)) {
         // The same reading the game makes, so both agree on which keys are bad.

@@ -18,6 +18,7 @@
 #include "scenes/ScreenClasses.h"
 #include "scenes/Templates.h"
 #include "tournament/LeagueControl.h"
+#include "ui/StoreLinks.h"
 #include "ui/UIControl.h"
 #include "ui/kit/ScreenKit.h"
 
@@ -58,7 +59,14 @@ KicklineGame::KicklineGame(kl::Services services, Options options) : m_Options(s
                                             UI::TextTable::Load(assets, "EN"),
                                             Scenes::ScreenClasses(), assets);
 
-    m_Data = {m_Content.get(), m_Profile.get(), m_League.get(), &m_Templates, m_Kit.get()};
+    // A bad links file costs only the store controls, so it is reported and the game goes on.
+    m_Links =
+        std::make_unique<UI::StoreLinks>(UI::StoreLinks::Load(UI::StoreLinks::FileOf(assets)));
+    for (const auto& problem : m_Links->Problems())
+        ctx.log().Write("links: " + problem);
+
+    m_Data = {m_Content.get(), m_Profile.get(), m_League.get(),
+              &m_Templates,    m_Kit.get(),     m_Links.get()};
     RegisterScenes();
 }
 

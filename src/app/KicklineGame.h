@@ -18,7 +18,8 @@ class LeagueControl;
 }  // namespace Brivo::Kickline::Catalog
 namespace Brivo::Kickline::UI {
 class ScreenKit;
-}
+class StoreLinks;
+}  // namespace Brivo::Kickline::UI
 
 namespace Brivo::Kickline::App {
 
@@ -63,6 +64,7 @@ private:
     std::unique_ptr<Catalog::LeagueControl> m_League;
     kl::TemplateLibrary m_Templates;
     std::unique_ptr<UI::ScreenKit> m_Kit;
+    std::unique_ptr<UI::StoreLinks> m_Links;
     Scenes::GameData m_Data;
     std::unique_ptr<kl::Engine> m_Engine;  // scenes go first: they point into the data above
 };

@@ -73,16 +73,16 @@ bool FitsShape(const ScriptArg& arg, const std::string& s) {
 }
 
 kl::Vec2 Point(const std::string& x, const std::string& y) {
-    return {std::stof(x), std::stof(y)};
+    return {ScriptValue::Coordinate(x), ScriptValue::Coordinate(y)};
 }
 
 std::string Wait(AutomationDriver& d, const Args& a) {
-    d.RunFrames(std::llround(std::stod(a[0]) / AutomationDriver::kFrameStep));
+    d.RunFrames(ScriptValue::SecondsAsFrames(a[0]));
     return {};
 }
 
 std::string Frames(AutomationDriver& d, const Args& a) {
-    d.RunFrames(std::stoll(a[0]));
+    d.RunFrames(ScriptValue::Count(a[0]));
     return {};
 }
 
@@ -110,7 +110,7 @@ std::string Key(AutomationDriver& d, const Args& a) {
 }
 
 std::string Touch(AutomationDriver& d, const Args& a) {
-    const int id = std::stoi(a[1]);
+    const int id = ScriptValue::Id(a[1]);
     if (a[0] == "up") {
         d.Queue([id](kl::Input& in) { in.TouchUp(id); });
         return {};
@@ -191,22 +191,51 @@ const ScriptVerb* ScriptVerb::Find(std::string_view name) {
     return it == verbs.end() ? nullptr : &*it;
 }
 
-std::string ScriptVerb::Check(const std::vector<std::string>& args) const {
+const std::vector<ScriptArg>* ScriptVerb::FormOf(const std::vector<std::string>& args) const {
     for (const auto& form : forms) {
         if (form.size() != args.size()) continue;
         bool fits = true;
         for (std::size_t i = 0; i < args.size() && fits; ++i)
             fits = FitsShape(form[i], args[i]);
-        if (!fits) continue;
-        for (std::size_t i = 0; i < args.size(); ++i) {
-            double d = 0;
-            if (form[i].kind == Kind::Coordinate &&
-                (!Parses(args[i], d) || !std::isfinite(d) || std::abs(d) > kMaxCoordinate))
-                return "bad coordinate '" + args[i] + "' (a number from -1000000 to 1000000)";
-        }
-        return {};
+        if (fits) return &form;
     }
-    return std::string(usage);
+    return nullptr;
+}
+
+std::string ScriptVerb::Check(const std::vector<std::string>& args) const {
+    const auto* form = FormOf(args);
+    if (!form) return std::string(usage);
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        double d = 0;
+        if ((*form)[i].kind == Kind::Coordinate &&
+            (!Parses(args[i], d) || !std::isfinite(d) || std::abs(d) > kMaxCoordinate))
+            return "bad coordinate '" + args[i] + "' (a number from -1000000 to 1000000)";
+    }
+    return {};
+}
+
+long long ScriptValue::Count(const std::string& s) {
+    long long n = 0;
+    Parses(s, n);
+    return n;
+}
+
+int ScriptValue::Id(const std::string& s) {
+    int n = 0;
+    Parses(s, n);
+    return n;
+}
+
+long long ScriptValue::SecondsAsFrames(const std::string& s) {
+    double d = 0;
+    Parses(s, d);
+    return std::llround(d / AutomationDriver::kFrameStep);
+}
+
+float ScriptValue::Coordinate(const std::string& s) {
+    double d = 0;
+    Parses(s, d);
+    return static_cast<float>(d);
 }
 
 }  // namespace Brivo::Kickline::App

@@ -23,6 +23,15 @@ struct ScriptArg {
     std::string_view choices{};  ///< for Choice: the words allowed, separated by '|'
 };
 
+/// The conversions the verbs make, for an argument that passed `Check` as that kind.
+struct ScriptValue {
+    static long long Count(const std::string& s);
+    static int Id(const std::string& s);
+    /// Whole frames of the driver's fixed step.
+    static long long SecondsAsFrames(const std::string& s);
+    static float Coordinate(const std::string& s);
+};
+
 /// One automation verb: the argument lists it accepts, the message for a line that fits none of
 /// them, whether it needs the screen drawn (screenshots, and pointers that hit drawn widgets),
 /// and what it does. Every verb is one row of `All()`.
@@ -38,6 +47,8 @@ struct ScriptVerb {
 
     /// Empty when `args` fit one of the forms, else the problem.
     std::string Check(const std::vector<std::string>& args) const;
+    /// The form `args` fit, or null (what `Check` judges by).
+    const std::vector<ScriptArg>* FormOf(const std::vector<std::string>& args) const;
 
     static std::span<const ScriptVerb> All();
     /// The verb called `name`, or null.

@@ -11,7 +11,8 @@ class LeagueControl;
 
 namespace Brivo::Kickline::UI {
 class ScreenKit;
-}
+class StoreLinks;
+}  // namespace Brivo::Kickline::UI
 
 namespace Brivo::Kickline::Scenes {
 
@@ -23,6 +24,8 @@ struct GameData {
     const kl::TemplateLibrary* templates = nullptr;
     /// Builds the scenes' screens from their layouts.
     const UI::ScreenKit* kit = nullptr;
+    /// The store and developer addresses the menus open.
+    const UI::StoreLinks* links = nullptr;
 };
 
 }  // namespace Brivo::Kickline::Scenes

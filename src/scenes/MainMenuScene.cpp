@@ -5,6 +5,7 @@
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
 #include "scenes/SceneScreens.h"
 #include "scenes/SceneSounds.h"
 
@@ -22,6 +23,11 @@ void BuildMainMenuScene(kl::Scene& scene, const GameData& data) {
     auto& loader = loaderObject.AddComponent<Catalog::DataStorageLoader>();
     loader.m_DataStorage = data.profile;
     loader.m_LeagueControl = data.league;
+
+    // The menus sit over the day stadium, as the match does.
+    kl::Object& backdrop = scene.CreateObject("Backdrop");
+    backdrop.AddComponent<kl::SpriteRenderer>("pitch_day", -100);
+    camera.background = {0.18f, 0.52f, 0.2f, 1.0f};
 
     BuildSceneScreens(scene, data, camera);
 }

@@ -14,6 +14,13 @@
 #include "ui/PauseMenuUI.h"
 #include "ui/RowData.h"
 #include "ui/TeamSelectPanel.h"
+// The main menu and the screens it opens.
+#include "ui/CoinMenuUI.h"
+#include "ui/CoinReceiveMenuUI.h"
+#include "ui/MainMenuUI.h"
+#include "ui/NoCoinMenuUI.h"
+#include "ui/RateQuestionMenuUI.h"
+#include "ui/TutorialUI.h"
 
 namespace Brivo::Kickline::Scenes {
 
@@ -33,6 +40,11 @@ UI::ScreenTypes ScreenClasses() {
     for (auto type : {UI::CoinPanel::Type(), UI::MatchUI::Type(), UI::PauseMenuUI::Type(),
                       UI::MatchEndMenuUI::Type(), UI::NoInternetConnectionMenuU::Type(),
                       UI::TeamSelectPanel::Type()})
+        types.Add(std::move(type));
+    // The main menu and the screens it opens.
+    for (auto type :
+         {UI::MainMenuUI::Type(), UI::CoinMenuUI::Type(), UI::CoinReceiveMenuUI::Type(),
+          UI::NoCoinMenuUI::Type(), UI::TutorialUI::Type(), UI::RateQuestionMenuUI::Type()})
         types.Add(std::move(type));
     // Friendly choice, set-up and loading, and the standings row.
     for (auto type : {UI::FreindlyTeamMenuUI::Type(), UI::MatchItemsMenuUI::Type(),

@@ -187,6 +187,10 @@ void DesktopDevice::OpenUrl(const std::string& url) {
                          "\" (only http and https)");
         return;
     }
+    if (!m_BrowserEnabled) {
+        if (m_Log) m_Log->Write("device: open URL " + url);
+        return;
+    }
     if (SDL_OpenURL(url.c_str()) != 0 && m_Log) {
         m_Log->Write("device: cannot open " + url + " (" + SDL_GetError() + ")");
     }

@@ -29,7 +29,10 @@ public:
     Reachability InternetReachability() const override;
     LocalDateTime Now() const override;
     /// Hands http and https URLs to the desktop's browser; anything else is refused and logged.
+    /// With the browser off the URL is only logged ("device: open URL <url>").
     void OpenUrl(const std::string& url) override;
+    /// Headless runs and their tests keep the browser off: nothing is launched on the machine.
+    void SetBrowserEnabled(bool enabled) { m_BrowserEnabled = enabled; }
     void Quit() override { m_QuitRequested = true; }
     bool QuitRequested() const override { return m_QuitRequested; }
 
@@ -50,6 +53,7 @@ private:
     std::filesystem::path m_RouteFile;
     std::filesystem::path m_NetClassDir;
     bool m_QuitRequested = false;
+    bool m_BrowserEnabled = true;
 };
 
 }  // namespace kl

@@ -59,6 +59,7 @@ void Inject(T& c, const ScreenData& d) {
     if constexpr (requires { c.m_DataStorage; }) c.m_DataStorage = d.profile;
     if constexpr (requires { c.m_LeagueControl; }) c.m_LeagueControl = d.league;
     if constexpr (requires { c.m_Texts; }) c.m_Texts = d.texts;
+    if constexpr (requires { c.m_Links; }) c.m_Links = d.links;
 }
 
 /// The widget's component of type W, or the widget object itself for kl::Object.

@@ -269,4 +269,14 @@ TEST_F(DesktopDeviceTest, RefusedUrlIsLoggedOnOneLine) {
     EXPECT_EQ(line.find('\n'), std::string::npos) << line;
 }
 
+TEST_F(DesktopDeviceTest, WithTheBrowserOffAWebUrlIsOnlyLogged) {
+    auto device = Device(std::nullopt);
+    device.SetBrowserEnabled(false);
+    device.OpenUrl("https://example.com/store?id=1");
+    device.OpenUrl("file:///etc/passwd");  // still refused, not logged as opened
+    ASSERT_EQ(m_Log.Lines().size(), 2u);
+    EXPECT_EQ(m_Log.Lines()[0], "device: open URL https://example.com/store?id=1");
+    EXPECT_NE(m_Log.Lines()[1].find("refusing"), std::string::npos) << m_Log.Lines()[1];
+}
+
 }  // namespace

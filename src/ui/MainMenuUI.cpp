@@ -1,0 +1,272 @@
+#include "ui/MainMenuUI.h"
+
+#include <string>
+
+#include "catalog/Content.h"
+#include "catalog/DataStorage.h"
+#include "platform/audio/Audio.h"
+#include "platform/core/Context.h"
+#include "platform/core/Log.h"
+#include "platform/core/Object.h"
+#include "platform/core/Scene.h"
+#include "platform/device/Device.h"
+#include "platform/store/SettingsStore.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Text.h"
+#include "tournament/LeagueControl.h"
+#include "ui/MenuSound.h"
+#include "ui/StoreLinks.h"
+#include "ui/UIControl.h"
+#include "ui/kit/TextTable.h"
+
+namespace Brivo::Kickline::UI {
+
+namespace {
+
+// Where the language switcher keeps the interface language.
+constexpr const char* kLanguageKey = "CURRENT_LANGUAGE";
+
+void SetShown(kl::Image* image, bool shown) {
+    if (image) image->GetObject().SetActive(shown);
+}
+
+}  // namespace
+
+int MainMenuUI::DailyMatchIndex(int dayOfMonth) {
+    return dayOfMonth % 30;
+}
+
+// --- sound ---
+
+bool MainMenuUI::Muted() const {
+    // Without an audio device the profile's setting is all there is.
+    if (const kl::Audio* audio = Ctx().audio()) return audio->MasterVolume() == 0.0f;
+    return m_DataStorage && m_DataStorage->MuteMusic;
+}
+
+void MainMenuUI::SetVolume(float volume) {
+    if (kl::Audio* audio = Ctx().audio()) audio->SetMasterVolume(volume);
+}
+
+void MainMenuUI::ShowSoundState() {
+    const bool muted = Muted();
+    SetShown(m_SoundOff, muted);
+    SetShown(m_SoundOn, !muted);
+}
+
+void MainMenuUI::BtnMuteMusic() {
+    const bool mute = !Muted();
+    SetVolume(mute ? 0.0f : 1.0f);
+    // Kept in the profile at once, so the next run starts as the player left it.
+    if (m_DataStorage) {
+        m_DataStorage->MuteMusic = mute;
+        m_DataStorage->SaveData();
+    }
+    SetShown(m_SoundOff, mute);
+    SetShown(m_SoundOn, !mute);
+}
+
+// --- language ---
+
+std::string MainMenuUI::CurrentLanguage() const {
+    return Ctx().store().GetString(kLanguageKey, "EN");
+}
+
+void MainMenuUI::SwitchLanguage(const std::string& code) {
+    Ctx().store().SetString(kLanguageKey, code);
+    Ctx().store().Save();
+    GetScene().BroadcastLanguageChanged();
+}
+
+void MainMenuUI::BtnChangeLanguage() {
+    const std::string current = CurrentLanguage();
+    std::size_t icon = 0;
+    if (current == "EN") {
+        SwitchLanguage("FA");
+        icon = 0;
+    } else if (current == "FA") {
+        SwitchLanguage("EN");
+        icon = 1;
+    } else {
+        return;
+    }
+    if (m_Flag && m_FlagIcons[icon]) m_Flag->sprite = m_FlagIcons[icon]->sprite;
+}
+
+// --- start-up ---
+
+void MainMenuUI::Start() {
+    if (!m_DataStorage) return;
+    auto& profile = *m_DataStorage;
+    kl::Log& log = Ctx().log();
+
+    // A muted game starts muted: the saved setting decides the volume before it is mirrored.
+    if (profile.MuteMusic)
+        SetVolume(0.0f);
+    else if (Muted())
+        SetVolume(1.0f);
+    ShowSoundState();
+
+    // Back from a World Cup match that keeps the cup going: straight on to the bracket.
+    if (profile.PlayedCupMatch) {
+        profile.PlayedCupMatch = false;
+        profile.SaveData();
+        if (profile.MatchType == 1) GoTo("m_WorldCup2022GraphMenuUI");
+    }
+
+    if (profile.m_FirstTimeInGame == 0) {
+        SwitchLanguage("EN");
+        profile.m_FirstTimeInGame = 1;
+        profile.TutModeEnabled = true;
+        profile.SaveData();
+    } else {
+        profile.TutModeEnabled = false;
+    }
+    if (m_Flag) {
+        const std::size_t icon = CurrentLanguage() == "FA" ? 0 : 1;
+        if (m_FlagIcons[icon]) m_Flag->sprite = m_FlagIcons[icon]->sprite;
+    }
+
+    const kl::LocalDateTime now = Ctx().device().Now();
+    profile.DailyMatch = DailyMatchIndex(now.day);
+    profile.DailyMatch_Year = now.dayOfYear;
+    log.Write("now.day =  " + std::to_string(now.dayOfYear));
+    log.Write("matchDay =  " + std::to_string(profile.DailyMatch));
+    // Today's fixture counts once: after it has been played its panel stays away until tomorrow.
+    const bool playedToday = profile.LastDailyMatch_Year == profile.DailyMatch_Year;
+    if (m_DailyMatchPanel) m_DailyMatchPanel->SetActive(!playedToday);
+    if (m_DailyDonePanel) m_DailyDonePanel->SetActive(playedToday);
+    if (!playedToday)
+        log.Write("m_DataStorage.DailyMatch =  " + std::to_string(profile.DailyMatch));
+    ShowDailyPanel();
+}
+
+void MainMenuUI::LateUpdate() {
+    ShowDailyPanel();
+}
+
+void MainMenuUI::ShowDailyPanel() {
+    if (!m_Contents || !m_DataStorage) return;
+    const auto& fixtures = m_Contents->m_DailyMatches;
+    const auto index = static_cast<std::size_t>(m_DataStorage->DailyMatch);
+    if (m_DataStorage->DailyMatch < 0 || index >= fixtures.size()) return;
+    const auto& fixture = fixtures[index];
+    const bool persian = CurrentLanguage() == "FA";
+    const std::array<std::int32_t, 2> ids{fixture.m_Team1, fixture.m_Team2};
+    for (std::size_t side = 0; side < 2; ++side) {
+        const auto id = static_cast<std::size_t>(ids[side]);
+        if (ids[side] < 0 || id >= m_Contents->m_Teams.size()) continue;
+        const auto& team = m_Contents->m_Teams[id];
+        if (m_DailyTeamLogos[side]) m_DailyTeamLogos[side]->sprite = team.FlagImage;
+        if (m_DailyTeamNames[side])
+            m_DailyTeamNames[side]->text = persian ? team.FarsiName : team.Name;
+    }
+    if (m_DailyReward) m_DailyReward->text = "+" + std::to_string(fixture.m_Reward);
+}
+
+// --- navigation ---
+
+void MainMenuUI::GoTo(std::string_view field) {
+    UIControl* ui = UIControl::Current();
+    kl::Object** target = ui ? ui->Field(field) : nullptr;
+    // Hiding the menu with nothing to show would leave the player on an empty screen.
+    if (!target || !*target) {
+        Ctx().log().Write("main menu: the scene has no screen " + std::string(field));
+        return;
+    }
+    UIControl::Go(&GetObject(), *target);
+}
+
+void MainMenuUI::BtnFriendlyMatch() {
+    PlayMenuSound("Click");
+    if (m_DataStorage) m_DataStorage->MatchType = 0;
+    GoTo("m_FriendlyTeamMenuUI");
+}
+
+void MainMenuUI::BtnDailyMatch() {
+    PlayMenuSound("Click");
+    if (!m_DataStorage || !m_Contents) return;
+    const auto& fixtures = m_Contents->m_DailyMatches;
+    const auto index = static_cast<std::size_t>(m_DataStorage->DailyMatch);
+    // The catalogue check guarantees 30 fixtures; a shorter list must not start a wrong match.
+    if (m_DataStorage->DailyMatch < 0 || index >= fixtures.size()) return;
+    m_DataStorage->MatchType = 3;
+    m_DataStorage->Team1ID = fixtures[index].m_Team1;
+    m_DataStorage->Team2ID = fixtures[index].m_Team2;
+    GoTo("m_MatchItemsMenuUI");
+}
+
+void MainMenuUI::BtnWorldCup2022() {
+    PlayMenuSound("Click");
+    if (m_DataStorage) m_DataStorage->MatchType = 1;
+    if (m_LeagueControl && m_LeagueControl->HaveSavedWorldCup2022) {
+        m_LeagueControl->CalculateNextMatch_WorldCup2022();
+        GoTo("m_WorldCup2022GraphMenuUI");
+    } else {
+        GoTo("m_WorldCup2022PlayerTeamMenuUI");
+    }
+}
+
+void MainMenuUI::BtnTutorial() {
+    PlayMenuSound("Click");
+    GoTo("m_TutorialUI");
+}
+
+void MainMenuUI::BtnAddCoin() {
+    if (UIControl* ui = UIControl::Current()) UIControl::Show(ui->m_CoinMenuUI);
+}
+
+void MainMenuUI::BtnFreeCoin() {
+    if (!m_DataStorage || m_DataStorage->CheckInternet()) return;
+    if (UIControl* ui = UIControl::Current()) UIControl::Show(ui->m_NoInternetConnectionMenuUI);
+}
+
+void MainMenuUI::BtnExit() {
+    PlayMenuSound("Click");
+    if (UIControl* ui = UIControl::Current()) UIControl::Show(ui->m_RateQuestionMenuUI);
+}
+
+// --- store pages ---
+
+void MainMenuUI::OpenLink(const char* key) {
+    if (!m_Links) {
+        Ctx().log().Write(std::string("links: no links file for \"") + key + "\"");
+        return;
+    }
+    if (const auto url = m_Links->Get(key, Ctx().log())) Ctx().device().OpenUrl(*url);
+}
+
+void MainMenuUI::BtnRate() {
+    OpenLink(StoreLinks::kGamePage);
+}
+
+void MainMenuUI::BtnProducts() {
+    OpenLink(StoreLinks::kDeveloperPage);
+}
+
+ScreenType MainMenuUI::Type() {
+    return ScreenTypeOf<MainMenuUI>("MainMenuUI")
+        .Handler("BtnFriendlyMatch", &MainMenuUI::BtnFriendlyMatch)
+        .Handler("BtnDailyMatch", &MainMenuUI::BtnDailyMatch)
+        .Handler("BtnWorldCup2022", &MainMenuUI::BtnWorldCup2022)
+        .Handler("BtnTutorial", &MainMenuUI::BtnTutorial)
+        .Handler("BtnAddCoin", &MainMenuUI::BtnAddCoin)
+        .Handler("BtnFreeCoin", &MainMenuUI::BtnFreeCoin)
+        .Handler("BtnExit", &MainMenuUI::BtnExit)
+        .Handler("BtnChangeLanguage", &MainMenuUI::BtnChangeLanguage)
+        .Handler("BtnMuteMusic", &MainMenuUI::BtnMuteMusic)
+        .Handler("BtnRate", &MainMenuUI::BtnRate)
+        .Handler("BtnProducts", &MainMenuUI::BtnProducts)
+        .Field("m_FlagIcons", &MainMenuUI::m_FlagIcons)
+        .Field("m_Flag", &MainMenuUI::m_Flag)
+        .Field("m_SoundOff", &MainMenuUI::m_SoundOff)
+        .Field("m_SoundOn", &MainMenuUI::m_SoundOn)
+        .Field("m_DailyMatchPanel", &MainMenuUI::m_DailyMatchPanel)
+        .Field("m_DailyDonePanel", &MainMenuUI::m_DailyDonePanel)
+        .Field("m_DailyTeamLogos", &MainMenuUI::m_DailyTeamLogos)
+        .Field("m_DailyTeamNames", &MainMenuUI::m_DailyTeamNames)
+        .Field("m_DailyReward", &MainMenuUI::m_DailyReward)
+        .Build();
+}
+
+}  // namespace Brivo::Kickline::UI

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "platform/core/Component.h"
+#include "ui/kit/ScreenType.h"
+
+namespace kl {
+class Image;
+class Object;
+class Text;
+}  // namespace kl
+namespace Brivo::Kickline::Catalog {
+struct Content;
+class DataStorage;
+class LeagueControl;
+}  // namespace Brivo::Kickline::Catalog
+
+namespace Brivo::Kickline::UI {
+
+class StoreLinks;
+class TextTable;
+
+/// The main menu, hub of every menu and match. Its start-up mirrors the sound state (muted when
+/// the profile says so), forwards to the World Cup bracket after a cup match, handles the first
+/// run and works out today's daily fixture; its controls start a friendly, the daily match or
+/// the World Cup, and open the tutorial, the coin menu, the leave prompt and the store pages.
+class MainMenuUI : public kl::Component {
+public:
+    /// Its handlers and widget fields, for the layouts.
+    static ScreenType Type();
+
+    /// [0] shown after switching to Persian, [1] after switching to English (hidden pictures
+    /// in the layout; only their sprites are used).
+    std::array<kl::Image*, 2> m_FlagIcons{};
+    kl::Image* m_Flag = nullptr;
+    kl::Image* m_SoundOff = nullptr;
+    kl::Image* m_SoundOn = nullptr;
+    kl::Object* m_DailyMatchPanel = nullptr;
+    /// Shown in the daily panel's place once today's match has been played.
+    kl::Object* m_DailyDonePanel = nullptr;
+    /// Today's fixture in the daily panel: both flags, both names and the reward.
+    std::array<kl::Image*, 2> m_DailyTeamLogos{};
+    std::array<kl::Text*, 2> m_DailyTeamNames{};
+    kl::Text* m_DailyReward = nullptr;
+    Catalog::Content* m_Contents = nullptr;
+    Catalog::DataStorage* m_DataStorage = nullptr;
+    Catalog::LeagueControl* m_LeagueControl = nullptr;
+    const TextTable* m_Texts = nullptr;
+    const StoreLinks* m_Links = nullptr;
+
+    void BtnFriendlyMatch();
+    void BtnDailyMatch();
+    void BtnWorldCup2022();
+    void BtnTutorial();
+    void BtnAddCoin();
+    void BtnFreeCoin();
+    void BtnExit();
+    void BtnChangeLanguage();
+    void BtnMuteMusic();
+    void BtnRate();
+    void BtnProducts();
+
+    /// Today's fixture: the day of the month (1 to 31) modulo 30, so the 30th is fixture 0 and
+    /// the 31st fixture 1, the same in every month.
+    static int DailyMatchIndex(int dayOfMonth);
+
+    /// The start-up, once per scene, after the profile loader has run.
+    void Start() override;
+    /// Redraws today's fixture from the profile and the catalogue.
+    void LateUpdate() override;
+
+private:
+    bool Muted() const;
+    void SetVolume(float volume);
+    void ShowSoundState();
+    void ShowDailyPanel();
+    std::string CurrentLanguage() const;
+    void SwitchLanguage(const std::string& code);
+    void OpenLink(const char* key);
+    /// Hides the menu and shows the registry's screen `field`; stays when the scene has none.
+    void GoTo(std::string_view field);
+};
+
+}  // namespace Brivo::Kickline::UI

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+
+#include "app/KicklineGame.h"
+#include "catalog/Content.h"
+#include "catalog/DataStorage.h"
+#include "gameplay/GameControl.h"
+#include "platform/core/Context.h"
+#include "platform/core/Object.h"
+#include "platform/core/Scene.h"
+#include "platform/device/TestDevice.h"
+#include "platform/store/SettingsStore.h"
+#include "ui/MainMenuUI.h"
+#include "ui/MatchEndMenuUI.h"
+
+namespace {
+
+using Brivo::Kickline::App::KicklineGame;
+using Brivo::Kickline::UI::MainMenuUI;
+
+/// The whole daily round trip in the real game: the main menu picks today's fixture, the match
+/// ends with a given score, its Next goes back, and the menu that comes back knows it was played.
+class DailyMatchFlowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        kl::Services services = kl::Services::ForTests();
+        auto& device = static_cast<kl::TestDevice&>(*services.device);
+        device.now.day = 15;
+        device.now.dayOfYear = 200;
+        KicklineGame::Options options;
+        options.assetsDir = KL_TEST_ASSETS_DIR;
+        game = std::make_unique<KicklineGame>(std::move(services), options);
+        game->Start("MainMenu");
+        Frame();
+    }
+    void Frame() { game->Engine().Frame(1.0 / 60.0); }
+    MainMenuUI& Menu() { return *game->Engine().ActiveScene()->FindComponent<MainMenuUI>(); }
+    kl::SettingsStore& Store() { return game->Engine().Ctx().store(); }
+
+    /// Plays today's fixture to `score` and presses Next on the match-end screen.
+    void PlayDaily(std::array<std::int32_t, 2> score) {
+        Menu().BtnDailyMatch();
+        game->Start("Scene1");
+        Frame();
+        auto* scene = game->Engine().ActiveScene();
+        scene->FindComponent<Brivo::Kickline::Gameplay::GameControl>()->m_PlayersScore = score;
+        auto* end = scene->FindComponent<Brivo::Kickline::UI::MatchEndMenuUI>();
+        ASSERT_NE(end, nullptr);
+        end->GetObject().SetActive(true);
+        end->Next();
+        Frame();  // the main menu is loaded at the end of this frame
+        Frame();  // and starts in this one
+        ASSERT_EQ(game->Engine().ActiveScene()->Name(), "MainMenu");
+    }
+
+    std::unique_ptr<KicklineGame> game;
+};
+
+TEST_F(DailyMatchFlowTest, APlayedFixtureIsMarkedAndOnlyAWinPays) {
+    const auto reward = game->Content().m_DailyMatches[15].m_Reward;
+    ASSERT_GT(reward, 0);
+    EXPECT_TRUE(Menu().m_DailyMatchPanel->ActiveSelf());
+    struct Case {
+        std::array<std::int32_t, 2> score;
+        std::int32_t coins;
+    };
+    for (const Case c : {Case{{0, 1}, 0}, Case{{1, 1}, 0}, Case{{2, 1}, reward}}) {
+        SCOPED_TRACE(::testing::Message() << c.score[0] << "-" << c.score[1]);
+        Store().SetInt("LastDailyMatch_Year", 0);
+        Store().SetInt("Coin", 0);
+        game->Profile().LoadData();
+        PlayDaily(c.score);
+        EXPECT_EQ(Store().GetInt("LastDailyMatch_Year"), 200);
+        EXPECT_EQ(Store().GetInt("Coin"), c.coins);
+        EXPECT_FALSE(Menu().m_DailyMatchPanel->ActiveSelf()) << "played today: panel away";
+        EXPECT_TRUE(Menu().m_DailyDonePanel->ActiveSelf());
+    }
+}
+
+}  // namespace

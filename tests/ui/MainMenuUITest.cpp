@@ -1,0 +1,334 @@
+#include "ui/MainMenuUI.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "catalog/Content.h"
+#include "catalog/DataStorage.h"
+#include "platform/audio/Audio.h"
+#include "platform/core/Context.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Object.h"
+#include "platform/core/Scene.h"
+#include "platform/device/TestDevice.h"
+#include "platform/store/SettingsStore.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Text.h"
+#include "tournament/LeagueControl.h"
+#include "ui/StoreLinks.h"
+#include "ui/UIControl.h"
+
+namespace {
+
+using Brivo::Kickline::UI::MainMenuUI;
+using Brivo::Kickline::UI::StoreLinks;
+using Brivo::Kickline::UI::UIControl;
+namespace Catalog = Brivo::Kickline::Catalog;
+
+TEST(DailyMatchIndex, IsTheDayOfTheMonthModuloThirty) {
+    struct Case {
+        int day;
+        int index;
+    };
+    for (const Case c :
+         {Case{1, 1}, Case{2, 2}, Case{15, 15}, Case{29, 29}, Case{30, 0}, Case{31, 1}})
+        EXPECT_EQ(MainMenuUI::DailyMatchIndex(c.day), c.index) << "day " << c.day;
+}
+
+/// A main-menu scene as the layouts build it: the registry with the screens the menu goes to
+/// (hidden), and the menu with its widgets, over a catalogue of 32 teams and 30 fixtures
+/// (fixture i: team i against team i + 1, reward 100 + i).
+class MainMenuTest : public ::testing::Test {
+protected:
+    MainMenuTest() {
+        for (int i = 0; i < 32; ++i) {
+            Catalog::Team team;
+            team.Name = "Team" + std::to_string(i);
+            team.FarsiName = "FaTeam" + std::to_string(i);
+            team.FlagImage = "flag" + std::to_string(i);
+            m_Content.m_Teams.push_back(team);
+        }
+        for (int i = 0; i < 30; ++i)
+            m_Content.m_DailyMatches.push_back({"t", "t", i, i + 1, 100 + i});
+        m_Profile.m_Store = &Ctx().store();
+        m_Profile.m_Device = &Ctx().device();
+        m_Profile.m_FirstTimeInGame = 1;
+        m_League.m_Store = &Ctx().store();
+        m_League.m_DataStorage = &m_Profile;
+        m_League.m_Contents = &m_Content;
+        Device().now.day = 15;
+        Device().now.dayOfYear = 200;
+        m_Engine.Scenes().Register("MainMenu", [this](kl::Scene& s) { Build(s); });
+    }
+
+    /// Loads the scene afresh, as every return to the main menu does, and runs its first frame.
+    void Start() {
+        m_Engine.Scenes().LoadNow("MainMenu");
+        Frame();
+    }
+    void Frame() { m_Engine.Frame(1.0 / 60.0); }
+
+    void Build(kl::Scene& s) {
+        auto& root = s.CreateObject("UIControl");
+        m_Ui = &root.AddComponent<UIControl>();
+        auto screen = [&](const char* name, kl::Object* UIControl::*field) {
+            kl::Object& o = s.CreateObject(name, &root);
+            o.SetActive(false);
+            m_Ui->*field = &o;
+        };
+        screen("FriendlyTeamMenuUI", &UIControl::m_FriendlyTeamMenuUI);
+        screen("MatchItemsMenuUI", &UIControl::m_MatchItemsMenuUI);
+        screen("WorldCup2022GraphMenuUI", &UIControl::m_WorldCup2022GraphMenuUI);
+        screen("WorldCup2022PlayerTeamMenuUI", &UIControl::m_WorldCup2022PlayerTeamMenuUI);
+        screen("TutorialUI", &UIControl::m_TutorialUI);
+        screen("CoinMenuUI", &UIControl::m_CoinMenuUI);
+        screen("RateQuestionMenuUI", &UIControl::m_RateQuestionMenuUI);
+        screen("NoInternetConnectionMenuUI", &UIControl::m_NoInternetConnectionMenuUI);
+        for (const char* missing : m_Missing)
+            *m_Ui->Field(missing) = nullptr;
+
+        kl::Object& menu = s.CreateObject("MainMenuUI", &root);
+        m_Ui->m_MainMenuUI = &menu;
+        m_Menu = &menu.AddComponent<MainMenuUI>();
+        m_Menu->m_Contents = &m_Content;
+        m_Menu->m_DataStorage = &m_Profile;
+        m_Menu->m_LeagueControl = &m_League;
+        m_Menu->m_Links = &m_Links;
+        auto image = [&](const char* name, const char* sprite) {
+            return &s.CreateObject(name, &menu).AddComponent<kl::Image>(sprite);
+        };
+        auto text = [&](const char* name) {
+            return &s.CreateObject(name, &menu).AddComponent<kl::Text>("", 10);
+        };
+        m_Menu->m_FlagIcons = {image("FlagIcon0", "flag_fa"), image("FlagIcon1", "flag_en")};
+        m_Menu->m_Flag = image("Flag", "");
+        m_Menu->m_SoundOn = image("SoundOn", "sound_on");
+        m_Menu->m_SoundOff = image("SoundOff", "sound_off");
+        m_Menu->m_DailyMatchPanel = &s.CreateObject("DailyMatchPanel", &menu);
+        m_Menu->m_DailyDonePanel = &s.CreateObject("DailyDonePanel", &menu);
+        m_Menu->m_DailyTeamLogos = {image("Logo1", ""), image("Logo2", "")};
+        m_Menu->m_DailyTeamNames = {text("Name1"), text("Name2")};
+        m_Menu->m_DailyReward = text("Reward");
+    }
+
+    kl::Context& Ctx() { return m_Engine.Ctx(); }
+    kl::TestDevice& Device() { return static_cast<kl::TestDevice&>(Ctx().device()); }
+    float Volume() { return Ctx().audio()->MasterVolume(); }
+    void SetVolume(float v) { Ctx().audio()->SetMasterVolume(v); }
+    static bool Shown(const kl::Object* o) { return o && o->ActiveInHierarchy(); }
+    static bool Shown(const kl::Image* i) { return i && i->GetObject().ActiveInHierarchy(); }
+    bool MenuShown() const { return Shown(m_Ui->m_MainMenuUI); }
+
+    kl::Engine m_Engine{kl::Services::ForTests()};
+    Catalog::Content m_Content;
+    Catalog::DataStorage m_Profile;
+    Catalog::LeagueControl m_League;
+    StoreLinks m_Links{
+        "links.json",
+        {{"gamePage", "https://store.example/app"}, {"developerPage", "https://store.example/dev"}},
+        {}};
+    std::vector<const char*> m_Missing;  // registry fields the scene leaves empty
+    UIControl* m_Ui = nullptr;
+    MainMenuUI* m_Menu = nullptr;
+};
+
+TEST_F(MainMenuTest, StartUpSetsTheVolumeFromTheProfileAndShowsItsIcon) {
+    struct Case {
+        bool muteMusic;
+        float volumeBefore;
+        float volumeAfter;
+        bool soundOn;
+    };
+    for (const Case c : {Case{false, 1.0f, 1.0f, true}, Case{false, 0.5f, 0.5f, true},
+                         Case{true, 1.0f, 0.0f, false}, Case{false, 0.0f, 1.0f, true}}) {
+        m_Profile.MuteMusic = c.muteMusic;
+        SetVolume(c.volumeBefore);
+        Start();
+        SCOPED_TRACE(::testing::Message()
+                     << "MuteMusic " << c.muteMusic << ", volume " << c.volumeBefore);
+        EXPECT_FLOAT_EQ(Volume(), c.volumeAfter);
+        EXPECT_EQ(Shown(m_Menu->m_SoundOn), c.soundOn);
+        EXPECT_EQ(Shown(m_Menu->m_SoundOff), !c.soundOn);
+    }
+}
+
+TEST_F(MainMenuTest, MuteSilencesEverythingAndIsSavedAtOnce) {
+    Start();
+    const int saves = Ctx().store().SaveCount();
+    m_Menu->BtnMuteMusic();
+    EXPECT_FLOAT_EQ(Volume(), 0.0f);
+    EXPECT_TRUE(m_Profile.MuteMusic);
+    EXPECT_EQ(Ctx().store().GetInt("MuteMusic"), 1);
+    EXPECT_GT(Ctx().store().SaveCount(), saves);
+    EXPECT_TRUE(Shown(m_Menu->m_SoundOff));
+    EXPECT_FALSE(Shown(m_Menu->m_SoundOn));
+
+    SetVolume(0.0f);
+    m_Menu->BtnMuteMusic();
+    EXPECT_FLOAT_EQ(Volume(), 1.0f);
+    EXPECT_EQ(Ctx().store().GetInt("MuteMusic"), 0);
+    EXPECT_TRUE(Shown(m_Menu->m_SoundOn));
+    EXPECT_FALSE(Shown(m_Menu->m_SoundOff));
+}
+
+TEST_F(MainMenuTest, StartUpWorksOutTodaysFixtureAndShowsIt) {
+    Start();
+    EXPECT_EQ(m_Profile.DailyMatch, 15);
+    EXPECT_EQ(m_Profile.DailyMatch_Year, 200);
+    EXPECT_TRUE(Ctx().log().Contains("now.day =  200"));
+    EXPECT_TRUE(Ctx().log().Contains("matchDay =  15"));
+    EXPECT_TRUE(Ctx().log().Contains("m_DataStorage.DailyMatch =  15"));
+    EXPECT_TRUE(Shown(m_Menu->m_DailyMatchPanel));
+    EXPECT_FALSE(Shown(m_Menu->m_DailyDonePanel));
+    EXPECT_EQ(m_Menu->m_DailyTeamLogos[0]->sprite, "flag15");
+    EXPECT_EQ(m_Menu->m_DailyTeamLogos[1]->sprite, "flag16");
+    EXPECT_EQ(m_Menu->m_DailyTeamNames[0]->text, "Team15");
+    EXPECT_EQ(m_Menu->m_DailyTeamNames[1]->text, "Team16");
+    EXPECT_EQ(m_Menu->m_DailyReward->text, "+115");
+}
+
+TEST_F(MainMenuTest, TodaysPlayedFixtureHidesTheDailyPanelUntilTomorrow) {
+    struct Case {
+        int lastPlayed;
+        bool panel;
+    };
+    for (const Case c : {Case{200, false}, Case{199, true}, Case{0, true}}) {
+        m_Profile.LastDailyMatch_Year = c.lastPlayed;
+        Ctx().log().Clear();
+        Start();
+        SCOPED_TRACE(c.lastPlayed);
+        EXPECT_EQ(Shown(m_Menu->m_DailyMatchPanel), c.panel);
+        EXPECT_EQ(Shown(m_Menu->m_DailyDonePanel), !c.panel);
+        EXPECT_EQ(Ctx().log().Contains("m_DataStorage.DailyMatch =  15"), c.panel);
+    }
+}
+
+TEST_F(MainMenuTest, DailyMatchPlaysTodaysFixtureOverTheTeamSelectionPicks) {
+    Device().now.day = 30;
+    Start();
+    m_Profile.Team1ID = 20;
+    m_Profile.Team2ID = 21;
+    m_Menu->BtnDailyMatch();
+    EXPECT_EQ(m_Profile.MatchType, 3);
+    EXPECT_EQ(m_Profile.Team1ID, 0);
+    EXPECT_EQ(m_Profile.Team2ID, 1);
+    EXPECT_FALSE(MenuShown());
+    EXPECT_TRUE(Shown(m_Ui->m_MatchItemsMenuUI));
+}
+
+TEST_F(MainMenuTest, PlayButtonsSetTheMatchTypeAndGoToTheirScreen) {
+    Start();
+    m_Menu->BtnFriendlyMatch();
+    EXPECT_EQ(m_Profile.MatchType, 0);
+    EXPECT_TRUE(Shown(m_Ui->m_FriendlyTeamMenuUI));
+    EXPECT_FALSE(MenuShown());
+
+    UIControl::Go(m_Ui->m_FriendlyTeamMenuUI, m_Ui->m_MainMenuUI);
+    m_Menu->BtnWorldCup2022();
+    EXPECT_EQ(m_Profile.MatchType, 1);
+    EXPECT_TRUE(Shown(m_Ui->m_WorldCup2022PlayerTeamMenuUI)) << "no cup saved: team choice";
+    EXPECT_FALSE(Shown(m_Ui->m_WorldCup2022GraphMenuUI));
+
+    UIControl::Go(m_Ui->m_WorldCup2022PlayerTeamMenuUI, m_Ui->m_MainMenuUI);
+    m_League.CreateWorldCup2022();
+    m_League.HaveSavedWorldCup2022 = true;
+    m_Menu->BtnWorldCup2022();
+    EXPECT_TRUE(Shown(m_Ui->m_WorldCup2022GraphMenuUI)) << "a cup is saved: the bracket";
+
+    UIControl::Go(m_Ui->m_WorldCup2022GraphMenuUI, m_Ui->m_MainMenuUI);
+    m_Menu->BtnTutorial();
+    EXPECT_TRUE(Shown(m_Ui->m_TutorialUI));
+    EXPECT_FALSE(MenuShown());
+}
+
+TEST_F(MainMenuTest, AScreenTheSceneLacksKeepsTheMenuShown) {
+    m_Missing = {"m_FriendlyTeamMenuUI", "m_WorldCup2022PlayerTeamMenuUI"};
+    Start();
+    m_Menu->BtnFriendlyMatch();
+    m_Menu->BtnWorldCup2022();
+    EXPECT_TRUE(MenuShown()) << "an empty screen would leave the player nowhere to go";
+}
+
+TEST_F(MainMenuTest, OverlaysOpenOverTheMenu) {
+    Start();
+    m_Menu->BtnAddCoin();
+    EXPECT_TRUE(Shown(m_Ui->m_CoinMenuUI));
+    m_Menu->BtnExit();
+    EXPECT_TRUE(Shown(m_Ui->m_RateQuestionMenuUI));
+    EXPECT_TRUE(MenuShown());
+
+    m_Menu->BtnFreeCoin();
+    EXPECT_FALSE(Shown(m_Ui->m_NoInternetConnectionMenuUI)) << "with the internet: nothing";
+    Device().reachability = kl::Reachability::NotReachable;
+    m_Menu->BtnFreeCoin();
+    EXPECT_TRUE(Shown(m_Ui->m_NoInternetConnectionMenuUI));
+    EXPECT_TRUE(MenuShown());
+}
+
+TEST_F(MainMenuTest, FirstRunSwitchesToEnglishOnceAndIsSaved) {
+    m_Profile.m_FirstTimeInGame = 0;
+    Ctx().store().SetString("CURRENT_LANGUAGE", "FA");
+    Start();
+    EXPECT_EQ(Ctx().store().GetString("CURRENT_LANGUAGE"), "EN");
+    EXPECT_EQ(Ctx().store().GetInt("m_FirstTimeInGame"), 1);
+    EXPECT_TRUE(m_Profile.TutModeEnabled);
+
+    Ctx().store().SetString("CURRENT_LANGUAGE", "FA");
+    Start();  // the next run
+    EXPECT_EQ(Ctx().store().GetString("CURRENT_LANGUAGE"), "FA");
+    EXPECT_FALSE(m_Profile.TutModeEnabled);
+    EXPECT_EQ(m_Menu->m_Flag->sprite, "flag_fa");
+    EXPECT_EQ(m_Menu->m_DailyTeamNames[0]->text, "FaTeam15");
+}
+
+TEST_F(MainMenuTest, LanguageControlTogglesEnglishAndPersianWithTheirFlags) {
+    Start();
+    m_Menu->BtnChangeLanguage();
+    EXPECT_EQ(Ctx().store().GetString("CURRENT_LANGUAGE"), "FA");
+    EXPECT_EQ(m_Menu->m_Flag->sprite, "flag_fa");
+    m_Menu->BtnChangeLanguage();
+    EXPECT_EQ(Ctx().store().GetString("CURRENT_LANGUAGE"), "EN");
+    EXPECT_EQ(m_Menu->m_Flag->sprite, "flag_en");
+
+    Ctx().store().SetString("CURRENT_LANGUAGE", "DE");
+    m_Menu->BtnChangeLanguage();
+    EXPECT_EQ(Ctx().store().GetString("CURRENT_LANGUAGE"), "DE") << "any other language: nothing";
+}
+
+TEST_F(MainMenuTest, AfterAWorldCupMatchTheBracketIsShownInstead) {
+    m_Profile.PlayedCupMatch = true;
+    m_Profile.MatchType = 1;
+    Start();
+    EXPECT_FALSE(m_Profile.PlayedCupMatch);
+    EXPECT_FALSE(MenuShown());
+    EXPECT_TRUE(Shown(m_Ui->m_WorldCup2022GraphMenuUI));
+    EXPECT_GE(Ctx().store().SaveCount(), 1);
+
+    m_Profile.PlayedCupMatch = true;
+    m_Missing = {"m_WorldCup2022GraphMenuUI"};
+    Start();
+    EXPECT_FALSE(m_Profile.PlayedCupMatch);
+    EXPECT_TRUE(MenuShown()) << "without a bracket in the scene the menu stays";
+}
+
+TEST_F(MainMenuTest, StorePagesOpenTheirConfiguredAddress) {
+    Start();
+    m_Menu->BtnRate();
+    m_Menu->BtnProducts();
+    EXPECT_EQ(Device().openedUrls,
+              (std::vector<std::string>{"https://store.example/app", "https://store.example/dev"}));
+}
+
+TEST_F(MainMenuTest, WithoutAnAddressTheStoreControlOpensNothingAndSaysWhy) {
+    m_Links = StoreLinks("config/links.json", {}, {"config/links.json: not valid JSON"});
+    Start();
+    m_Menu->BtnRate();
+    EXPECT_TRUE(Device().openedUrls.empty());
+    EXPECT_TRUE(Ctx().log().Contains(
+        "links: no address for \"gamePage\" (config/links.json: not valid JSON)"));
+}
+
+}  // namespace

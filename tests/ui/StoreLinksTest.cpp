@@ -1,0 +1,84 @@
+#include "ui/StoreLinks.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <random>
+#include <string>
+
+#include "platform/core/Log.h"
+
+namespace fs = std::filesystem;
+using Brivo::Kickline::UI::StoreLinks;
+
+namespace {
+
+struct LinksCase {
+    const char* name;
+    const char* text;     // file content; null: no file
+    const char* problem;  // text every problem line must hold besides the file; null: none
+    bool gamePage;        // whether the game's page is still there
+};
+
+class StoreLinksFileTest : public ::testing::TestWithParam<LinksCase> {
+protected:
+    void SetUp() override {
+        m_Dir = fs::temp_directory_path() /
+                ("kl-links-" + std::to_string(::getpid()) + "-" + std::to_string(m_Seed()));
+        fs::create_directories(m_Dir);
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(m_Dir, ec);
+    }
+    std::random_device m_Seed;
+    fs::path m_Dir;
+};
+
+TEST_P(StoreLinksFileTest, ReportsEachProblemNamingTheFile) {
+    const auto& c = GetParam();
+    const fs::path file = m_Dir / "links.json";
+    if (c.text) std::ofstream(file) << c.text;
+    const StoreLinks links = StoreLinks::Load(file);
+    kl::Log log{kl::Log::Sink{}};
+    if (!c.problem) {
+        EXPECT_TRUE(links.Problems().empty()) << links.Problems().front();
+    } else {
+        ASSERT_FALSE(links.Problems().empty());
+        for (const auto& p : links.Problems()) {
+            EXPECT_NE(p.find(file.string()), std::string::npos) << p;
+            EXPECT_NE(p.find(c.problem), std::string::npos) << p;
+        }
+    }
+    const auto game = links.Get(StoreLinks::kGamePage, log);
+    EXPECT_EQ(game.has_value(), c.gamePage);
+    if (!c.gamePage) {
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_NE(log.Lines()[0].find(file.string()), std::string::npos) << log.Lines()[0];
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, StoreLinksFileTest,
+    ::testing::Values(
+        LinksCase{
+            "Good",
+            R"({"gamePage": "https://s.example/app", "developerPage": "https://s.example/d"})",
+            nullptr, true},
+        LinksCase{"Missing", nullptr, "cannot be read", false},
+        LinksCase{"NotJson", "{\"gamePage\": ", "not valid JSON", false},
+        LinksCase{"NotAnObject", "[\"https://s.example/app\"]", "must be an object", false},
+        LinksCase{"KeyMissing", R"({"gamePage": "https://s.example/app"})", "\"developerPage\"",
+                  true},
+        LinksCase{"NotAString", R"({"gamePage": 7, "developerPage": "https://s.example/d"})",
+                  "\"gamePage\" is not an http or https address", false},
+        // The address reaches the desktop's URL opener; other schemes could start programs.
+        LinksCase{"OtherScheme",
+                  R"({"gamePage": "file:///bin/sh", "developerPage": "https://s.example/d"})",
+                  "\"gamePage\" is not an http or https address", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
