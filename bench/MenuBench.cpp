@@ -14,13 +14,14 @@ namespace {
 
 using Brivo::Kickline::App::KicklineGame;
 
-std::unique_ptr<KicklineGame> MenuGame() {
+std::unique_ptr<KicklineGame> MenuGame(bool smooth = false) {
     auto services = kl::Services::ForTests(7);
     kl::SdlRenderer::Options o;
     o.mode = kl::SdlRenderer::Mode::Offscreen;
     o.width = 1280;
     o.height = 720;
     o.assetsDir = KL_SOURCE_ASSETS_DIR;
+    o.smoothScaling = smooth;
     services.renderer = std::make_unique<kl::SdlRenderer>(o);
     KicklineGame::Options options;
     options.assetsDir = KL_SOURCE_ASSETS_DIR;
@@ -38,14 +39,15 @@ void BM_MenuSceneBuild(benchmark::State& state) {
 }
 BENCHMARK(BM_MenuSceneBuild)->Unit(benchmark::kMillisecond);
 
+// Argument: smooth scaling on (1, as a window draws) or off (0, as headless runs draw).
 void BM_MenuFrame1280x720(benchmark::State& state) {
-    auto game = MenuGame();
+    auto game = MenuGame(state.range(0) != 0);
     game->Start("MainMenu");
     for (int i = 0; i < 10; ++i)
         game->Engine().Frame(1.0 / 60.0);
     for (auto _ : state)
         game->Engine().Frame(1.0 / 60.0);  // the whole frame: updates, layout, drawing
 }
-BENCHMARK(BM_MenuFrame1280x720)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MenuFrame1280x720)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 }  // namespace

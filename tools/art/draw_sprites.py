@@ -119,6 +119,9 @@ def main(svg_dir):
         listing.append(f"{s['name']} {c.w_px} {c.h_px}")
     for code in flag_codes():
         manifest[f"flag_{code}"] = {"file": f"flags/{code}.png", "ppu": UI_PPU, "pivot": [0.5, 0.5]}
+    # The menus' backdrop: the day stadium dimmed once at load (a tinted copy per frame costs
+    # the software renderer milliseconds).
+    manifest["menu_backdrop"] = dict(manifest["pitch_day"], tint=[0.4, 0.42, 0.48])
     with open(MANIFEST, "w") as f:
         json.dump(manifest, f, indent=2)
         f.write("\n")

@@ -27,6 +27,18 @@ bool ReadEntry(const Json& j, SpriteManifest::Entry& e, std::string& why) {
             return why = "has a \"pivot\" that is not [x, y]", false;
         e.pivot = {(*pivot)[0].get<float>(), (*pivot)[1].get<float>()};
     }
+    if (const auto tint = j.find("tint"); tint != j.end()) {
+        if (!tint->is_array() || tint->size() != 3)
+            return why = "has a \"tint\" that is not [r, g, b]", false;
+        float rgb[3] = {1.0f, 1.0f, 1.0f};
+        for (std::size_t i = 0; i < 3; ++i) {
+            if (!(*tint)[i].is_number() || (*tint)[i].get<float>() < 0.0f ||
+                (*tint)[i].get<float>() > 1.0f)
+                return why = "has a \"tint\" outside 0 to 1", false;
+            rgb[i] = (*tint)[i].get<float>();
+        }
+        e.tint = {rgb[0], rgb[1], rgb[2], 1.0f};
+    }
     // "slice" is [left, top, right, bottom] in pixels, as the art tools write it; the engine
     // keeps borders as left, bottom, right, top.
     if (const auto slice = j.find("slice"); slice != j.end()) {

@@ -21,6 +21,10 @@ public:
         float ppu = 100.0f;
         Vec2 pivot{0.5f, 0.5f};
         float border[4] = {0.0f, 0.0f, 0.0f, 0.0f};  // left, bottom, right, top
+        /// Multiplied into the picture once when it is loaded ("tint": [r, g, b]): a dimmed
+        /// backdrop costs nothing per frame, where a tinted copy costs the software renderer
+        /// several milliseconds.
+        Color tint{};
     };
 
     SpriteManifest() = default;

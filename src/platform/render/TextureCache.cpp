@@ -6,6 +6,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "platform/core/Log.h"
@@ -69,15 +70,31 @@ void TextureCache::Report(const std::string& problem) {
         SDL_Log("render: %s", problem.c_str());
 }
 
-const TextureCache::View* TextureCache::File(std::string_view file) {
+const TextureCache::View* TextureCache::File(std::string_view file, Color tint) {
     const std::string path = Resolve(file).string();
-    if (const auto it = m_Pictures.find(path); it != m_Pictures.end())
+    const bool tinted = tint.r != 1.0f || tint.g != 1.0f || tint.b != 1.0f;
+    const std::string key = tinted ? path + "|tint " + std::to_string(tint.r) + " " +
+                                         std::to_string(tint.g) + " " + std::to_string(tint.b)
+                                   : path;
+    if (const auto it = m_Pictures.find(key); it != m_Pictures.end())
         return it->second.view.texture ? &it->second.view : nullptr;
-    PictureSlot& slot = m_Pictures[path];
-    const UniqueSurface surface(IMG_Load(path.c_str()));
+    PictureSlot& slot = m_Pictures[key];
+    UniqueSurface surface(IMG_Load(path.c_str()));
     if (!surface) {
         Report("cannot load picture " + path + ": " + IMG_GetError());
         return nullptr;
+    }
+    if (tinted) {
+        // Baked once: the blit multiplies every pixel by the colour modulation.
+        UniqueSurface baked(SDL_CreateRGBSurfaceWithFormat(0, surface->w, surface->h, 32,
+                                                           SDL_PIXELFORMAT_ARGB8888));
+        const auto byte = [](float c) { return static_cast<Uint8>(std::lround(c * 255.0f)); };
+        if (baked) {
+            SDL_SetSurfaceBlendMode(surface.get(), SDL_BLENDMODE_NONE);
+            SDL_SetSurfaceColorMod(surface.get(), byte(tint.r), byte(tint.g), byte(tint.b));
+            if (SDL_BlitSurface(surface.get(), nullptr, baked.get(), nullptr) == 0)
+                surface = std::move(baked);
+        }
     }
     slot.owner.reset(SDL_CreateTextureFromSurface(m_Renderer, surface.get()));
     if (!slot.owner) {
@@ -104,7 +121,7 @@ const TextureCache::SpriteView* TextureCache::Sprite(std::string_view name) {
         Report("missing sprite \"" + key + "\"");
         return nullptr;
     }
-    slot.picture = File(entry->file.string());
+    slot.picture = File(entry->file.string(), entry->tint);
     if (!slot.picture) return nullptr;
     SpriteFrame& f = slot.frame;
     f.pixelSize = {static_cast<float>(slot.picture->width),

@@ -59,8 +59,9 @@ public:
 
     /// Null when the name is not in the manifest or its file cannot be read.
     const SpriteView* Sprite(std::string_view name);
-    /// Null when the file cannot be read.
-    const View* File(std::string_view file);
+    /// Null when the file cannot be read. A tint other than white is multiplied into the
+    /// pixels once, and that copy is cached apart from the plain one.
+    const View* File(std::string_view file, Color tint = {});
     /// A sprite by name, else a picture file.
     const View* Picture(std::string_view nameOrFile);
     /// Null when the font cannot be opened.

@@ -465,7 +465,8 @@ nlohmann::json ScreenKit::ReadJson(const std::string& relative) const {
     if (!in) throw std::runtime_error(file.string() + ": cannot be read");
     try {
         return json::parse(in);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {
+        // Syntax errors and numbers no type holds (1e400) alike.
         throw std::runtime_error(file.string() + ": " + e.what());
     }
 }
@@ -481,8 +482,18 @@ std::vector<std::string> ScreenKit::LayoutsOf(const std::string& sceneName) cons
 
 kl::Object& ScreenKit::BuildScreen(kl::Scene& scene, UIControl& registry, const std::string& layout,
                                    const ScreenData& data) const {
+    const json root = ReadJson(layout);
+    if (!root.is_object()) throw std::runtime_error(layout + ": must be an object (one screen)");
     Walker walker(*this, scene, data, layout, nullptr);
-    return *walker.Screen(ReadJson(layout), registry, true);
+    try {
+        return *walker.Screen(root, registry, true);
+    } catch (const std::exception& e) {
+        // Problems inside a node name the file already; a bad value at the top of the screen,
+        // outside any one node, gets the file here.
+        const std::string what = e.what();
+        if (what.rfind(layout, 0) == 0) throw;
+        throw std::runtime_error(layout + ": " + what);
+    }
 }
 
 UIControl& ScreenKit::BuildScene(kl::Scene& scene, const std::string& sceneName,

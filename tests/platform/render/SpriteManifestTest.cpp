@@ -19,15 +19,32 @@ TEST(SpriteManifest, SliceIsReadAsLeftTopRightBottom) {
     EXPECT_EQ(e->border[3], 2.0f);  // top
 }
 
-TEST(SpriteManifest, BadSliceNamesTheSprite) {
-    for (const char* slice : {"[1, 2, 3]", "[1, -2, 3, 4]", "\"wide\""}) {
+TEST(SpriteManifest, TintIsReadAsAColour) {
+    std::vector<std::string> problems;
+    const auto m = kl::SpriteManifest::Parse(
+        R"({"dim": {"file": "sprites/f.png", "tint": [0.5, 0.25, 1]}, "plain": {"file": "p.png"}})",
+        problems);
+    ASSERT_TRUE(problems.empty()) << problems.front();
+    EXPECT_EQ(m.Find("dim")->tint.r, 0.5f);
+    EXPECT_EQ(m.Find("dim")->tint.g, 0.25f);
+    EXPECT_EQ(m.Find("dim")->tint.b, 1.0f);
+    EXPECT_EQ(m.Find("plain")->tint.r, 1.0f) << "no tint is white";
+}
+
+TEST(SpriteManifest, BadSliceOrTintNamesTheSprite) {
+    const struct {
+        const char* key;
+        const char* value;
+    } cases[] = {{"slice", "[1, 2, 3]"}, {"slice", "[1, -2, 3, 4]"}, {"slice", "\"wide\""},
+                 {"tint", "[1, 1]"},     {"tint", "[0.5, 2, 0]"},    {"tint", "\"dark\""}};
+    for (const auto& c : cases) {
         std::vector<std::string> problems;
-        kl::SpriteManifest::Parse(
-            std::string(R"({"face": {"file": "sprites/f.png", "slice": )") + slice + "}}",
-            problems);
-        ASSERT_EQ(problems.size(), 1u) << slice;
+        kl::SpriteManifest::Parse(std::string(R"({"face": {"file": "sprites/f.png", ")") + c.key +
+                                      "\": " + c.value + "}}",
+                                  problems);
+        ASSERT_EQ(problems.size(), 1u) << c.key << " " << c.value;
         EXPECT_NE(problems[0].find("face"), std::string::npos) << problems[0];
-        EXPECT_NE(problems[0].find("slice"), std::string::npos) << problems[0];
+        EXPECT_NE(problems[0].find(c.key), std::string::npos) << problems[0];
     }
 }
 

@@ -1,0 +1,70 @@
+#include "ui/kit/ScreenKit.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+
+#include "platform/core/Context.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Object.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneManager.h"
+#include "scenes/ScreenClasses.h"
+#include "ui/UIControl.h"
+#include "ui/kit/ScreenData.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace Brivo::Kickline;
+
+struct BadLayout {
+    const char* name;
+    const char* text;
+};
+
+class ScreenKitRejects : public ::testing::TestWithParam<BadLayout> {};
+
+// Whatever a layout file holds, building it either works or throws one error naming the file:
+// never a fault, never another kind of exception (the first case was found by fuzzing).
+TEST_P(ScreenKitRejects, WithOneErrorNamingTheFile) {
+    const fs::path dir = fs::temp_directory_path() / ("kl_kit_" + std::string(GetParam().name));
+    fs::create_directories(dir);
+    std::ofstream(dir / "layout.json", std::ios::trunc) << GetParam().text;
+    const fs::path assets = KL_TEST_ASSETS_DIR;
+    const UI::ScreenKit kit(UI::Theme::Load(assets / "ui" / "theme.json"),
+                            UI::TextTable::Load(assets, "EN"), Scenes::ScreenClasses(), dir);
+    kl::Engine engine(kl::Services::ForTests());
+    std::string error;
+    engine.Scenes().Register("T", [&](kl::Scene& scene) {
+        auto& registry = scene.CreateObject("UIControl").AddComponent<UI::UIControl>();
+        const UI::ScreenData none;
+        try {
+            kit.BuildScreen(scene, registry, "layout.json", none);
+        } catch (const std::runtime_error& e) {
+            error = e.what();
+        }
+    });
+    engine.Scenes().LoadNow("T");
+    engine.Frame(1.0 / 60.0);
+    EXPECT_NE(error.find("layout.json"), std::string::npos) << error;
+    fs::remove_all(dir);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ScreenKitRejects,
+    ::testing::Values(BadLayout{"NumberNoTypeHolds", "[\n6666e66666"},
+                      BadLayout{"NotAnObject", "[1, 2]"},
+                      BadLayout{"ScreenNameNotAString", R"({"screen": 5})"},
+                      BadLayout{"SizeNotAPair",
+                                R"({"screen": "PauseMenuUI", "registry": "m_PauseMenuUI",
+                                    "children": [{"type": "label", "size": "big"}]})"},
+                      BadLayout{"ChildrenNotAList",
+                                R"({"screen": "PauseMenuUI", "registry": "m_PauseMenuUI",
+                                    "children": 7})"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
