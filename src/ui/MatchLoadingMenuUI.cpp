@@ -31,8 +31,8 @@ void MatchLoadingMenuUI::OnCreated() {
     if (team2 && TeamLogos[1]) TeamLogos[1]->sprite = team2->FlagImage;
     if (team1 && PlayerTeamTitle) PlayerTeamTitle->text = TeamName(*team1, m_Texts);
     if (team2 && OpponentTeamTitle) OpponentTeamTitle->text = TeamName(*team2, m_Texts);
-    if (const auto* field = EntryAt(m_Contents->m_Fields, profile.Field); field && m_Background)
-        m_Background->sprite = field->BigImage;
+    if (const auto* backdrop = EntryAt(m_PitchBackdrops, profile.Field); backdrop && m_Background)
+        m_Background->sprite = *backdrop;
 
     // Set-up keeps the pitch at 0 or 1; any other value starts no load and the screen stays.
     if (profile.Field >= 0 && static_cast<std::size_t>(profile.Field) < kMatchScenes.size()) {
@@ -67,6 +67,7 @@ ScreenType MatchLoadingMenuUI::Type() {
         .Field("OpponentTeamTitle", &T::OpponentTeamTitle)
         .Field("m_ProgressBar", &T::m_ProgressBar)
         .Field("m_Background", &T::m_Background)
+        .Sprites("m_PitchBackdrops", &T::m_PitchBackdrops, 2)
         .Build();
 }
 

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/core/Component.h"
 #include "ui/kit/ScreenType.h"
@@ -41,8 +43,9 @@ public:
     kl::Text* OpponentTeamTitle = nullptr;
     /// The bar's fill, stretched inside its track; its right edge follows the progress.
     kl::RectTransform* m_ProgressBar = nullptr;
-    /// Shows the pitch about to be played.
+    /// Shows the pitch about to be played: its backdrop from `m_PitchBackdrops`, by pitch.
     kl::Image* m_Background = nullptr;
+    std::vector<std::string> m_PitchBackdrops;
     Catalog::Content* m_Contents = nullptr;
     Catalog::DataStorage* m_DataStorage = nullptr;
     const TextTable* m_Texts = nullptr;
