@@ -184,6 +184,8 @@ int RunApplication(const std::vector<std::string>& args) {
         if (!game.Engine().Scenes().Has(scene))
             throw UsageError("unknown scene '" + scene + "' for --scene");
         game.Start(scene);
+        if (!cl.screen.empty() && !game.ShowOnly(cl.screen))
+            throw UsageError("no screen '" + cl.screen + "' in scene '" + scene + "' for --screen");
         if (!cl.headless) return RunWindow(game, *renderer);
         if (!cl.script.empty()) return RunScript(game, renderer, cl, commands);
         return RunFor(game, cl);

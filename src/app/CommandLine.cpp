@@ -51,9 +51,9 @@ void ParseSize(const std::string& v, int& width, int& height) {
 }  // namespace
 
 std::string CommandLine::Usage() {
-    return "usage: kickline [--headless] [--scene NAME] [--data-dir DIR] [--assets DIR]\n"
-           "                [--size WxH] [--seed N] [--script FILE] [--simulate N]\n"
-           "                [--seconds S] [--debug-controls] | --check-assets";
+    return "usage: kickline [--headless] [--scene NAME] [--screen NAME] [--data-dir DIR]\n"
+           "                [--assets DIR] [--size WxH] [--seed N] [--script FILE]\n"
+           "                [--simulate N] [--seconds S] [--debug-controls] | --check-assets";
 }
 
 CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
@@ -71,6 +71,9 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         } else if (a == "--scene") {
             c.scene = value();
             if (c.scene.empty()) throw UsageError("empty value for --scene");
+        } else if (a == "--screen") {
+            c.screen = value();
+            if (c.screen.empty()) throw UsageError("empty value for --screen");
         } else if (a == "--data-dir") {
             c.dataDir = value();
         } else if (a == "--assets") {

@@ -18,7 +18,8 @@ public:
 struct CommandLine {
     bool headless = false;
     bool checkAssets = false;
-    std::string scene;  // empty: the default start scene
+    std::string scene;   // empty: the default start scene
+    std::string screen;  // empty: the scene's own screens
     std::filesystem::path dataDir;
     std::filesystem::path assetsDir;
     int width = 1280;

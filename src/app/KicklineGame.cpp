@@ -11,6 +11,7 @@
 #include "gameplay/Player.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Log.h"
+#include "platform/core/Object.h"
 #include "platform/core/Scene.h"
 #include "platform/store/SettingsStore.h"
 #include "scenes/MainMenuScene.h"
@@ -91,6 +92,19 @@ void KicklineGame::RegisterScenes() {
 
 void KicklineGame::Start(const std::string& scene) {
     m_Engine->Scenes().LoadNow(scene);
+}
+
+bool KicklineGame::ShowOnly(const std::string& screen) {
+    UI::UIControl* ui = UI::UIControl::Current();
+    if (!ui || !m_Engine->ActiveScene()) return false;
+    kl::Object* target = nullptr;
+    for (kl::Object* s : ui->Screens())
+        if (s && s->Name() == screen) target = s;
+    if (!target) return false;
+    for (kl::Object* s : ui->Screens())
+        if (s && s != target && s->ActiveSelf()) UI::UIControl::Hide(s);
+    UI::UIControl::Show(target);
+    return true;
 }
 
 namespace {

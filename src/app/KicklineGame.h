@@ -50,6 +50,10 @@ public:
 
     /// Builds the named scene now.
     void Start(const std::string& scene);
+    /// Shows the screen named `screen` of the active scene in place of those shown now, as a
+    /// handler moving there would (tests and screenshots reach a screen directly this way);
+    /// false when the scene has no such screen.
+    bool ShowOnly(const std::string& screen);
     /// The state dump: scene, frame, time, shown screens, language, profile, league, match.
     nlohmann::json Dump() const;
 

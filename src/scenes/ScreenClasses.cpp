@@ -6,10 +6,14 @@
 #include "platform/widgets/Image.h"
 #include "ui/CoinPanel.h"
 #include "ui/CupRewardMenuUI.h"
+#include "ui/FreindlyTeamMenuUI.h"
 #include "ui/MatchEndMenuUI.h"
+#include "ui/MatchItemsMenuUI.h"
+#include "ui/MatchLoadingMenuUI.h"
 #include "ui/MatchUI.h"
 #include "ui/NoInternetConnectionMenuU.h"
 #include "ui/PauseMenuUI.h"
+#include "ui/RowData.h"
 #include "ui/TeamSelectPanel.h"
 #include "ui/WorldCup2022EliminateMenuUI.h"
 #include "ui/WorldCup2022GraphMenuUI.h"
@@ -49,6 +53,10 @@ UI::ScreenTypes ScreenClasses() {
     for (auto type :
          {UI::MainMenuUI::Type(), UI::CoinMenuUI::Type(), UI::CoinReceiveMenuUI::Type(),
           UI::NoCoinMenuUI::Type(), UI::TutorialUI::Type(), UI::RateQuestionMenuUI::Type()})
+        types.Add(std::move(type));
+    // Friendly choice, set-up and loading, and the standings row.
+    for (auto type : {UI::FreindlyTeamMenuUI::Type(), UI::MatchItemsMenuUI::Type(),
+                      UI::MatchLoadingMenuUI::Type(), UI::RowData::Type()})
         types.Add(std::move(type));
     return types;
 }

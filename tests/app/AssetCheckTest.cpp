@@ -80,6 +80,23 @@ INSTANTIATE_TEST_SUITE_P(
                                   "ui/scenes.json", "Scene1", "no layout fills 'm_CupMenuUI'"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// What a layout can get wrong about the pictures and buttons a screen class handles itself.
+INSTANTIATE_TEST_SUITE_P(
+    ScreenOwnedFaults, LayoutCheck,
+    ::testing::Values(LayoutFault{"ShortSpriteList", R"("m_FieldBackgrounds": ["menu_backdrop", )",
+                                  R"("m_FieldBackgrounds": [)", "ui/screens/MatchItemsMenuUI.json",
+                                  "MatchItemsMenuUI",
+                                  "sprite list 'm_FieldBackgrounds' needs at least 5 entries"},
+                      LayoutFault{"UnknownSpriteInList", R"("m_Backgrounds": ["panel_dark")",
+                                  R"("m_Backgrounds": ["no_such_panel")",
+                                  "ui/screens/MatchItemsMenuUI.json", "MatchItemsMenuUI",
+                                  "sprite 'no_such_panel'"},
+                      LayoutFault{"ButtonThatNothingWires",
+                                  R"("type": "button", "handler": "BtnFirstTeamKit", )",
+                                  R"("type": "button", )", "ui/screens/MatchItemsMenuUI.json",
+                                  "Kit1/button", "a button names the handler it calls"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // A picture or font file that exists but is not one must be reported, not only a missing one.
 TEST(AssetCheck, PicturesAreDecodedAndFontsOpened) {
     const fs::path dir = fs::temp_directory_path() / "kl_asset_check_decode";

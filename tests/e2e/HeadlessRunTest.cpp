@@ -32,6 +32,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadInvocation{"UnknownOption", "--frobnicate", nullptr, "--frobnicate"},
         BadInvocation{"BadSeed", "--seed x7", nullptr, "x7"},
         BadInvocation{"UnknownScene", "--scene Nowhere", nullptr, "Nowhere"},
+        BadInvocation{"UnknownScreen", "--scene MainMenu --screen Nowhere", nullptr, "Nowhere"},
         BadInvocation{"UnknownCommand", "--script s.txt", "wait 1\njump now\n", "s.txt:2"},
         BadInvocation{"BadWait", "--script s.txt", "wait soon\n", "s.txt:1"},
         BadInvocation{"MissingScript", "--script none.txt", nullptr, "none.txt"},

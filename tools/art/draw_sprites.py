@@ -122,6 +122,8 @@ def main(svg_dir):
     # The menus' backdrop: the day stadium dimmed once at load (a tinted copy per frame costs
     # the software renderer milliseconds).
     manifest["menu_backdrop"] = dict(manifest["pitch_day"], tint=[0.4, 0.42, 0.48])
+    # The night stadium the same way, behind set-up and loading before a night match.
+    manifest["menu_backdrop_night"] = dict(manifest["pitch_night"], tint=[0.4, 0.42, 0.48])
     with open(MANIFEST, "w") as f:
         json.dump(manifest, f, indent=2)
         f.write("\n")

@@ -59,7 +59,7 @@ void SceneManager::Tick() {
     if (!m_Async) return;
     // Preparing is cheap (assets are cached by the renderer), so the load reaches its hold
     // point within a few frames.
-    m_Async->m_Progress = std::min(0.9f, m_Async->m_Progress + 0.3f);
+    m_Async->m_Progress = std::min(0.9f, m_Async->m_Progress + m_AsyncStep);
 }
 
 void SceneManager::ApplyPending() {

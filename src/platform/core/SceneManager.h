@@ -43,6 +43,9 @@ public:
     /// ignored.
     void LoadScene(const std::string& name);
     std::shared_ptr<AsyncLoad> LoadSceneAsync(const std::string& name);
+    /// How far an asynchronous load gets each frame on its way to 0.9 (default 0.3); tests and
+    /// benchmarks lower it to stand for a scene that takes long to prepare.
+    void SetAsyncStep(float progressPerFrame) { m_AsyncStep = progressPerFrame; }
 
     /// Builds `name` now (start-up and tests). Throws std::runtime_error for an unknown name.
     Scene& LoadNow(const std::string& name);
@@ -61,6 +64,7 @@ private:
     std::unique_ptr<Scene> m_Active;
     std::string m_Pending;
     std::shared_ptr<AsyncLoad> m_Async;
+    float m_AsyncStep = 0.3f;
     int m_LoadCount = 0;
 };
 

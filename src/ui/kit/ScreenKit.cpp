@@ -78,6 +78,7 @@ public:
         }
         Owner owner{type ? &type->add(o, m_Data) : nullptr, type};
         m_Screen = owner;
+        SpriteLists(root, owner);
         const std::string field = Str(root, "registry");
         if (kl::Object** slot = registry.Field(field))
             *slot = &o;
@@ -129,19 +130,48 @@ private:
             Node(child, parent, owner);
     }
 
-    static std::string NameOf(const json& node) {
+    /// The handler a bound button's class attaches to it itself, or empty.
+    static std::string AttachedHandler(const json& node, Owner owner) {
+        if (!owner.type || !node.contains("bind") || !node.at("bind").is_string()) return {};
+        const auto& attached = owner.type->attachedButtons;
+        const auto it = attached.find(FieldRef(node.at("bind").get<std::string>()).first);
+        return it == attached.end() ? std::string() : it->second;
+    }
+
+    static std::string NameOf(const json& node, Owner owner) {
         if (node.contains("name")) return node.at("name").get<std::string>();
         if (node.contains("handler")) {
             std::string name = node.at("handler").get<std::string>();
             if (node.contains("arg")) name += std::to_string(node.at("arg").get<int>());
             return name;
         }
+        if (std::string attached = AttachedHandler(node, owner); !attached.empty()) return attached;
         return node.value("type", std::string("node"));
+    }
+
+    /// `sprites`: {"m_Backgrounds": ["panel", ...]} fills the owner's sprite lists.
+    void SpriteLists(const json& node, Owner owner) const {
+        if (!node.contains("sprites")) return;
+        for (const auto& [field, list] : node.at("sprites").items()) {
+            if (!owner.type || !owner.type->spriteLists.count(field)) {
+                Problem("no sprite list '" + field + "' on " +
+                        (owner.type ? owner.type->name : std::string("this screen")));
+                continue;
+            }
+            const auto& info = owner.type->spriteLists.at(field);
+            std::vector<std::string> sprites;
+            for (const auto& entry : list)
+                sprites.push_back(Sprite(entry.get<std::string>()));
+            if (sprites.size() < info.atLeast)
+                Problem("sprite list '" + field + "' needs at least " +
+                        std::to_string(info.atLeast) + " entries");
+            info.set(*owner.component, std::move(sprites));
+        }
     }
 
     void Node(const json& node, kl::Object& parent, Owner owner) {
         const std::string saved = m_Path;
-        const std::string name = NameOf(node);
+        const std::string name = NameOf(node, owner);
         m_Path = saved + "/" + name;
         try {
             Build(node, parent, name, owner);
@@ -199,6 +229,7 @@ private:
                 const Owner outer = owner;
                 owner = {&t->add(o, m_Data), t};
                 Bind(node, o, outer);  // the enclosing owner's field takes the piece
+                SpriteLists(node, owner);
             } else {
                 Problem("no component class '" + cls + "'");
             }
@@ -225,7 +256,9 @@ private:
         auto& button = o.AddComponent<kl::Button>();
         const std::string handler = Str(node, "handler");
         if (handler.empty()) {
-            Problem("a button names the handler it calls");
+            // A button bound to a field whose class attaches the click itself names none.
+            if (AttachedHandler(node, owner).empty())
+                Problem("a button names the handler it calls");
         } else if (!owner.type || !owner.type->handlers.count(handler)) {
             Problem("no handler '" + handler + "' on " +
                     (owner.type ? owner.type->name : std::string("this screen")));
@@ -289,26 +322,30 @@ private:
     }
 
     json Arrows(const json& node) const {
-        const auto handlers = node.at("handlers");
         const kl::Vec2 size = Vec(node, "size", {600.0f, 120.0f});
         const float side = node.value("arrow", size.y);
         json out = Place(node, {{"type", "group"}});
         if (!out.contains("name")) out["name"] = "Arrows";
-        json left = {{"type", "button"},
-                     {"handler", handlers.at(0)},
-                     {"sprite", m_Kit.m_Theme.SpriteOf("arrow_left")},
-                     {"anchor", {0.0f, 0.5f}},
-                     {"at", {side / 2.0f, 0.0f}},
-                     {"size", {side, side}},
-                     {"sliced", false}};
+        json left = {{"type", "button"},       {"sprite", m_Kit.m_Theme.SpriteOf("arrow_left")},
+                     {"anchor", {0.0f, 0.5f}}, {"at", {side / 2.0f, 0.0f}},
+                     {"size", {side, side}},   {"sliced", false}};
         json right = left;
-        right["handler"] = handlers.at(1);
+        // Without `handlers` the arrows are bound buttons whose class attaches their clicks.
+        if (node.contains("handlers")) {
+            left["handler"] = node.at("handlers").at(0);
+            right["handler"] = node.at("handlers").at(1);
+        }
         right["sprite"] = m_Kit.m_Theme.SpriteOf("arrow_right");
         right["anchor"] = {1.0f, 0.5f};
         right["at"] = {-side / 2.0f, 0.0f};
         if (node.contains("binds")) {
             left["bind"] = node.at("binds").at(0);
             right["bind"] = node.at("binds").at(1);
+        }
+        // Two arrows calling one handler (a toggle) need names of their own.
+        if (node.contains("names")) {
+            left["name"] = node.at("names").at(0);
+            right["name"] = node.at("names").at(1);
         }
         out["children"] = json::array({left, right});
         if (node.contains("children"))

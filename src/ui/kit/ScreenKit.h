@@ -29,13 +29,19 @@ class UIControl;
 /// - `group` (just a rect), `panel` (the theme's panel, `color`), `image` (`sprite`, `color`,
 ///   `aspect`), `label` (`text`: a key of the text table, or `literal`; `style`, `align`),
 ///   `button` (`handler`, optional `arg`, `sprite` or the theme's button, `color`, `icon`,
-///   `text`), and the shared pieces `arrows` (`handlers` [left, right], `binds`, `gap`),
+///   `text`), and the shared pieces `arrows` (`handlers` [left, right], `binds`, `names`,
+///   `arrow` size; their other children sit between the arrows),
 ///   `flag` (`bind` for the picture, `nameBind` for the name beneath), `coins` (the coin
 ///   counter with its add control when the screen has `BtnAddCoin`) and `team_panel` (a team
 ///   picker with its arrows, flag, name and counter);
 /// - `bind` names the field of the nearest screen or piece component that the node fills
 ///   (`TeamLogos[0]`); `component` adds a piece component whose handlers and fields the
-///   node's subtree then uses.
+///   node's subtree then uses;
+/// - a `button` (or `arrows` without `handlers`) may name no handler when it binds a field the
+///   class declares with `AttachedButton`: the class attaches the click itself, and the control
+///   takes that handler's name (`m_NextBall` → `NextBall`);
+/// - `sprites` on the top node or a `component` node fills the class's sprite-name lists
+///   (`"sprites": {"m_Backgrounds": ["panel", ...]}`), each name checked like any sprite.
 ///
 /// A control takes the name of its handler (`BtnCoinPack` with `arg` 0 is `BtnCoinPack0`), so the
 /// two cannot drift apart. The screen's top node names its component (`screen`, which is also

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
@@ -33,11 +34,20 @@ public:
         FieldSetter set;
         std::size_t count = 1;  // entries of an array field
     };
+    /// A list of sprite names the layout gives the class (backgrounds to switch between).
+    struct SpriteListInfo {
+        std::function<void(kl::Component&, std::vector<std::string>)> set;
+        std::size_t atLeast = 0;
+    };
 
     std::string name;
     std::function<kl::Component&(kl::Object&, const ScreenData&)> add;
     std::map<std::string, HandlerInfo> handlers;
     std::map<std::string, FieldInfo> fields;
+    /// Button fields the class wires itself → the handler it attaches, which also names the
+    /// control; the layout's button then names no handler.
+    std::map<std::string, std::string> attachedButtons;
+    std::map<std::string, SpriteListInfo> spriteLists;
 };
 
 namespace detail {
@@ -104,6 +114,24 @@ public:
                                    (static_cast<T&>(c).*member)[i] = Need<W>(widget, name);
                                },
                                N};
+        return *this;
+    }
+
+    /// A button field whose click the class attaches itself (`handler` names the control).
+    template <class W>
+    ScreenTypeOf& AttachedButton(const std::string& name, W* T::*member, std::string handler) {
+        Field(name, member);
+        m_Type.attachedButtons[name] = std::move(handler);
+        return *this;
+    }
+
+    /// A list of sprite names with at least `atLeast` entries, filled from the layout.
+    ScreenTypeOf& Sprites(const std::string& name, std::vector<std::string> T::*member,
+                          std::size_t atLeast) {
+        m_Type.spriteLists[name] = {[member](kl::Component& c, std::vector<std::string> sprites) {
+                                        static_cast<T&>(c).*member = std::move(sprites);
+                                    },
+                                    atLeast};
         return *this;
     }
 

@@ -29,4 +29,22 @@ TEST(AsyncSceneLoad, ProgressHoldsUntilActivationIsAllowed) {
     EXPECT_NE(engine.ActiveScene()->Find("InB"), nullptr);
 }
 
+TEST(AsyncSceneLoad, ASlowerStepReachesTheHoldPointLater) {
+    kl::Engine engine{kl::Services::ForTests()};
+    engine.Scenes().Register("A", [](kl::Scene&) {});
+    engine.Scenes().Register("B", [](kl::Scene&) {});
+    engine.Scenes().LoadNow("A");
+    engine.Scenes().SetAsyncStep(0.1f);
+    auto load = engine.Scenes().LoadSceneAsync("B");
+    load->allowSceneActivation = true;
+    for (int i = 0; i < 5; ++i)
+        engine.Frame(kStep);
+    EXPECT_NEAR(load->Progress(), 0.5f, 1e-5f);
+    EXPECT_EQ(engine.ActiveScene()->Name(), "A");
+    for (int i = 0; i < 4 && !load->IsDone(); ++i)
+        engine.Frame(kStep);
+    EXPECT_TRUE(load->IsDone());
+    EXPECT_EQ(engine.ActiveScene()->Name(), "B");
+}
+
 }  // namespace

@@ -1,0 +1,69 @@
+// The switch from the menus to a match: from the frame in which the loading screen's four-second
+// hold ends, through building the match scene, to the first match frame drawn at 1280×720.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <stdexcept>
+
+#include "app/KicklineGame.h"
+#include "catalog/DataStorage.h"
+#include "platform/core/Context.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneManager.h"
+#include "platform/render/SdlRenderer.h"
+#include "ui/MatchLoadingMenuUI.h"
+
+namespace {
+
+using Brivo::Kickline::App::KicklineGame;
+using Brivo::Kickline::UI::MatchLoadingMenuUI;
+
+constexpr double kStep = 1.0 / 60.0;
+
+std::unique_ptr<KicklineGame> MenuGame() {
+    auto services = kl::Services::ForTests(7);
+    kl::SdlRenderer::Options o;
+    o.mode = kl::SdlRenderer::Mode::Offscreen;
+    o.width = 1280;
+    o.height = 720;
+    o.assetsDir = KL_SOURCE_ASSETS_DIR;
+    services.renderer = std::make_unique<kl::SdlRenderer>(o);
+    KicklineGame::Options options;
+    options.assetsDir = KL_SOURCE_ASSETS_DIR;
+    return std::make_unique<KicklineGame>(std::move(services), options);
+}
+
+void BM_MenuToMatchSwitch(benchmark::State& state) {
+    auto game = MenuGame();
+    auto& engine = game->Engine();
+    const int field = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        // Back in the menus with the loading screen shown, held until the next frame ends it;
+        // the waiting frames are not drawn, as they are not what is measured.
+        engine.Scenes().LoadNow("MainMenu");
+        game->Profile().Team1ID = 8;
+        game->Profile().Team2ID = 12;
+        game->Profile().Field = field;
+        engine.SetDrawing(false);
+        engine.Frame(kStep);
+        game->ShowOnly("MatchLoadingMenuUI");
+        const auto* loading = engine.ActiveScene()->FindComponent<MatchLoadingMenuUI>();
+        const double end = static_cast<double>(loading->StartTime + loading->kMinimumSeconds);
+        while (engine.Ctx().time().time + kStep <= end)
+            engine.Frame(kStep);
+        engine.SetDrawing(true);
+        state.ResumeTiming();
+
+        engine.Frame(kStep);  // the hold ends; the match scene is built at the end of this frame
+        engine.Frame(kStep);  // the first match frame
+        state.PauseTiming();
+        if (engine.ActiveScene()->Name() == "MainMenu")
+            throw std::runtime_error("the match scene did not start");
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_MenuToMatchSwitch)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+}  // namespace

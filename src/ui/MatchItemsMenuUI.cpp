@@ -1,0 +1,260 @@
+#include "ui/MatchItemsMenuUI.h"
+
+#include <string>
+
+#include "catalog/Content.h"
+#include "catalog/DataStorage.h"
+#include "platform/core/Object.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Text.h"
+#include "ui/CatalogEntry.h"
+#include "ui/MenuSound.h"
+#include "ui/SideDisplay.h"
+#include "ui/UIControl.h"
+#include "ui/kit/TextTable.h"
+
+namespace Brivo::Kickline::UI {
+namespace {
+
+using Catalog::Team;
+
+void SetShown(const kl::Component* widget, bool shown) {
+    if (widget) widget->GetObject().SetActive(shown);
+}
+
+/// A kit swatch is its button's picture, tinted with the kit's colour.
+void TintKit(const kl::Button* swatch, const Team* team, std::int32_t kit) {
+    if (!swatch || !team || kit < 0 || static_cast<std::size_t>(kit) >= team->KitColor.size())
+        return;
+    if (auto* image = swatch->GetObject().GetComponent<kl::Image>())
+        image->color = team->KitColor[static_cast<std::size_t>(kit)];
+}
+
+/// Kit 0 and 1 swap; any other kit number is left alone.
+void ToggleKit(std::int32_t& kit, const kl::Button* swatch, const Team* team) {
+    if (kit != 0 && kit != 1) return;
+    kit = 1 - kit;
+    TintKit(swatch, team, kit);
+}
+
+/// The match length as the set-up shows it: "4 Mins", or in Persian the word for minutes (stored
+/// in display order) and then the number.
+std::string MinutesText(std::int32_t minutes, const TextTable& texts) {
+    if (texts.Code() == "FA") return "\uFEEA\uFED8\uFBFF\uFED7\uFEA9  " + std::to_string(minutes);
+    return texts.Format("match_items.minutes", {{"minutes", std::to_string(minutes)}});
+}
+
+void ShowSprite(kl::Image* image, const std::vector<std::string>& sprites, std::size_t index) {
+    if (image && index < sprites.size()) image->sprite = sprites[index];
+}
+
+}  // namespace
+
+void MatchItemsMenuUI::OnCreated() {
+    if (!m_Contents || !m_DataStorage) return;
+    TintKit(m_FirstTeamKit, EntryAt(m_Contents->m_Teams, m_DataStorage->Team1ID), 0);
+    TintKit(m_SecondTeamKit, EntryAt(m_Contents->m_Teams, m_DataStorage->Team2ID), 0);
+    // The kits come back as last saved; the sides and the match type stay as the previous
+    // screen set them (they are not stored).
+    m_DataStorage->LoadData();
+    m_DataStorage->Ball = 0;
+    if (const auto* ball = EntryAt(m_Contents->m_Balls, 0); ball && m_Ball)
+        m_Ball->sprite = ball->m_Icon;
+    m_DataStorage->Field = 0;
+    if (const auto* field = EntryAt(m_Contents->m_Fields, 0); field && m_Field)
+        m_Field->sprite = field->Icon;
+    // The buttons live in this screen's own subtree, so they never outlive it.
+    const auto attach = [this](kl::Button* button, void (MatchItemsMenuUI::*handler)()) {
+        if (button) button->onClick = [this, handler] { (this->*handler)(); };
+    };
+    attach(m_NextBall, &MatchItemsMenuUI::NextBall);
+    attach(m_PreBall, &MatchItemsMenuUI::PreBall);
+    attach(m_NextField, &MatchItemsMenuUI::NextField);
+    attach(m_PreField, &MatchItemsMenuUI::PreField);
+    attach(m_IncTime, &MatchItemsMenuUI::IncTime);
+    attach(m_DecTime, &MatchItemsMenuUI::DecTime);
+    m_DataStorage->MatchMaxTime = kShortestMatch;
+}
+
+// The arrow at an end of its range is hidden; a call at that end changes nothing either, so no
+// caller can take the profile out of range.
+void MatchItemsMenuUI::NextBall() {
+    PlayMenuSound("Click");
+    if (m_DataStorage && m_DataStorage->Ball < kLastBall) ++m_DataStorage->Ball;
+}
+
+void MatchItemsMenuUI::PreBall() {
+    PlayMenuSound("Click");
+    if (m_DataStorage && m_DataStorage->Ball > 0) --m_DataStorage->Ball;
+}
+
+void MatchItemsMenuUI::NextField() {
+    PlayMenuSound("Click");
+    if (m_DataStorage && m_DataStorage->Field < kLastField) ++m_DataStorage->Field;
+}
+
+void MatchItemsMenuUI::PreField() {
+    PlayMenuSound("Click");
+    if (m_DataStorage && m_DataStorage->Field > 0) --m_DataStorage->Field;
+}
+
+void MatchItemsMenuUI::IncTime() {
+    PlayMenuSound("Click1");
+    if (m_DataStorage && m_DataStorage->MatchMaxTime < kLongestMatch) ++m_DataStorage->MatchMaxTime;
+}
+
+void MatchItemsMenuUI::DecTime() {
+    PlayMenuSound("Click1");
+    if (m_DataStorage && m_DataStorage->MatchMaxTime > kShortestMatch)
+        --m_DataStorage->MatchMaxTime;
+}
+
+void MatchItemsMenuUI::BtnFirstTeamKit() {
+    if (!m_Contents || !m_DataStorage) return;
+    ToggleKit(m_DataStorage->Team1Kit, m_FirstTeamKit,
+              EntryAt(m_Contents->m_Teams, m_DataStorage->Team1ID));
+}
+
+void MatchItemsMenuUI::BtnSecondTeamKit() {
+    if (!m_Contents || !m_DataStorage) return;
+    ToggleKit(m_DataStorage->Team2Kit, m_SecondTeamKit,
+              EntryAt(m_Contents->m_Teams, m_DataStorage->Team2ID));
+}
+
+void MatchItemsMenuUI::BtnBack() {
+    PlayMenuSound("Click");
+    UIControl* ui = UIControl::Current();
+    if (!ui || !m_DataStorage) return;
+    kl::Object* target = nullptr;
+    switch (m_DataStorage->MatchType) {
+        case 0:
+            target = ui->m_FriendlyTeamMenuUI;
+            break;
+        case 1:
+            target = ui->m_WorldCup2022GraphMenuUI;
+            break;
+        case 2:
+            target = ui->m_PersianLeagueTableMenuUI;
+            break;
+        case 3:
+            target = ui->m_MainMenuUI;
+            break;
+        case 4:
+            target = ui->m_PremierLeagueTableMenuUI;
+            break;
+        case 5:
+            target = ui->m_LaLigaTableMenuUI;
+            break;
+        default:
+            return;  // no screen led here: stay
+    }
+    // A league table this scene does not hold would leave nothing shown: stay instead.
+    if (!target) return;
+    UIControl::Go(ui->m_MatchItemsMenuUI, target);
+}
+
+void MatchItemsMenuUI::BtnNext() {
+    PlayMenuSound("Click");
+    if (UIControl* ui = UIControl::Current())
+        UIControl::Go(ui->m_MatchItemsMenuUI, ui->m_MatchLoadingMenuUI);
+}
+
+void MatchItemsMenuUI::BtnAddCoin() {
+    if (UIControl* ui = UIControl::Current()) UIControl::Show(ui->m_CoinMenuUI);
+}
+
+void MatchItemsMenuUI::ShowBackgrounds(std::int32_t matchType) {
+    switch (matchType) {
+        case 0:
+        case 1:
+        case 2:
+        case 3: {
+            // Only the picture changes here: a background hidden by a league stays hidden.
+            const auto type = static_cast<std::size_t>(matchType);
+            ShowSprite(m_TeamLogosBackground, m_Backgrounds, type);
+            ShowSprite(m_BackgroundField, m_FieldBackgrounds, matchType == 3 ? 0 : type);
+            SetShown(m_Cup, matchType == 2);
+            break;
+        }
+        case 4:
+        case 5:
+            SetShown(m_TeamLogosBackground, false);
+            ShowSprite(m_BackgroundField, m_FieldBackgrounds, matchType == 4 ? 3 : 4);
+            SetShown(m_Cup, false);
+            break;
+        default:
+            break;
+    }
+}
+
+void MatchItemsMenuUI::LateUpdate() {
+    if (m_Contents && m_DataStorage) Refresh();
+}
+
+void MatchItemsMenuUI::Refresh() {
+    const Catalog::DataStorage& profile = *m_DataStorage;
+    const Team* team1 = EntryAt(m_Contents->m_Teams, profile.Team1ID);
+    const Team* team2 = EntryAt(m_Contents->m_Teams, profile.Team2ID);
+
+    if (profile.Team1Kit == 0 || profile.Team1Kit == 1)
+        TintKit(m_FirstTeamKit, team1, profile.Team1Kit);
+    if (profile.Team2Kit == 0 || profile.Team2Kit == 1)
+        TintKit(m_SecondTeamKit, team2, profile.Team2Kit);
+
+    ShowBackgrounds(profile.MatchType);
+
+    if (team1 && PlayerTeamTitle) PlayerTeamTitle->text = TeamName(*team1, m_Texts);
+    if (team2 && OpponentTeamTitle) OpponentTeamTitle->text = TeamName(*team2, m_Texts);
+    if (team1 && TeamLogos[0]) TeamLogos[0]->sprite = team1->FlagImage;
+    if (team2 && TeamLogos[1]) TeamLogos[1]->sprite = team2->FlagImage;
+
+    if (m_MatchTime && m_Texts) m_MatchTime->text = MinutesText(profile.MatchMaxTime, *m_Texts);
+
+    if (const auto* ball = EntryAt(m_Contents->m_Balls, profile.Ball); ball && m_Ball)
+        m_Ball->sprite = ball->m_Icon;
+    if (const auto* field = EntryAt(m_Contents->m_Fields, profile.Field); field && m_Field)
+        m_Field->sprite = field->Icon;
+
+    SetShown(m_PreBall, profile.Ball != 0);
+    SetShown(m_NextBall, profile.Ball != kLastBall);
+    SetShown(m_PreField, profile.Field != 0);
+    SetShown(m_NextField, profile.Field != kLastField);
+    SetShown(m_DecTime, profile.MatchMaxTime != kShortestMatch);
+    SetShown(m_IncTime, profile.MatchMaxTime != kLongestMatch);
+
+    SetShown(m_DailyMatchTitle, profile.MatchType == 3);
+}
+
+ScreenType MatchItemsMenuUI::Type() {
+    using T = MatchItemsMenuUI;
+    return ScreenTypeOf<T>("MatchItemsMenuUI")
+        .Handler("BtnFirstTeamKit", &T::BtnFirstTeamKit)
+        .Handler("BtnSecondTeamKit", &T::BtnSecondTeamKit)
+        .Handler("BtnBack", &T::BtnBack)
+        .Handler("BtnNext", &T::BtnNext)
+        .Handler("BtnAddCoin", &T::BtnAddCoin)
+        .Field("TeamLogos", &T::TeamLogos)
+        .Field("m_Ball", &T::m_Ball)
+        .Field("m_Field", &T::m_Field)
+        .AttachedButton("m_DecTime", &T::m_DecTime, "DecTime")
+        .AttachedButton("m_IncTime", &T::m_IncTime, "IncTime")
+        .Field("m_MatchTime", &T::m_MatchTime)
+        .AttachedButton("m_PreBall", &T::m_PreBall, "PreBall")
+        .AttachedButton("m_NextBall", &T::m_NextBall, "NextBall")
+        .AttachedButton("m_PreField", &T::m_PreField, "PreField")
+        .AttachedButton("m_NextField", &T::m_NextField, "NextField")
+        .Field("PlayerTeamTitle", &T::PlayerTeamTitle)
+        .Field("OpponentTeamTitle", &T::OpponentTeamTitle)
+        .Field("m_DailyMatchTitle", &T::m_DailyMatchTitle)
+        .Field("m_FirstTeamKit", &T::m_FirstTeamKit)
+        .Field("m_SecondTeamKit", &T::m_SecondTeamKit)
+        .Field("m_TeamLogosBackground", &T::m_TeamLogosBackground)
+        .Field("m_BackgroundField", &T::m_BackgroundField)
+        .Field("m_Cup", &T::m_Cup)
+        .Sprites("m_Backgrounds", &T::m_Backgrounds, 4)
+        .Sprites("m_FieldBackgrounds", &T::m_FieldBackgrounds, 5)
+        .Build();
+}
+
+}  // namespace Brivo::Kickline::UI
