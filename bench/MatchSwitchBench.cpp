@@ -5,6 +5,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "BenchGame.h"
 #include "app/KicklineGame.h"
 #include "catalog/DataStorage.h"
 #include "platform/core/Context.h"
@@ -21,21 +22,8 @@ using Brivo::Kickline::UI::MatchLoadingMenuUI;
 
 constexpr double kStep = 1.0 / 60.0;
 
-std::unique_ptr<KicklineGame> MenuGame() {
-    auto services = kl::Services::ForTests(7);
-    kl::SdlRenderer::Options o;
-    o.mode = kl::SdlRenderer::Mode::Offscreen;
-    o.width = 1280;
-    o.height = 720;
-    o.assetsDir = KL_SOURCE_ASSETS_DIR;
-    services.renderer = std::make_unique<kl::SdlRenderer>(o);
-    KicklineGame::Options options;
-    options.assetsDir = KL_SOURCE_ASSETS_DIR;
-    return std::make_unique<KicklineGame>(std::move(services), options);
-}
-
 void BM_MenuToMatchSwitch(benchmark::State& state) {
-    auto game = MenuGame();
+    auto game = bench::OffscreenGame();
     auto& engine = game->Engine();
     const int field = static_cast<int>(state.range(0));
     for (auto _ : state) {

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "BenchGame.h"
 #include "app/KicklineGame.h"
 #include "platform/core/Context.h"
 #include "platform/core/Engine.h"
@@ -14,22 +15,8 @@ namespace {
 
 using Brivo::Kickline::App::KicklineGame;
 
-std::unique_ptr<KicklineGame> MenuGame(bool smooth = false) {
-    auto services = kl::Services::ForTests(7);
-    kl::SdlRenderer::Options o;
-    o.mode = kl::SdlRenderer::Mode::Offscreen;
-    o.width = 1280;
-    o.height = 720;
-    o.assetsDir = KL_SOURCE_ASSETS_DIR;
-    o.smoothScaling = smooth;
-    services.renderer = std::make_unique<kl::SdlRenderer>(o);
-    KicklineGame::Options options;
-    options.assetsDir = KL_SOURCE_ASSETS_DIR;
-    return std::make_unique<KicklineGame>(std::move(services), options);
-}
-
 void BM_MenuSceneBuild(benchmark::State& state) {
-    auto game = MenuGame();
+    auto game = bench::OffscreenGame();
     game->Start("MainMenu");
     game->Engine().Frame(1.0 / 60.0);  // pictures and strings loaded once, as after start-up
     for (auto _ : state) {
@@ -41,7 +28,7 @@ BENCHMARK(BM_MenuSceneBuild)->Unit(benchmark::kMillisecond);
 
 // Argument: smooth scaling on (1, as a window draws) or off (0, as headless runs draw).
 void BM_MenuFrame1280x720(benchmark::State& state) {
-    auto game = MenuGame(state.range(0) != 0);
+    auto game = bench::OffscreenGame(state.range(0) != 0);
     game->Start("MainMenu");
     for (int i = 0; i < 10; ++i)
         game->Engine().Frame(1.0 / 60.0);
