@@ -2,10 +2,12 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <filesystem>
 #include <iostream>
 #include <memory>
 #include <random>
+#include <thread>
 
 #include "app/AssetCheck.h"
 #include "app/AutomationDriver.h"
@@ -18,6 +20,7 @@
 #include "platform/audio/MixerAudio.h"
 #include "platform/audio/SilentAudio.h"
 #include "platform/core/Context.h"
+#include "platform/core/FramePacer.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/device/DataDirectory.h"
@@ -138,12 +141,19 @@ int RunWindow(KicklineGame& game, kl::SdlRenderer& renderer) {
         presenter.RoutePointer(in);
     });
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    Uint64 last = SDL_GetPerformanceCounter();
+    kl::FramePacer pacer(
+        renderer.RefreshRate(),
+        [frequency] { return static_cast<double>(SDL_GetPerformanceCounter()) / frequency; },
+        [](double seconds) {
+            std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+        });
+    engine.Ctx().log().Write("window: frames paced at " +
+                             std::to_string(static_cast<int>(1.0 / pacer.Period() + 0.5)) + " Hz");
     while (!engine.QuitRequested()) {
-        const Uint64 now = SDL_GetPerformanceCounter();
-        const double dt = static_cast<double>(now - last) / frequency;
-        last = now;
-        engine.Frame(dt);
+        // A paused match shows the same picture until something happens: wait for it (with a
+        // timeout, so a window that is uncovered still redraws) rather than redraw it.
+        if (engine.Ctx().time().timeScale == 0.0) SDL_WaitEventTimeout(nullptr, 250);
+        engine.Frame(pacer.NextFrame());
     }
     return 0;
 }

@@ -79,6 +79,14 @@ Vec2 SdlRenderer::ScreenSize() const {
     return {static_cast<float>(w), static_cast<float>(h)};
 }
 
+int SdlRenderer::RefreshRate() const {
+    if (!m_Window) return 0;
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(m_Window.get());
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
+    return mode.refresh_rate;
+}
+
 Vec2 SdlRenderer::PixelsPerPoint() const {
     if (!m_Window) return {1.0f, 1.0f};
     int w = 0;

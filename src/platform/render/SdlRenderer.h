@@ -63,6 +63,8 @@ public:
     TextureCache& Textures() { return *m_Textures; }
     /// Pixels per window point, which mouse coordinates are in (above 1 on high-DPI screens).
     Vec2 PixelsPerPoint() const;
+    /// The refresh rate of the window's display in Hz; 0 when unknown or offscreen.
+    int RefreshRate() const;
 
 private:
     void CreateOffscreen(int width, int height);
