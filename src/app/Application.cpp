@@ -86,6 +86,10 @@ Run MakeServices(const CommandLine& cl, const fs::path& assets, bool draw) {
         // Offscreen frames are drawn by SDL's software renderer, whose filtered scaling costs
         // twice the frame; a window's GPU filters for free.
         o.smoothScaling = !cl.headless;
+        using Choice = kl::SdlRenderer::Options::Choice;
+        o.renderer = cl.renderer == "gpu"        ? Choice::Gpu
+                     : cl.renderer == "software" ? Choice::Software
+                                                 : Choice::Auto;
         std::unique_ptr<kl::SdlRenderer> renderer;
         try {
             renderer = std::make_unique<kl::SdlRenderer>(o);

@@ -53,7 +53,8 @@ void ParseSize(const std::string& v, int& width, int& height) {
 std::string CommandLine::Usage() {
     return "usage: kickline [--headless] [--scene NAME] [--screen NAME] [--data-dir DIR]\n"
            "                [--assets DIR] [--size WxH] [--seed N] [--script FILE]\n"
-           "                [--simulate N] [--seconds S] [--debug-controls] | --check-assets";
+           "                [--simulate N] [--seconds S] [--debug-controls]\n"
+           "                [--renderer auto|gpu|software] | --check-assets";
 }
 
 CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
@@ -89,6 +90,11 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             c.simulate = ParseNumber<int>("--simulate", value(), 1, 1000000);
         } else if (a == "--seconds") {
             c.seconds = ParseNumber<double>("--seconds", value(), 0.0, 1e7);
+        } else if (a == "--renderer") {
+            c.renderer = value();
+            if (c.renderer != "auto" && c.renderer != "gpu" && c.renderer != "software")
+                throw UsageError("bad value '" + c.renderer +
+                                 "' for --renderer (auto, gpu or software)");
         } else if (a == "--debug-controls") {
             c.debugControls = true;
         } else {

@@ -30,6 +30,9 @@ struct CommandLine {
     std::optional<double> seconds;
     /// Shows the development controls (the bracket's debug result) for test scripts.
     bool debugControls = false;
+    /// The window's renderer: "auto" (the GPU unless it is a software rasteriser), "gpu" or
+    /// "software".
+    std::string renderer = "auto";
 
     /// Throws UsageError naming the offending option or value.
     static CommandLine Parse(const std::vector<std::string>& args);

@@ -14,5 +14,13 @@ TEST(CommandLine, DebugControlsAreOffUnlessAskedForAndTakeNoValue) {
     EXPECT_NE(CommandLine::Usage().find("--debug-controls"), std::string::npos);
 }
 
+TEST(CommandLine, RendererIsAutoGpuOrSoftware) {
+    EXPECT_EQ(CommandLine::Parse({}).renderer, "auto");
+    for (const char* choice : {"auto", "gpu", "software"})
+        EXPECT_EQ(CommandLine::Parse({"--renderer", choice}).renderer, choice);
+    EXPECT_THROW(CommandLine::Parse({"--renderer", "vulkan"}), UsageError);
+    EXPECT_THROW(CommandLine::Parse({"--renderer"}), UsageError);
+}
+
 }  // namespace
 }  // namespace Brivo::Kickline::App

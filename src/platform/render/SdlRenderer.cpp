@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -42,18 +44,63 @@ void SdlRenderer::CreateOffscreen(int width, int height) {
     if (!m_Sdl) throw SdlFailure("cannot make the software renderer");
 }
 
+namespace {
+
+// The OpenGL renderer's name ("llvmpipe (LLVM 15.0.6, 256 bits)"), or empty when the
+// renderer is not OpenGL.
+std::string OpenGlName(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name ||
+        std::string_view(info.name).rfind("opengl", 0) != 0)
+        return {};
+    using GetString = const unsigned char* (*)(unsigned int);
+    const auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned int kGlRenderer = 0x1F01;  // GL_RENDERER
+    const unsigned char* name = get ? get(kGlRenderer) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+bool IsSoftwareRasteriser(const std::string& glName) {
+    for (const char* soft : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
+        if (glName.find(soft) != std::string::npos) return true;
+    return false;
+}
+
+}  // namespace
+
 void SdlRenderer::CreateWindowed() {
     m_Window.reset(SDL_CreateWindow(m_Options.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                     SDL_WINDOWPOS_CENTERED, m_Options.width, m_Options.height,
                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!m_Window) throw SdlFailure("cannot open a window");
-    const Uint32 vsync = m_Options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
-    m_Sdl.reset(SDL_CreateRenderer(m_Window.get(), -1,
-                                   SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | vsync));
-    if (!m_Sdl) {
-        Report(std::string("render: no accelerated renderer (") + SDL_GetError() +
-               "); drawing in software");
+    using Choice = Options::Choice;
+    const auto software = [this](const std::string& why) {
+        // Without this hint the software renderer's window framebuffer still goes through
+        // OpenGL, which brings back the rasteriser's threads and memory.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         m_Sdl.reset(SDL_CreateRenderer(m_Window.get(), -1, SDL_RENDERER_SOFTWARE));
+        Report("render: drawing in software (" + why + ")");
+    };
+    if (m_Options.renderer == Choice::Software) {
+        software("asked for");
+    } else {
+        const Uint32 vsync = m_Options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+        m_Sdl.reset(SDL_CreateRenderer(
+            m_Window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | vsync));
+        if (!m_Sdl) {
+            software(std::string("no accelerated renderer: ") + SDL_GetError());
+        } else {
+            const std::string gl = OpenGlName(m_Sdl.get());
+            if (m_Options.renderer == Choice::Auto && IsSoftwareRasteriser(gl)) {
+                m_Sdl.reset();
+                software("the OpenGL renderer is the software rasteriser " + gl);
+            } else {
+                SDL_RendererInfo info{};
+                SDL_GetRendererInfo(m_Sdl.get(), &info);
+                Report(std::string("render: drawing with ") + (info.name ? info.name : "?") +
+                       (gl.empty() ? "" : " (" + gl + ")"));
+            }
+        }
     }
     if (!m_Sdl) throw SdlFailure("cannot make a renderer for the window");
 }

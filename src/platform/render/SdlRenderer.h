@@ -35,6 +35,10 @@ public:
         /// Font for texts that name none; empty: the first .ttf under the assets' fonts/.
         std::string defaultFont;
         bool vsync = true;
+        /// Which renderer a window draws with: Auto uses the GPU unless its OpenGL is a
+        /// software rasteriser (Mesa's llvmpipe and the like), where SDL's own software
+        /// renderer is smaller and faster; Gpu and Software force one.
+        enum class Choice { Auto, Gpu, Software } renderer = Choice::Auto;
         /// Linear filtering of scaled pictures; off is about three times faster in software.
         bool smoothScaling = true;
         Log* log = nullptr;  // null: SDL's log
