@@ -48,6 +48,14 @@ void Ball::Update() {
     if (m_BallInRangInd) m_BallInRangInd->SetActive(WithinReachOfACharacter());
 }
 
+void Ball::LateUpdate() {
+    // The marker hangs on the rolling ball: undo the roll so it stays above it, upright.
+    if (!m_BallInRangInd) return;
+    m_BallInRangInd->SetPosition(GetObject().Position() + kl::Vec3{0.0f, kMarkerHeight, 0.0f});
+    m_BallInRangInd->SetLocalRotation(m_BallInRangInd->LocalRotation() -
+                                      m_BallInRangInd->Rotation());
+}
+
 void Ball::OnCollisionEnter(kl::Object& other) {
     if (other.Tag() != "Player") return;
     const int step = GetScene().Physics().StepCount();

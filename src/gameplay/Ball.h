@@ -12,6 +12,8 @@ class GameControl;
 class Ball : public kl::Component {
 public:
     static constexpr float kMarkerReach = 15.0f;
+    /// The in-reach marker floats this far straight above the ball's centre.
+    static constexpr float kMarkerHeight = 5.0f;
 
     /// The current match ball; the latest created wins.
     static inline kl::Current<Ball> m_Main;
@@ -27,6 +29,7 @@ public:
 
     void OnCreated() override;
     void Update() override;
+    void LateUpdate() override;
     void OnCollisionEnter(kl::Object& other) override;
 
 private:

@@ -88,6 +88,10 @@ kl::Rigidbody2D* Player::Body() {
     return m_Body;
 }
 
+bool Player::ClockStopped() const {
+    return Ctx().time().timeScale <= 0.0;
+}
+
 Ball* Player::CurrentBall() {
     return Ball::m_Main.Get();
 }
@@ -153,7 +157,7 @@ void Player::SetFacing(float x) {
 
 void Player::Update() {
     Decision d;
-    if (m_ControlEnabled) {
+    if (m_ControlEnabled && !ClockStopped()) {
         if (m_ControlType == 1)
             d = HumanDecision();
         else if (m_ControlType == 0)
@@ -221,6 +225,9 @@ kl::Routine Player::Co_HandlShot() {
     ball->GetObject().SetPosition(kl::Vec3::Lerp(start, FootPoint(), 0.0f));
     co_await kl::NextFrame{};
     for (int step = 1; step < kDrawSteps; ++step) {
+        // A pause mid-draw holds the ball where it is until play resumes.
+        while (ClockStopped())
+            co_await kl::NextFrame{};
         if (!(ball = ballRef.Get(GetScene()))) break;
         const float progress = static_cast<float>(step) / static_cast<float>(kDrawSteps);
         ball->GetObject().SetPosition(kl::Vec3::Lerp(start, FootPoint(), progress));

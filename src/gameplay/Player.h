@@ -84,6 +84,8 @@ private:
     kl::Vec3 FootPoint() const;
     Ball* CurrentBall();
     kl::Rigidbody2D* Body();
+    /// The match is paused while its clock stands still: nothing steers then.
+    bool ClockStopped() const;
 
     kl::Rigidbody2D* m_Body = nullptr;
 };

@@ -38,7 +38,7 @@ kl::Template BallTemplate(const std::string& name, const std::string& sprite,
                 trail.AddComponent<kl::TrailRenderer>().sortOrder = 9;
 
                 kl::Object& marker = scene.CreateObject("InRangeMarker", &root);
-                marker.SetLocalPosition({0.0f, 5.0f, 0.0f});
+                marker.SetLocalPosition({0.0f, Gameplay::Ball::kMarkerHeight, 0.0f});
                 marker.AddComponent<kl::SpriteRenderer>("marker", 30);
                 marker.SetActive(false);
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "gameplay/PlayFixture.h"
@@ -65,6 +66,40 @@ INSTANTIATE_TEST_SUITE_P(
                       MarkerCase{"DepthCounts", {-30, 0, 0}, {-40, 0, 12}, false},
                       MarkerCase{"FarFromBoth", {0, 30, 0}, {-40, 0, 0}, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+class MarkerUpright : public BallTest, public ::testing::WithParamInterface<float> {};
+
+TEST_P(MarkerUpright, StaysAboveTheBallWhateverItsRoll) {
+    const kl::Vec3 at{-30.0f, 8.0f, 0.0f};
+    Freeze(Side(0), {-36.0f, 0.0f, 0.0f});  // in reach: the marker shows
+    HoldBallAt(at);
+    BallOf().GetObject().SetLocalRotation(GetParam());
+    Frames(1);
+    const kl::Object& marker = *BallOf().m_BallInRangInd;
+    ASSERT_TRUE(marker.ActiveSelf());
+    EXPECT_NEAR(marker.Position().x, at.x, 1e-4);
+    EXPECT_NEAR(marker.Position().y, at.y + 5.0f, 1e-4);
+    EXPECT_NEAR(std::remainder(marker.Rotation(), 360.0f), 0.0f, 1e-3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rolls, MarkerUpright,
+                         ::testing::Values(0.0f, 45.0f, 90.0f, 180.0f, 270.0f, -135.0f, 1000.0f));
+
+TEST_F(BallTest, MarkerStaysUprightOnARollingBall) {
+    Freeze(Side(0), {-36.0f, 0.0f, 0.0f});
+    HoldBallAt({-30.0f, 2.6f, 0.0f});
+    BallBody().SetSimulated(true);
+    BallBody().SetAngularVelocity(720.0f);
+    for (int frame = 0; frame < 20; ++frame) {
+        Frames(1);
+        const kl::Object& marker = *BallOf().m_BallInRangInd;
+        const kl::Vec3 ball = BallOf().GetObject().Position();
+        EXPECT_NEAR(marker.Position().x, ball.x, 1e-3) << frame;
+        EXPECT_NEAR(marker.Position().y, ball.y + 5.0f, 1e-3) << frame;
+        EXPECT_NEAR(std::remainder(marker.Rotation(), 360.0f), 0.0f, 1e-3) << frame;
+    }
+    EXPECT_GT(std::fabs(BallOf().GetObject().Rotation()), 10.0f) << "the ball did roll";
+}
 
 TEST_F(BallTest, BallRestingAgainstACharacterMakesOneHitEffect) {
     Seconds(0.5);

@@ -308,3 +308,83 @@ TEST_F(PlayerTest, AnimatorFollowsSpeedAndFlight) {
 }
 
 }  // namespace
+
+enum class Effect { Move, Jump, Shoot };
+
+struct PausedCase {
+    const char* name;
+    int side;
+    int key;     // 0: the pad button below instead
+    int button;  // index in the fake pad layout: left, right, A, B, C
+    Effect effect;
+};
+
+class PausedInput : public PlayerTest, public ::testing::WithParamInterface<PausedCase> {
+protected:
+    bool Happened(Player& p, Effect e) {
+        switch (e) {
+            case Effect::Move:
+                return Phys(p).m_MovementInput.x != 0.0f;
+            case Effect::Jump:
+                return Jumped(BodyOf(p));
+            case Effect::Shoot:
+                return p.m_IsShooting;
+        }
+        return false;
+    }
+};
+
+TEST_P(PausedInput, DoesNothingUntilPlayResumes) {
+    const auto& c = GetParam();
+    Player& p = HumanSide(c.side);
+    FakePadLayout();
+    const kl::Vec3 ball = p.GetObject().Position() + kl::Vec3{4.0f, 3.0f, 0.0f};
+    HoldBallAt(ball);
+    Control().PauseGame();
+    if (c.key != 0)
+        KeyDown(c.key);
+    else
+        MouseAt(CentreOf(padOrder[static_cast<std::size_t>(c.button)]), true);
+    Frames(10);
+    EXPECT_FALSE(Happened(p, c.effect));
+    EXPECT_EQ(Phys(p).m_MovementInput.x, 0.0f);
+    EXPECT_FALSE(p.m_IsShooting);
+    EXPECT_EQ(BallOf().GetObject().Position(), ball) << "the ball is not drawn to the foot";
+
+    Control().ResumeGame();
+    if (c.key != 0) {  // a key pressed during the pause is pressed again
+        KeyUp(c.key);
+        Frames(1);
+        KeyDown(c.key);
+    }
+    Frames(1);
+    EXPECT_TRUE(Happened(p, c.effect)) << "steers again after the pause";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, PausedInput,
+    ::testing::Values(
+        PausedCase{"LeftArrow", 0, SDLK_LEFT, 0, Effect::Move},
+        PausedCase{"RightArrow", 0, SDLK_RIGHT, 0, Effect::Move},
+        PausedCase{"B", 0, SDLK_b, 0, Effect::Jump}, PausedCase{"M", 0, SDLK_m, 0, Effect::Shoot},
+        PausedCase{"N", 0, SDLK_n, 0, Effect::Shoot}, PausedCase{"Q", 1, SDLK_q, 0, Effect::Move},
+        PausedCase{"W", 1, SDLK_w, 0, Effect::Move}, PausedCase{"C", 1, SDLK_c, 0, Effect::Jump},
+        PausedCase{"V", 1, SDLK_v, 0, Effect::Shoot}, PausedCase{"PadLeft", 0, 0, 0, Effect::Move},
+        PausedCase{"PadRight", 0, 0, 1, Effect::Move}, PausedCase{"PadA", 0, 0, 2, Effect::Jump},
+        PausedCase{"PadB", 0, 0, 3, Effect::Shoot}, PausedCase{"PadC", 0, 0, 4, Effect::Shoot}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PlayerTest, PauseDuringADrawHoldsTheBallUntilResumed) {
+    Player& p = HumanSide(0);
+    HoldBallAt(p.GetObject().Position() + kl::Vec3{8.0f, 3.0f, 0.0f});
+    KeyDown(SDLK_m);
+    Frames(2);
+    ASSERT_TRUE(p.m_IsShooting);
+    Control().PauseGame();
+    const kl::Vec3 held = BallOf().GetObject().Position();
+    Frames(10);
+    EXPECT_EQ(BallOf().GetObject().Position(), held);
+    Control().ResumeGame();
+    Frames(10);
+    EXPECT_TRUE(BallBody().Simulated()) << "the shot finishes after the pause";
+}
