@@ -9,6 +9,7 @@
 #include "gameplay/Player.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Context.h"
+#include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
@@ -66,6 +67,7 @@ void GameControl::Update() {
         }
     }
     if (m_GameState != kStatePlaying) return;
+    WatchDeadBall(static_cast<float>(time.deltaTime));
     MatchTime -= static_cast<float>(time.deltaTime);
     if (MatchTime < 0.0f) {
         MatchTime = 0.0f;
@@ -123,6 +125,30 @@ kl::Routine GameControl::Co_HandleGoal(std::int32_t goalNum) {
     SoundGallery::PlaySound("Whistle");
     m_GameState = kStatePlaying;
     co_await kl::NextFrame{};
+}
+
+void GameControl::WatchDeadBall(float deltaTime) {
+    Ball* ball = Ball::m_Main.Get();
+    kl::Rigidbody2D* body = BodyOf(ball);
+    // A ball held still on purpose (a shot drawing it, a restart) is not lying dead.
+    if (!body || !body->Simulated() || body->Velocity().Length() >= kStillSpeed) {
+        m_DeadBallTime = 0.0f;
+        return;
+    }
+    const kl::Vec3 at = ball->GetObject().Position();
+    for (const Player* p : m_Players) {
+        if (p && kl::Vec3::Distance(at, p->GetObject().Position()) <= Player::kShotReach) {
+            m_DeadBallTime = 0.0f;
+            return;
+        }
+    }
+    m_DeadBallTime += deltaTime;
+    if (m_DeadBallTime < kDeadBallSeconds) return;
+    m_DeadBallTime = 0.0f;
+    Ctx().log().Write("Ball lay out of reach: dropped again from the kick-off point");
+    body->SetVelocity({0.0f, 0.0f});
+    ball->GetObject().SetPosition(PitchGeometry::kBallRestart);
+    ball->ClearTrail();
 }
 
 void GameControl::SetControlEnabled(bool enabled) {

@@ -25,6 +25,10 @@ public:
     static constexpr int kStatePlaying = 1;
     static constexpr int kStateGoal = 2;
     static constexpr int kStateOver = 3;
+    /// A ball lying this long (seconds of play) out of every character's reach is dropped again.
+    static constexpr float kDeadBallSeconds = 3.0f;
+    /// Slower than this (units per second) the ball counts as lying still.
+    static constexpr float kStillSpeed = 1.0f;
 
     /// The controller of the running match; the latest created wins.
     static inline kl::Current<GameControl> m_Main;
@@ -41,6 +45,8 @@ public:
     Catalog::DataStorage* m_DataStorage = nullptr;
     /// The scene's screen registry: the in-match display, pause and match-end screens.
     MatchScreenRegistry* m_Screens = nullptr;
+    /// Seconds of play the ball has lain still out of every character's reach.
+    float m_DeadBallTime = 0.0f;
 
     /// A goal went into goal `goalNum`; acted on only while playing.
     void HandleGoalTrigger(std::int32_t goalNum);
@@ -54,6 +60,7 @@ public:
 private:
     kl::Routine Co_HandleGoal(std::int32_t goalNum);
     void SetControlEnabled(bool enabled);
+    void WatchDeadBall(float deltaTime);
     kl::Current<GameControl>::Token m_Published;
 };
 

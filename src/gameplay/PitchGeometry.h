@@ -13,6 +13,8 @@ struct PitchGeometry {
     static constexpr float kGoalBack = 64.0f;  // back of the net
     static constexpr float kCrossbar = 22.0f;  // underside of the bar
     static constexpr float kWall = 68.0f;      // walls behind the goals
+    /// The roof over each goal climbs this much from the front of the bar to the wall.
+    static constexpr float kRoofRise = 4.0f;
     static constexpr float kCeiling = 62.0f;
 
     /// Side 1 stands at x = -kRestartX and side 2 at +kRestartX, at the start and after a goal.

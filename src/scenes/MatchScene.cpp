@@ -1,5 +1,7 @@
 #include "scenes/MatchScene.h"
 
+#include <vector>
+
 #include "scenes/SceneScreens.h"
 
 #include "catalog/Content.h"
@@ -72,8 +74,19 @@ void BuildPitch(kl::Scene& scene, PitchLook look) {
         // The bar from the mouth to the back of the net, and the net behind it.
         StaticBox(scene, frame, "Crossbar", {mid, Pitch::kCrossbar + 0.5f}, {depth + 1.0f, 1.0f},
                   PhysicsTuning::kPostRestitution);
-        StaticBox(scene, frame, "Net", {side * (Pitch::kGoalBack + 0.5f), 0.5f * Pitch::kCrossbar},
-                  {1.0f, Pitch::kCrossbar}, PhysicsTuning::kNetRestitution);
+        // The net is solid back to the wall: no gap behind it where the ball could lie.
+        const float behind = Pitch::kWall - Pitch::kGoalBack;
+        StaticBox(scene, frame, "Net",
+                  {side * (Pitch::kGoalBack + 0.5f * behind), 0.5f * Pitch::kCrossbar},
+                  {behind, Pitch::kCrossbar}, PhysicsTuning::kNetRestitution);
+        // The roof falls from the wall to the front of the bar, so a ball on it rolls back
+        // into play.
+        kl::Object& roof = scene.CreateObject("Roof", &frame);
+        auto& slope = roof.AddComponent<kl::EdgeCollider2D>(std::vector<kl::Vec2>{
+            {side * (Pitch::kGoalLine - 0.5f), Pitch::kCrossbar + 1.0f},
+            {side * Pitch::kWall, Pitch::kCrossbar + 1.0f + Pitch::kRoofRise}});
+        slope.restitution = PhysicsTuning::kPostRestitution;
+        slope.friction = PhysicsTuning::kWallFriction;
 
         kl::Object& area = scene.CreateObject(number == 0 ? "GoalLeft" : "GoalRight", &pitch);
         // The ball counts once it is wholly past the mouth.
