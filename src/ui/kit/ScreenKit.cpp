@@ -6,11 +6,13 @@
 
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
+#include "platform/localization/LanguageCode.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
+#include "presentation/LocalizedText.h"
 #include "ui/UIControl.h"
 #include "ui/kit/BackControl.h"
 
@@ -124,6 +126,29 @@ private:
         return m_Kit.m_Texts.Get(key);
     }
 
+    /// Every label follows the language: its text when the layout gives a key (a literal is
+    /// code's to write), its font, its alignment and the sizes the layout gives per language
+    /// (`"sizes": {"FA": 40}`; the style's size stands for English unless given).
+    void Localize(const json& node, kl::Object& o, float styleSize) const {
+        auto& localized = o.AddComponent<LocalizedText>();
+        localized.textId = node.contains("literal") ? std::string() : Str(node, "text");
+        localized.text = !localized.textId.empty();
+        if (!node.contains("sizes")) return;
+        bool english = false;
+        for (const auto& [name, size] : node.at("sizes").items()) {
+            const auto code = kl::LanguageFromName(name);
+            if (!code || !size.is_number_integer()) {
+                Problem("'sizes' maps language codes to whole font sizes, not '" + name + "'");
+                continue;
+            }
+            english = english || *code == kl::LanguageCode::EN;
+            localized.languageFontSizes.push_back({*code, size.get<std::int32_t>()});
+        }
+        if (!english)
+            localized.languageFontSizes.push_back(
+                {kl::LanguageCode::EN, static_cast<std::int32_t>(styleSize)});
+    }
+
     void Children(const json& node, kl::Object& parent, Owner owner) {
         if (!node.contains("children")) return;
         for (const json& child : node.at("children"))
@@ -217,6 +242,7 @@ private:
             text.color = node.contains("color") ? Color(node.at("color")) : style.color;
             text.alignment = Align(Str(node, "align"));
             text.bestFit = node.value("fit", true);
+            Localize(node, o, style.size);
         } else if (type == "button") {
             ButtonNode(node, o, owner);
         } else if (type != "group") {
@@ -294,6 +320,7 @@ private:
             auto& text = label.AddComponent<kl::Text>(Text(node), style.size);
             text.color = style.color;
             text.bestFit = true;
+            Localize(node, label, style.size);
         }
     }
 
