@@ -1,6 +1,7 @@
 #include "ui/kit/ScreenKit.h"
 
 #include <fstream>
+#include <cmath>
 #include <functional>
 #include <stdexcept>
 
@@ -131,11 +132,18 @@ private:
     /// (`"sizes": {"FA": 40}`; the style's size stands for English unless given).
     void Localize(const json& node, kl::Object& o, float styleSize) const {
         auto& localized = o.AddComponent<LocalizedText>();
-        localized.textId = node.contains("literal") ? std::string() : Str(node, "text");
+        const bool literal = node.contains("literal");
+        localized.textId = literal ? std::string() : Str(node, "text");
         localized.text = !localized.textId.empty();
-        if (!node.contains("sizes")) return;
+        // What code writes (numbers beside their icons, names) stays where the layout put it
+        // unless the layout asks for mirroring.
+        localized.alignment = node.value("mirror", !literal);
+        json sizes = node.value("sizes", json::object());
+        for (const auto& [code, scale] : m_Kit.m_Theme.languageScale)
+            if (!sizes.contains(code)) sizes[code] = static_cast<int>(std::lround(styleSize * scale));
+        if (sizes.empty()) return;
         bool english = false;
-        for (const auto& [name, size] : node.at("sizes").items()) {
+        for (const auto& [name, size] : sizes.items()) {
             const auto code = kl::LanguageFromName(name);
             if (!code || !size.is_number_integer()) {
                 Problem("'sizes' maps language codes to whole font sizes, not '" + name + "'");
