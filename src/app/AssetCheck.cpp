@@ -178,15 +178,17 @@ void CheckLanguages(const fs::path& assetsDir, std::vector<std::string>& problem
         const auto has = [&table](const std::string& key) {
             return table.contains(key) && table.at(key).is_string();
         };
-        const std::string direction = has("LANGUAGE_ALLIGNMENT") ? table["LANGUAGE_ALLIGNMENT"] : "";
+        const std::string direction =
+            has("LANGUAGE_ALLIGNMENT") ? table["LANGUAGE_ALLIGNMENT"] : "";
         if (direction != "LTR" && direction != "RTL")
-            problems.push_back(file.string() + ": \"LANGUAGE_ALLIGNMENT\" must be \"LTR\" or \"RTL\"");
+            problems.push_back(file.string() +
+                               ": \"LANGUAGE_ALLIGNMENT\" must be \"LTR\" or \"RTL\"");
         std::set<std::string> reported;
         for (const auto& [layout, keys] : layouts)
             for (const auto& [where, key] : keys)
                 if (!has(key) && reported.insert(layout + where + key).second)
-                    problems.push_back(file.string() + ": no text '" + key + "', which " +
-                                       layout + ": " + where + " uses");
+                    problems.push_back(file.string() + ": no text '" + key + "', which " + layout +
+                                       ": " + where + " uses");
         if (haveEnglish && english.is_object() && code != "EN")
             for (const auto& [key, value] : english.items())
                 if (!has(key))
@@ -195,8 +197,7 @@ void CheckLanguages(const fs::path& assetsDir, std::vector<std::string>& problem
         bool font = false;
         for (const auto& asset : fs::directory_iterator(languages / "Assets" / code, ec))
             font = font || asset.path().stem() == "font";
-        if (!font)
-            problems.push_back((languages / "Assets" / code).string() + ": no \"font\"");
+        if (!font) problems.push_back((languages / "Assets" / code).string() + ": no \"font\"");
     }
 }
 
@@ -250,8 +251,8 @@ std::vector<std::string> CheckAssets(const fs::path& assetsDir, const fs::path& 
     // The per-language fonts open as the game opens them, too.
     std::error_code fontsEc;
     if (ttf)
-        for (const auto& f : fs::recursive_directory_iterator(assetsDir / "Languages" / "Assets",
-                                                              fontsEc)) {
+        for (const auto& f :
+             fs::recursive_directory_iterator(assetsDir / "Languages" / "Assets", fontsEc)) {
             if (f.path().extension() != ".ttf" && f.path().extension() != ".otf") continue;
             const std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)> opened(
                 TTF_OpenFont(f.path().c_str(), 24), &TTF_CloseFont);

@@ -50,9 +50,9 @@ TEST_F(LanguageSwitcherTest, CyclesThroughEveryLanguageAndWrapsAround) {
         const char* flag;
         const char* name;
     };
-    for (const Step step : {Step{LanguageCode::FA, "flag_fa", "Farsi"},
-                            Step{LanguageCode::DE, "flag_de", "Deutsch"},
-                            Step{LanguageCode::EN, "flag_en", "English"}}) {
+    for (const Step step :
+         {Step{LanguageCode::FA, "flag_fa", "Farsi"}, Step{LanguageCode::DE, "flag_de", "Deutsch"},
+          Step{LanguageCode::EN, "flag_en", "English"}}) {
         s.SelectNextLanguage();
         const std::string code(kl::LanguageName(step.code));
         EXPECT_EQ(Languages().CurrentLanguage(), step.code);

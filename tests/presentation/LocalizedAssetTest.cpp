@@ -105,8 +105,9 @@ TEST_F(LocalizedAssetErrors, NullTargetsAndOtherKindsAreReported) {
     EXPECT_EQ(fancy->texture, "logo");
     bool derivedReported = false;
     for (const auto& line : log.Lines())
-        derivedReported |= line.find("Could not localize this object type: ") != std::string::npos &&
-                           line.find("FancyImage") != std::string::npos;
+        derivedReported |=
+            line.find("Could not localize this object type: ") != std::string::npos &&
+            line.find("FancyImage") != std::string::npos;
     EXPECT_TRUE(derivedReported);
 }
 

@@ -95,8 +95,7 @@ TEST_F(LocalizedTextTest, FontSizeByLanguageWithAndWithoutTheFontFlag) {
         {"EntryWithoutFont", false, {{LanguageCode::FA, 44}}, 44.0f, ""},
         {"NoEntryKeepsTheSize", true, {{LanguageCode::DE, 50}}, 30.0f, "fa.ttf"},
         {"EmptyList", false, {}, 30.0f, ""},
-        {"FirstEntryWins", true, {{LanguageCode::FA, 40}, {LanguageCode::FA, 60}}, 40.0f,
-         "fa.ttf"},
+        {"FirstEntryWins", true, {{LanguageCode::FA, 40}, {LanguageCode::FA, 60}}, 40.0f, "fa.ttf"},
     };
     std::vector<LocalizedText*> labels;
     Build([&](kl::Scene& s) {

@@ -142,8 +142,7 @@ void PrintTo(const TextCase& c, std::ostream* os) {
 class PersianTableTextTest : public ::testing::TestWithParam<TextCase> {};
 
 TEST_P(PersianTableTextTest, KeepsLinesAndPlaceholders) {
-    EXPECT_EQ(Hex(Decode(kl::tools::ShapePersianText(GetParam().logical))),
-              Hex(GetParam().visual));
+    EXPECT_EQ(Hex(Decode(kl::tools::ShapePersianText(GetParam().logical))), Hex(GetParam().visual));
 }
 
 const TextCase kTextCases[] = {
@@ -171,8 +170,7 @@ TEST(PersianLanguageTableTest, IsTheShapedFormOfItsSourceAndCoversEnglish) {
     const json source = ReadAsset("Languages/FA/strings.source.json");
     const json stored = ReadAsset("Languages/FA/strings.json");
     const json english = ReadAsset("Languages/EN/strings.json");
-    const std::string fix =
-        "run kl_shape_persian --table assets/Languages/FA/strings.source.json";
+    const std::string fix = "run kl_shape_persian --table assets/Languages/FA/strings.source.json";
     for (const auto& [key, logical] : source.items()) {
         SCOPED_TRACE(key);
         ASSERT_TRUE(stored.contains(key)) << fix;

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/localization/Localization.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
 #include "ui/MatchSetupFixture.h"
 #include "ui/UIControl.h"
-#include "platform/localization/Localization.h"
 
 namespace {
 

@@ -24,8 +24,8 @@ struct Services {
     std::unique_ptr<Device> device;
     std::unique_ptr<SettingsStore> store;
     std::unique_ptr<Input> input;
-    std::unique_ptr<Renderer> renderer;  // null: nothing is drawn
-    std::unique_ptr<Audio> audio;        // null: silent
+    std::unique_ptr<Renderer> renderer;          // null: nothing is drawn
+    std::unique_ptr<Audio> audio;                // null: silent
     std::unique_ptr<Localization> localization;  // null: the engine makes one with no tables
 
     Services();

@@ -1,7 +1,7 @@
 #include "ui/kit/ScreenKit.h"
 
-#include <fstream>
 #include <cmath>
+#include <fstream>
 #include <functional>
 #include <stdexcept>
 
@@ -123,7 +123,10 @@ private:
         if (node.contains("literal")) return Str(node, "literal");
         const std::string key = Str(node, "text");
         if (key.empty()) return {};
-        if (!m_Kit.m_Texts.Has(key)) Problem("text key '" + key + "' is not in the text table");
+        // Only the asset check reports a missing key: a game built in a language whose table
+        // lags behind shows "MISSING LANG:" for it rather than failing to start.
+        if (m_Problems && !m_Kit.m_Texts.Has(key))
+            Problem("text key '" + key + "' is not in the text table");
         return m_Kit.m_Texts.Get(key);
     }
 
@@ -140,7 +143,8 @@ private:
         localized.alignment = node.value("mirror", !literal);
         json sizes = node.value("sizes", json::object());
         for (const auto& [code, scale] : m_Kit.m_Theme.languageScale)
-            if (!sizes.contains(code)) sizes[code] = static_cast<int>(std::lround(styleSize * scale));
+            if (!sizes.contains(code))
+                sizes[code] = static_cast<int>(std::lround(styleSize * scale));
         if (sizes.empty()) return;
         bool english = false;
         for (const auto& [name, size] : sizes.items()) {

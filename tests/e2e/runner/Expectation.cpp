@@ -19,9 +19,9 @@ namespace {
 using Json = nlohmann::json;
 namespace fs = std::filesystem;
 
-const std::set<std::string> kKeys{"file", "pointer", "exists",    "equals", "contains",
-                                  "excludes", "size", "min",     "max",    "near",
-                                  "tolerance", "why", "ink"};
+const std::set<std::string> kKeys{"file",      "pointer", "exists", "equals", "contains",
+                                  "excludes",  "size",    "min",    "max",    "near",
+                                  "tolerance", "why",     "ink"};
 
 /// A value as it would be written in the case file, cut short when it is a whole document.
 std::string Show(const Json& value) {
@@ -81,7 +81,8 @@ Expectation Expectation::FromJson(const Json& entry) {
         if (file.extension() != ".png" || e.m_Pointer)
             throw std::invalid_argument("\"ink\" looks at a .png screenshot, without a pointer");
         if (!box.is_array() || box.size() != 4 ||
-            !std::all_of(box.begin(), box.end(), [](const Json& v) { return v.is_number_integer(); }))
+            !std::all_of(box.begin(), box.end(),
+                         [](const Json& v) { return v.is_number_integer(); }))
             throw std::invalid_argument("\"ink\" is a box [x, y, width, height] in pixels");
         e.m_Ink = {box[0].get<int>(), box[1].get<int>(), box[2].get<int>(), box[3].get<int>()};
         if ((*e.m_Ink)[2] <= 0 || (*e.m_Ink)[3] <= 0)

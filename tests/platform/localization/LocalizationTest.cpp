@@ -34,8 +34,10 @@ TEST(LanguageCode, NamesAndNumbers) {
 class LocalizationTest : public ::testing::Test {
 protected:
     LocalizationTest() {
-        Languages().SetTable(LanguageCode::EN, {{"hello", "Hello"}, {"LANGUAGE_ALLIGNMENT", "LTR"}});
-        Languages().SetTable(LanguageCode::FA, {{"hello", "Salam"}, {"LANGUAGE_ALLIGNMENT", "RTL"}});
+        Languages().SetTable(LanguageCode::EN,
+                             {{"hello", "Hello"}, {"LANGUAGE_ALLIGNMENT", "LTR"}});
+        Languages().SetTable(LanguageCode::FA,
+                             {{"hello", "Salam"}, {"LANGUAGE_ALLIGNMENT", "RTL"}});
         Languages().SetTable(LanguageCode::DE, {{"hello", "Hallo"}});
         Languages().SetAsset(LanguageCode::FA, "font", "fa.ttf");
     }
@@ -102,9 +104,9 @@ TEST_F(LocalizationTest, RecordsTheLanguageUnderItsOwnKey) {
 
 /// Tables and assets as the game ships them: one folder per language.
 TEST(LocalizationFiles, ReadsTablesAndAssetsFromTheAssetsFolder) {
-    const fs::path dir = fs::temp_directory_path() /
-                         ("kl_languages_" +
-                          std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    const fs::path dir =
+        fs::temp_directory_path() /
+        ("kl_languages_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
     fs::remove_all(dir);
     fs::create_directories(dir / "Languages" / "EN");
     fs::create_directories(dir / "Languages" / "FA");
@@ -137,8 +139,8 @@ class Witness : public kl::AssetLocalizer {
 public:
     explicit Witness(std::vector<std::string>& journal) : m_Journal(journal) {}
     void LocalizeAssetTarget() override {
-        m_Journal.push_back("asset " + GetObject().Name() + " record=" +
-                            Ctx().store().GetString(kl::Localization::kRecordKey) +
+        m_Journal.push_back("asset " + GetObject().Name() +
+                            " record=" + Ctx().store().GetString(kl::Localization::kRecordKey) +
                             " text=" + Ctx().localization().GetText("hello"));
     }
     void ChangedLanguage(LanguageCode code) override {
@@ -174,9 +176,9 @@ TEST_F(LocalizationTest, NotifiesPicturesThenActiveComponentsAfterRecordingAndLo
     });
     engine.Scenes().LoadNow("T");
     ASSERT_TRUE(Languages().SwitchLanguage(LanguageCode::FA));
-    const std::vector<std::string> expected{
-        "asset Picture record=FA text=Salam", "asset Hidden record=FA text=Salam",
-        "changed Text FA", "changed Picture FA"};
+    const std::vector<std::string> expected{"asset Picture record=FA text=Salam",
+                                            "asset Hidden record=FA text=Salam", "changed Text FA",
+                                            "changed Picture FA"};
     EXPECT_EQ(journal, expected) << "hidden objects hear only through their pictures";
 
     journal.clear();
