@@ -31,10 +31,10 @@ void MotionPose::SetWorldPosition(kl::Object& o, kl::Vec3 p) {
     o.SetPosition(p);
 }
 
-void MotionPose::SetTurn(kl::Object& o, kl::Vec3 e, kl::Vec3 designedScale) {
+void MotionPose::SetTurn(kl::Object& o, kl::Vec3 e, kl::Vec3 designedScale, bool across) {
     constexpr float kRad = std::numbers::pi_v<float> / 180.0f;
     o.SetLocalRotation(e.z);
-    if (e.x == 0.0f && e.y == 0.0f) return;
+    if (!across) return;
     o.SetLocalScale({designedScale.x * std::cos(e.y * kRad), designedScale.y * std::cos(e.x * kRad),
                      designedScale.z});
 }

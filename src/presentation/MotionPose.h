@@ -17,9 +17,12 @@ public:
     static void SetLocalPosition(kl::Object& o, kl::Vec3 p);
     static kl::Vec3 WorldPosition(const kl::Object& o);
     static void SetWorldPosition(kl::Object& o, kl::Vec3 p);
-    /// Sets the rotation from Euler angles in degrees: z turns the element, x and y flatten
-    /// `designedScale` across them.
-    static void SetTurn(kl::Object& o, kl::Vec3 eulerDegrees, kl::Vec3 designedScale);
+    /// Sets the rotation from Euler angles in degrees: z turns the element; with `across` (the
+    /// motion turns about x or y at all) x and y flatten `designedScale` across them, and the
+    /// scale is left alone otherwise.
+    static void SetTurn(kl::Object& o, kl::Vec3 eulerDegrees, kl::Vec3 designedScale, bool across);
+    /// An axis or Euler step with a part about x or y.
+    static bool Across(kl::Vec3 axis) { return axis.x != 0.0f || axis.y != 0.0f; }
     /// `degrees` about `axis` (normalised here; a zero axis turns nothing) as Euler angles.
     static kl::Vec3 AboutAxis(kl::Vec3 axis, float degrees);
 };

@@ -13,5 +13,5 @@ void RotationCurve::Update() {
     // One subtraction only: a long frame may leave the timer past the end of the cycle.
     if (timer > 1.0f) timer -= 1.0f;
     MotionPose::SetTurn(GetObject(), MotionPose::AboutAxis(Axis, m_Curve.Evaluate(timer)),
-                        m_DesignedScale);
+                        m_DesignedScale, MotionPose::Across(Axis));
 }

@@ -43,7 +43,7 @@ void UIAnimation::ApplyStartPose() {
             GetObject().SetLocalScale({0.0f, 0.0f, 0.0f});
             break;
         case AnimationTypes::Spin:
-            MotionPose::SetTurn(GetObject(), {0.0f, 90.0f, 0.0f}, m_DesignedScale);
+            MotionPose::SetTurn(GetObject(), {0.0f, 90.0f, 0.0f}, m_DesignedScale, true);
             break;
         default:
             break;
@@ -71,7 +71,7 @@ void UIAnimation::Apply(float c) {
             GetObject().SetLocalScale(InitScale * c);
             break;
         case AnimationTypes::Spin:
-            MotionPose::SetTurn(GetObject(), {0.0f, 90.0f - 90.0f * c, 0.0f}, m_DesignedScale);
+            MotionPose::SetTurn(GetObject(), {0.0f, 90.0f - 90.0f * c, 0.0f}, m_DesignedScale, true);
             break;
         default:
             break;

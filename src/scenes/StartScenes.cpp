@@ -32,8 +32,8 @@ void BuildLoadingScene(kl::Scene& scene, const GameData& /*data*/) {
     BlackCamera(scene);
     auto& loading = scene.CreateObject("LoadingScreen").AddComponent<LoadingScreen>();
     loading.Back = "menu_backdrop";
-    loading.Images = {"splash_1", "splash_2", "tutorial_pad", "tutorial_keys"};
-    loading.ControlHint = "tutorial_keys";
+    loading.Images = {"loading_1", "loading_2", "loading_3", "loading_4"};
+    loading.ControlHint = "loading_hint";
 }
 
 }  // namespace Brivo::Kickline::Scenes

@@ -24,7 +24,8 @@ import ui  # noqa: E402
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 MANIFEST = os.path.join(ROOT, "assets", "sprites", "manifest.json")
 UI_PPU = 100
-PICTURES = ("splash_1", "splash_2", "tutorial_pad", "tutorial_keys", "square")
+PICTURES = ("splash_1", "splash_2", "tutorial_pad", "tutorial_keys", "loading_1", "loading_2",
+            "loading_3", "loading_4", "loading_hint", "square")
 
 
 def sprites():

@@ -2,8 +2,8 @@
 """Draws the full-screen pictures of the start-up and the tutorial from the committed
 sprites (so they always match the game's art) into assets/pictures/:
 splash_1 (day stadium, the logo), splash_2 (night stadium, the cup), tutorial_pad (the
-on-screen pad) and tutorial_keys (the keyboard), plus the plain white square the fades and
-bars are drawn with.  Usage: pictures.py   (needs rsvg-convert; optipng when installed)"""
+on-screen pad) and tutorial_keys (the keyboard), the loading screen's loading_1 to 4 and
+loading_hint, plus the plain white square the fades and bars are drawn with.  Usage: pictures.py   (needs rsvg-convert; optipng when installed)"""
 
 import os
 import shutil
@@ -30,7 +30,13 @@ TEAL = (6, 214, 160)
 
 
 class Picture(preview.Scene):
-    """A preview scene with extra plain shapes and a fixed 1600x900 frame."""
+    """A preview scene with extra plain shapes, framed 1600x900 unless told otherwise:
+    `view` (x0, y_bottom, width, height) in world units and `size` in pixels."""
+
+    def __init__(self, view=None, size=(W, H)):
+        super().__init__()
+        self.view = view or (-HALF_W, CAM_Y - CAM_H / 2, 2 * HALF_W, CAM_H)
+        self.size = size
 
     def shape(self, svg):
         self.body.append(svg)
@@ -40,8 +46,10 @@ class Picture(preview.Scene):
                    f'height="{CAM_H}" fill="#0b1020" opacity="{alpha}"/>')
 
     def svg(self):
-        vb = f"{-HALF_W:.3f} {-(CAM_Y + CAM_H / 2):.3f} {2 * HALF_W:.3f} {CAM_H:.3f}"
-        return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{W}" height="{H}" '
+        x0, y0, w, h = self.view
+        vb = f"{x0:.3f} {-(y0 + h):.3f} {w:.3f} {h:.3f}"
+        return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{self.size[0]}" '
+                f'height="{self.size[1]}" '
                 f'viewBox="{vb}"><defs>{"".join(self.tints.values())}</defs>'
                 f'{"".join(self.body)}</svg>')
 
@@ -75,8 +83,8 @@ def ball_arc(p, x0, y0, x1, y1, lift, colour):
             f'stroke-width="0.7" stroke-dasharray="1.6 1.2" stroke-linecap="round"/>')
 
 
-def splash_1():
-    p = Picture()
+def splash_1(view=None, size=(W, H)):
+    p = Picture(view, size)
     p.sprite("pitch_day", 0, 0)
     p.veil(0.25)
     for sx in (-30, 30):
@@ -93,8 +101,8 @@ def splash_1():
     return p
 
 
-def splash_2():
-    p = Picture()
+def splash_2(view=None, size=(W, H)):
+    p = Picture(view, size)
     p.sprite("pitch_night", 0, 0)
     p.veil(0.35)
     p.sprite("trophy", 0, 33, scale=8.0)
@@ -113,10 +121,10 @@ def splash_2():
     return p
 
 
-def tutorial_pad():
+def tutorial_pad(view=None, size=(W, H)):
     """The pad as the match lays it out: run at the bottom left, jump and the two shots at the
     bottom right, each with what it does drawn above it."""
-    p = Picture()
+    p = Picture(view, size)
     p.sprite("pitch_day", 0, 0)
     p.veil(0.45)
     p.sprite("shadow", -6, 0.1)
@@ -140,8 +148,8 @@ def tutorial_pad():
     return p
 
 
-def tutorial_keys():
-    p = Picture()
+def tutorial_keys(view=None, size=(W, H)):
+    p = Picture(view, size)
     p.sprite("pitch_night", 0, 0)
     p.veil(0.5)
     p.sprite("shadow", 0, 0.1)
@@ -168,6 +176,35 @@ def tutorial_keys():
     return p
 
 
+# The loading screen's pictures: nearly square crops (its left 55 % of the screen) of the
+# scenes above, and a tall card of the controls for its right side.
+SQUARE = (880, 900)
+SQUARE_W = CAM_H * SQUARE[0] / SQUARE[1]
+
+
+def crop(make, cx):
+    return make((cx - SQUARE_W / 2, CAM_Y - CAM_H / 2, SQUARE_W, CAM_H), SQUARE)
+
+
+def loading_hint():
+    """Each keyboard key beside the touch button that does the same, in a column."""
+    w, h = 50.0, 63.0
+    p = Picture((-w / 2, 0.0, w, h), (800, 1008))
+    p.shape(f'<rect x="{-w / 2}" y="{-h}" width="{w}" height="{h}" fill="#101a33"/>')
+    p.shape(f'<rect x="{-w / 2 + 1.5}" y="{-h + 1.5}" width="{w - 3}" height="{h - 3}" rx="3" '
+            f'fill="none" stroke="#ffd23f" stroke-width="0.5" opacity="0.6"/>')
+    # The bottom tenth stays clear: the loading bar runs across it.
+    rows = [(53.0, dict(arrow=-1), "pad_left"), (42.5, dict(arrow=1), "pad_right"),
+            (32.0, dict(glyph="B"), "pad_jump"), (21.5, dict(glyph="M"), "pad_shot_low"),
+            (11.0, dict(glyph="N"), "pad_shot_high")]
+    for y, key, pad in rows:
+        key_cap(p, -11.0, y, 8.5, **key)
+        p.shape(f'<text x="0" y="{-(y - 1.4)}" font-family="DejaVu Sans" font-weight="bold" '
+                f'font-size="4.5" text-anchor="middle" fill="#ffffff">=</text>')
+        p.sprite(pad, 11.0, y, scale=5.4)
+    return p
+
+
 def square(path):
     """An 8x8 white PNG, written by hand so it needs no drawing tool."""
     import struct
@@ -187,7 +224,12 @@ def square(path):
 def main():
     os.makedirs(OUT, exist_ok=True)
     for name, make in (("splash_1", splash_1), ("splash_2", splash_2),
-                       ("tutorial_pad", tutorial_pad), ("tutorial_keys", tutorial_keys)):
+                       ("tutorial_pad", tutorial_pad), ("tutorial_keys", tutorial_keys),
+                       ("loading_1", lambda: crop(splash_1, -12.0)),
+                       ("loading_2", lambda: crop(splash_2, 0.0)),
+                       ("loading_3", lambda: crop(tutorial_pad, -2.0)),
+                       ("loading_4", lambda: crop(splash_2, -30.0)),
+                       ("loading_hint", loading_hint)):
         with tempfile.NamedTemporaryFile("w", suffix=".svg", delete=False) as f:
             f.write(make().svg())
         out = os.path.join(OUT, name + ".png")
