@@ -4,9 +4,10 @@ namespace kl {
 class Object;
 }
 
-/// Whether an element is still on its way into place: an entry animation or entry move on it
-/// or on a parent is waiting for its delay or running. Endless motions (pulse, rotation, swing,
-/// spin) do not count: an element carrying them is at rest as far as a press is concerned.
+/// Whether an element's screen (the outermost canvas above it, or the element itself outside a
+/// canvas) is still arriving: an entry animation or entry move in it is waiting for its delay
+/// or running. Endless motions (pulse, rotation, swing, spin) do not count: a screen carrying
+/// them is at rest as far as a press is concerned.
 class MotionState {
 public:
     static bool Settling(const kl::Object& object);

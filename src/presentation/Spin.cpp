@@ -15,5 +15,6 @@ void Spin::Update() {
     m_Turned.x = std::fmod(m_Turned.x + step.x, 360.0f);
     m_Turned.y = std::fmod(m_Turned.y + step.y, 360.0f);
     const float z = std::fmod(GetObject().LocalRotation() + step.z, 360.0f);
-    MotionPose::SetTurn(GetObject(), {m_Turned.x, m_Turned.y, z}, m_DesignedScale, MotionPose::Across(Axis));
+    MotionPose::SetTurn(GetObject(), {m_Turned.x, m_Turned.y, z}, m_DesignedScale,
+                        MotionPose::Across(Axis));
 }

@@ -71,7 +71,8 @@ void UIAnimation::Apply(float c) {
             GetObject().SetLocalScale(InitScale * c);
             break;
         case AnimationTypes::Spin:
-            MotionPose::SetTurn(GetObject(), {0.0f, 90.0f - 90.0f * c, 0.0f}, m_DesignedScale, true);
+            MotionPose::SetTurn(GetObject(), {0.0f, 90.0f - 90.0f * c, 0.0f}, m_DesignedScale,
+                                true);
             break;
         default:
             break;

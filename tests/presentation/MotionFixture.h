@@ -15,8 +15,7 @@ namespace kl::test {
 /// An empty scene that frames step at a chosen rate, for the motion and start-up components.
 class MotionFixture {
 public:
-    explicit MotionFixture(Services services = Services::ForTests())
-        : engine(std::move(services)) {
+    explicit MotionFixture(Services services = Services::ForTests()) : engine(std::move(services)) {
         engine.Scenes().Register("T", [](Scene&) {});
         engine.Scenes().LoadNow("T");
     }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/widgets/Canvas.h"
 #include "platform/widgets/CanvasGroup.h"
 #include "presentation/AlphaAnim.h"
 #include "presentation/MotionFixture.h"
@@ -136,11 +137,10 @@ TEST_F(MotionTest, EntryAnimationTakesTwentyFiveFramesAtAnyRate) {
 }
 
 TEST_F(MotionTest, EntryAnimationsPrepareTheirStartingPoseAndEndAtTheDesignedOne) {
-    for (const EntryCase c : {EntryCase{AnimationTypes::SlideIn, "SlideIn"},
-                              EntryCase{AnimationTypes::Grow, "Grow"},
-                              EntryCase{AnimationTypes::Spin, "Spin"},
-                              EntryCase{AnimationTypes::SlideOut, "SlideOut"},
-                              EntryCase{AnimationTypes::Shrink, "Shrink"}}) {
+    for (const EntryCase c :
+         {EntryCase{AnimationTypes::SlideIn, "SlideIn"}, EntryCase{AnimationTypes::Grow, "Grow"},
+          EntryCase{AnimationTypes::Spin, "Spin"}, EntryCase{AnimationTypes::SlideOut, "SlideOut"},
+          EntryCase{AnimationTypes::Shrink, "Shrink"}}) {
         kl::Object& o = Widget({20.0f, 30.0f});
         o.SetLocalScale({2.0f, 2.0f, 1.0f});
         auto& anim = o.AddComponent<UIAnimation>();
@@ -150,9 +150,15 @@ TEST_F(MotionTest, EntryAnimationsPrepareTheirStartingPoseAndEndAtTheDesignedOne
         const kl::Vec2 at = At(o);
         const kl::Vec3 scale = o.LocalScale();
         switch (c.type) {
-            case AnimationTypes::SlideIn: EXPECT_EQ(at, (kl::Vec2{420.0f, 30.0f})); break;
-            case AnimationTypes::Grow: EXPECT_EQ(scale, (kl::Vec3{})); break;
-            case AnimationTypes::Spin: EXPECT_NEAR(scale.x, 0.0f, 1e-5f) << "edge-on"; break;
+            case AnimationTypes::SlideIn:
+                EXPECT_EQ(at, (kl::Vec2{420.0f, 30.0f}));
+                break;
+            case AnimationTypes::Grow:
+                EXPECT_EQ(scale, (kl::Vec3{}));
+                break;
+            case AnimationTypes::Spin:
+                EXPECT_NEAR(scale.x, 0.0f, 1e-5f) << "edge-on";
+                break;
             default:
                 EXPECT_EQ(at, (kl::Vec2{20.0f, 30.0f})) << c.name << " moves nothing";
                 EXPECT_EQ(scale, (kl::Vec3{2.0f, 2.0f, 1.0f})) << c.name;
@@ -206,6 +212,24 @@ TEST_F(MotionTest, WithoutAutoPlayTheElementStaysDesignedAndThePulseNeverStarts)
     FramesUntil([&] { return anim.IsFinished(); }, 1.0 / 60.0);
     Frames(2, 1.0 / 60.0);
     EXPECT_GT(pulse.timer, 0.0f) << "the finished entry starts the pulse";
+}
+
+TEST_F(MotionTest, AControlSettlesOnceEveryEntryOfItsScreenHasArrived) {
+    kl::Object& screen = S().CreateObject("Screen");
+    screen.AddComponent<kl::Canvas>();
+    kl::Object& panel = S().CreateObject("Panel", &screen);
+    panel.AddComponent<kl::RectTransform>();
+    kl::Object& button = S().CreateObject("Button", &panel);
+    button.AddComponent<kl::RectTransform>();
+    kl::Object& card = S().CreateObject("Card", &screen);
+    card.AddComponent<kl::RectTransform>();
+    auto& grow = card.AddComponent<UIAnimation>();
+    grow.AnimType = AnimationTypes::Grow;
+    card.AddComponent<UIAnimationLoop>();  // endless: never holds a press back
+    Frames(1, 1.0 / 60.0);
+    EXPECT_TRUE(MotionState::Settling(button)) << "a card of its screen is still growing";
+    FramesUntil([&] { return grow.IsFinished(); }, 1.0 / 60.0);
+    EXPECT_FALSE(MotionState::Settling(button));
 }
 
 TEST_F(MotionTest, RotationCurveLoopsItsTimerWithOneSubtraction) {

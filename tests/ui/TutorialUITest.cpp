@@ -27,7 +27,8 @@ using Brivo::Kickline::UI::TutorialUI;
 using Brivo::Kickline::UI::UIControl;
 
 /// The main menu, the tutorial with `pages` pages and the leave prompt under one registry; a
-/// finger (or the mouse button) held on the screen while `touching` is set. Frames are a quarter of a second.
+/// finger (or the mouse button) held on the screen while `touching` is set. Frames are a quarter of
+/// a second.
 class TutorialTest : public ::testing::Test {
 protected:
     void Build(int pages) {
@@ -40,7 +41,8 @@ protected:
             tutorial = &ui->m_TutorialUI->AddComponent<TutorialUI>();
             for (int i = 0; i < pages; ++i) {
                 auto& page = s.CreateObject("Page" + std::to_string(i), ui->m_TutorialUI);
-                tutorial->m_Tutorials[static_cast<std::size_t>(i)] = &page.AddComponent<kl::Image>();
+                tutorial->m_Tutorials[static_cast<std::size_t>(i)] =
+                    &page.AddComponent<kl::Image>();
             }
             ui->m_RateQuestionMenuUI = &s.CreateObject("RateQuestionMenuUI", &root);
             ui->m_RateQuestionMenuUI->SetActive(false);

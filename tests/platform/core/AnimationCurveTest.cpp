@@ -16,9 +16,8 @@ TEST(AnimationCurveTest, EvaluatesTheHermiteCurveAndHoldsTheEndsOutsideItsKeys) 
     // Slopes change the shape: leaving (0, 0) at slope 2 towards (2, 1) arriving flat.
     const AnimationCurve steep({{0.0f, 0.0f, 0.0f, 2.0f}, {2.0f, 1.0f, 0.0f, 0.0f}});
     // Keys given out of order are sorted; three keys use the segment the time falls in.
-    const AnimationCurve three({{1.0f, 10.0f, 0.0f, 0.0f},
-                                {0.0f, 0.0f, 0.0f, 0.0f},
-                                {2.0f, 0.0f, 0.0f, 0.0f}});
+    const AnimationCurve three(
+        {{1.0f, 10.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f, 0.0f}, {2.0f, 0.0f, 0.0f, 0.0f}});
     struct Case {
         const char* what;
         const AnimationCurve* curve;
