@@ -62,6 +62,21 @@ TEST_F(MotionTest, FadeInTakesASecondAtEitherRate) {
     }
 }
 
+TEST_F(MotionTest, AFadeOutDuringAFadeInLeavesBothWritingUntilEachEnds) {
+    kl::Object& o = Widget();
+    auto& group = o.AddComponent<kl::CanvasGroup>();
+    auto& fade = o.AddComponent<AlphaAnim>();
+    Frames(1, 0.1);
+    fade.StartFadeIn(false);
+    Frames(3, 0.1);
+    fade.StartFadeOut(false);
+    Frames(3, 0.1);  // the fade-out has ended at 0; the fade-in writes on
+    EXPECT_GT(group.alpha, 0.5f);
+    Frames(10, 0.1);
+    EXPECT_EQ(group.alpha, 1.0f) << "the fade-in ends last, at full opacity";
+    EXPECT_TRUE(o.ActiveSelf());
+}
+
 TEST_F(MotionTest, AFadeStandsStillWhileThePauseHoldsTime) {
     kl::Object& o = Widget();
     auto& group = o.AddComponent<kl::CanvasGroup>();
