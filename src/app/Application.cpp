@@ -29,6 +29,7 @@
 #include "platform/input/SdlEventPump.h"
 #include "platform/render/SdlRenderer.h"
 #include "platform/store/SettingsStore.h"
+#include "scenes/StartScenes.h"
 
 namespace Brivo::Kickline::App {
 namespace {
@@ -114,6 +115,7 @@ int RunScript(KicklineGame& game, kl::SdlRenderer* renderer, const CommandLine& 
         hooks.pressPoint = [&](const std::string& path, kl::Vec2& p) {
             return presenter->PressPoint(path, p);
         };
+        hooks.settling = [&](const std::string& path) { return presenter->Settling(path); };
         hooks.afterInput = [&](kl::Input& in) { presenter->RoutePointer(in); };
     }
     AutomationDriver driver(game, hooks);
@@ -194,7 +196,9 @@ int RunApplication(const std::vector<std::string>& args) {
         KicklineGame game(std::move(run.services), options);
         if (cl.simulate) return RunSimulation(game, *cl.simulate, std::cout);
 
-        const std::string scene = cl.scene.empty() ? "MainMenu" : cl.scene;
+        // A window opens on the splash; headless runs keep the main menu, so scripts start there.
+        const std::string scene =
+            !cl.scene.empty() ? cl.scene : (cl.headless ? "MainMenu" : Scenes::kSplashScene);
         if (!game.Engine().Scenes().Has(scene))
             throw UsageError("unknown scene '" + scene + "' for --scene");
         game.Start(scene);

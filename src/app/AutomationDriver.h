@@ -29,6 +29,9 @@ public:
         std::function<std::string(const std::filesystem::path&)> screenshot;
         /// Where a press on the object at `path` lands (screen pixels, origin bottom-left).
         std::function<std::string(const std::string& path, kl::Vec2& point)> pressPoint;
+        /// True while the object at `path` is still moving into place (an entry animation):
+        /// a press waits for it, as a player waits for a panel to arrive.
+        std::function<bool(const std::string& path)> settling;
         /// Runs after the queued input of each frame is applied (the pointer router).
         std::function<void(kl::Input&)> afterInput;
     };

@@ -17,6 +17,7 @@
 #include "platform/store/SettingsStore.h"
 #include "scenes/MainMenuScene.h"
 #include "scenes/ScreenClasses.h"
+#include "scenes/StartScenes.h"
 #include "scenes/Templates.h"
 #include "tournament/LeagueControl.h"
 #include "ui/StoreLinks.h"
@@ -92,6 +93,17 @@ void KicklineGame::RegisterScenes() {
         Scenes::BuildMatchScene(s, m_Data, options);
     });
     scenes.Register("MainMenu", [this](kl::Scene& s) { Scenes::BuildMainMenuScene(s, m_Data); });
+    // Start-up and loading: the splash opens the window's run; "Loading" holds the loading
+    // screen over "Gameplay", a match on the profile's pitch.
+    scenes.Register(Scenes::kSplashScene,
+                    [this](kl::Scene& s) { Scenes::BuildSplashScene(s, m_Data); });
+    scenes.Register(Scenes::kLoadingScene,
+                    [this](kl::Scene& s) { Scenes::BuildLoadingScene(s, m_Data); });
+    scenes.Register("Gameplay", [this](kl::Scene& s) {
+        auto options = m_Options.match;
+        options.look = m_Profile->Field == 1 ? Scenes::PitchLook::Night : Scenes::PitchLook::Day;
+        Scenes::BuildMatchScene(s, m_Data, options);
+    });
 }
 
 void KicklineGame::Start(const std::string& scene) {

@@ -9,6 +9,7 @@
 #include "platform/input/UiRaycast.h"
 #include "platform/render/SdlRenderer.h"
 #include "platform/widgets/Button.h"
+#include "presentation/MotionState.h"
 
 namespace Brivo::Kickline::App {
 namespace {
@@ -116,6 +117,14 @@ std::string Presenter::Screenshot(const std::filesystem::path& file) {
     if (kl::Scene* scene = m_Engine.ActiveScene()) m_Renderer.DrawFrame(*scene);
     if (!m_Renderer.Screenshot(file)) return "cannot write " + file.string();
     return {};
+}
+
+bool Presenter::Settling(const std::string& path) {
+    kl::Scene* scene = m_Engine.ActiveScene();
+    if (!scene) return false;
+    std::string error;
+    const kl::Object* target = Resolve(*scene, path, error);
+    return target && target->ActiveInHierarchy() && MotionState::Settling(*target);
 }
 
 std::string Presenter::PressPoint(const std::string& path, kl::Vec2& point) {

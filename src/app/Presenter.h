@@ -29,6 +29,8 @@ public:
     /// Finds the button at `path` (or a unique shown object of that name) and the screen point
     /// a press lands on; an error message when it is missing, hidden or covered.
     std::string PressPoint(const std::string& path, kl::Vec2& point);
+    /// The object at `path` exists and is still moving into place.
+    bool Settling(const std::string& path);
 
 private:
     kl::Engine& m_Engine;

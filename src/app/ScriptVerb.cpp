@@ -142,6 +142,12 @@ std::string Screenshot(AutomationDriver& d, const Args& a) {
 std::string Press(AutomationDriver& d, const Args& a) {
     const auto& hook = d.GetHooks().pressPoint;
     if (!hook) return "this run has no pointer";
+    // A control still sliding or growing into place is pressed once it has arrived; a motion
+    // that never settles is pressed where it is after two seconds.
+    constexpr int kMaxSettleFrames = 120;
+    const auto& settling = d.GetHooks().settling;
+    for (int i = 0; settling && i < kMaxSettleFrames && settling(a[0]); ++i)
+        d.Frame();
     kl::Vec2 p;
     if (auto problem = hook(a[0], p); !problem.empty()) return problem;
     // A real press and release: down in one frame, up in the next.

@@ -111,6 +111,25 @@ INSTANTIATE_TEST_SUITE_P(
                                   "must be \"LTR\" or \"RTL\""}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A motion entry a layout gets wrong is named with its file and object, like any other piece.
+INSTANTIATE_TEST_SUITE_P(
+    MotionFaults, LayoutCheck,
+    ::testing::Values(
+        LayoutFault{"UnknownMotion", R"("type": "UIAnim_Start", "offset": [0, 260])",
+                    R"("type": "Wobble", "offset": [0, 260])", "ui/screens/MainMenuUI.json",
+                    "MainMenuUI/Logo", "no motion component 'Wobble'"},
+        LayoutFault{"MisspeltSetting", R"("curve": "overshoot", "delay": 0.05)",
+                    R"("curve": "overshoot", "dealy": 0.05)", "ui/screens/MainMenuUI.json",
+                    "MainMenuUI/BtnFriendlyMatch", "UIAnimation has no setting 'dealy'"},
+        LayoutFault{"BadCurveKey", "[0.25, 35, 0, 0]", "[0.25, 35, 0]",
+                    "ui/screens/MainMenuUI.json", "MainMenuUI/BtnWorldCup2022/Trophy",
+                    "[time, value]"},
+        LayoutFault{"UnknownAnimation", R"("anim": "Grow", "curve": "overshoot", "delay": 0.19)",
+                    R"("anim": "Grwo", "curve": "overshoot", "delay": 0.19)",
+                    "ui/screens/MainMenuUI.json", "MainMenuUI/BtnWorldCup2022",
+                    "no animation 'Grwo'"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // A picture or font file that exists but is not one must be reported, not only a missing one.
 TEST(AssetCheck, PicturesAreDecodedAndFontsOpened) {
     const fs::path dir = fs::temp_directory_path() / "kl_asset_check_decode";

@@ -24,6 +24,8 @@ import ui  # noqa: E402
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 MANIFEST = os.path.join(ROOT, "assets", "sprites", "manifest.json")
 UI_PPU = 100
+PICTURES = ("splash_1", "splash_2", "tutorial_pad", "tutorial_keys", "loading_1", "loading_2",
+            "loading_3", "loading_4", "loading_hint", "square")
 
 
 def sprites():
@@ -124,6 +126,10 @@ def main(svg_dir):
     manifest["menu_backdrop"] = dict(manifest["pitch_day"], tint=[0.4, 0.42, 0.48])
     # The night stadium the same way, behind set-up and loading before a night match.
     manifest["menu_backdrop_night"] = dict(manifest["pitch_night"], tint=[0.4, 0.42, 0.48])
+    # The start-up and tutorial pictures, drawn by pictures.py, and the plain square that fades
+    # and bars are drawn with.
+    for name in PICTURES:
+        manifest[name] = {"file": f"pictures/{name}.png", "ppu": UI_PPU, "pivot": [0.5, 0.5]}
     with open(MANIFEST, "w") as f:
         json.dump(manifest, f, indent=2)
         f.write("\n")

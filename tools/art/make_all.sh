@@ -40,6 +40,8 @@ if command -v optipng >/dev/null; then
   optipng -quiet -o5 -strip all "$sprites"/*.png
 fi
 
+# The full-screen pictures are composed from the sprites just drawn.
+python3 "$here/pictures.py"
 "$here/make_font.sh"
 python3 "$here/check_assets.py"
 echo "sprites: $(wc -l <<<"$list") written to $sprites"

@@ -16,6 +16,7 @@
 #include "presentation/LocalizedText.h"
 #include "ui/UIControl.h"
 #include "ui/kit/BackControl.h"
+#include "ui/kit/LayoutMotion.h"
 
 namespace Brivo::Kickline::UI {
 namespace {
@@ -274,6 +275,7 @@ private:
         } else {
             Bind(node, o, owner);
         }
+        LayoutMotion::Add(node, o, [this](const std::string& m) { Problem(m); });
         Children(node, o, owner);
         if (!node.value("shown", true)) o.SetActive(false);
     }
