@@ -1,0 +1,45 @@
+#pragma once
+
+#include <jni.h>
+
+#include <string>
+
+#include "platform/device/Device.h"
+
+namespace kl {
+
+class JniHost;
+class Log;
+
+/// The phone the game runs on, asked through JNI on the game's main thread. Every question has
+/// a safe answer when Java fails: not reachable, nothing opened, and one log line saying why.
+class AndroidDevice : public Device {
+public:
+    /// `log` may be null. Both must outlive the device.
+    AndroidDevice(JniHost& host, Log* log) : m_Host(&host), m_Log(log) {}
+
+    PlatformKind Platform() const override { return PlatformKind::Android; }
+    /// The connectivity service's active network: one with the internet capability over a
+    /// cellular transport is carrier data, over any other transport a local network. Only the
+    /// device's own state is read; nothing is sent.
+    Reachability InternetReachability() const override;
+    LocalDateTime Now() const override;
+    /// A view intent for an http(s) address; anything else is refused and logged.
+    void OpenUrl(const std::string& url) override;
+    /// The store's rating intent: a new Intent, its action ACTION_EDIT, the parsed store link as
+    /// its data, the store client's package, started from the current activity, in that order.
+    bool OpenStorePage(const std::string& storeLink, const std::string& storePackage) override;
+    void Quit() override { m_QuitRequested = true; }
+    bool QuitRequested() const override { return m_QuitRequested; }
+
+    // android.net.NetworkCapabilities constants (fixed by the platform's API).
+    static constexpr jint kCapabilityInternet = 12;
+    static constexpr jint kTransportCellular = 0;
+
+private:
+    JniHost* m_Host;
+    Log* m_Log;
+    bool m_QuitRequested = false;
+};
+
+}  // namespace kl
