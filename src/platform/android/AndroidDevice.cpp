@@ -45,6 +45,15 @@ Reachability AndroidDevice::InternetReachability() const {
     return cellular ? Reachability::CarrierDataNetwork : Reachability::LocalAreaNetwork;
 }
 
+void AndroidDevice::KeepScreenOn(bool on) {
+    if (on == m_ScreenKeptOn) return;
+    JniSteps j(m_Host->Env(), m_Log, on ? "keep screen on" : "let screen dim");
+    const LocalRef activityClass = j.FindClass(kActivityClass);
+    const jmethodID keep = j.StaticMethod(activityClass, "keepScreenOn", "(Z)V");
+    j.CallStaticVoid(activityClass, keep, on ? JNI_TRUE : JNI_FALSE);
+    if (j.Ok()) m_ScreenKeptOn = on;
+}
+
 LocalDateTime AndroidDevice::Now() const {
     const std::time_t now = std::time(nullptr);
     std::tm local{};

@@ -29,17 +29,21 @@ public:
     /// The store's rating intent: a new Intent, its action ACTION_EDIT, the parsed store link as
     /// its data, the store client's package, started from the current activity, in that order.
     bool OpenStorePage(const std::string& storeLink, const std::string& storePackage) override;
+    /// Through our activity's `keepScreenOn`, asked only when the wish changes.
+    void KeepScreenOn(bool on) override;
     void Quit() override { m_QuitRequested = true; }
     bool QuitRequested() const override { return m_QuitRequested; }
 
     // android.net.NetworkCapabilities constants (fixed by the platform's API).
     static constexpr jint kCapabilityInternet = 12;
     static constexpr jint kTransportCellular = 0;
+    static constexpr const char* kActivityClass = "com/brivo/kickline/KicklineActivity";
 
 private:
     JniHost* m_Host;
     Log* m_Log;
     bool m_QuitRequested = false;
+    bool m_ScreenKeptOn = false;
 };
 
 }  // namespace kl

@@ -134,6 +134,15 @@ void JniSteps::CallVoid(jobject target, jmethodID method, ...) {
     Check(NameOf(method));
 }
 
+void JniSteps::CallStaticVoid(const LocalRef& cls, jmethodID method, ...) {
+    if (!m_Ok) return;
+    va_list args;
+    va_start(args, method);
+    m_Env->CallStaticVoidMethodV(cls.AsClass(), method, args);
+    va_end(args);
+    Check(NameOf(method));
+}
+
 bool JniSteps::CallBoolean(jobject target, jmethodID method, ...) {
     if (!m_Ok) return false;
     va_list args;

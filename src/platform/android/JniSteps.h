@@ -46,6 +46,7 @@ public:
     LocalRef CallObject(jobject target, jmethodID method, ...);
     LocalRef CallStaticObject(const LocalRef& cls, jmethodID method, ...);
     void CallVoid(jobject target, jmethodID method, ...);
+    void CallStaticVoid(const LocalRef& cls, jmethodID method, ...);
     bool CallBoolean(jobject target, jmethodID method, ...);
 
     /// A Java string's text (modified UTF-8 as JNI gives it); empty for null.

@@ -35,6 +35,9 @@ public:
         (void)storePackage;
         return false;
     }
+    /// Keeps the screen from dimming while a match is played (phones); the desktop's screen
+    /// saver is already held off for the whole run.
+    virtual void KeepScreenOn(bool on) { (void)on; }
     /// Asks the application to quit at the end of the frame.
     virtual void Quit() = 0;
     virtual bool QuitRequested() const = 0;

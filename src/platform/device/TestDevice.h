@@ -15,11 +15,13 @@ public:
     LocalDateTime now{};
     std::vector<std::string> openedUrls;
     bool quitRequested = false;
+    bool screenKeptOn = false;
 
     PlatformKind Platform() const override { return platform; }
     Reachability InternetReachability() const override { return reachability; }
     LocalDateTime Now() const override { return now; }
     void OpenUrl(const std::string& url) override { openedUrls.push_back(url); }
+    void KeepScreenOn(bool on) override { screenKeptOn = on; }
     void Quit() override { quitRequested = true; }
     bool QuitRequested() const override { return quitRequested; }
 };

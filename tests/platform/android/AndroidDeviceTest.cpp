@@ -152,6 +152,27 @@ TEST(AndroidDeviceOpenUrl, OnlyWebAddressesAreOpened) {
     EXPECT_EQ(phone.log.Lines().size(), 4u);
 }
 
+TEST(AndroidDevice, ScreenIsKeptOnThroughTheActivityWhenTheWishChanges) {
+    Phone phone;
+    for (const bool on : {true, true, false, false, true})
+        phone.device.KeepScreenOn(on);
+    EXPECT_THAT(phone.jni.Texts(),
+                ElementsAre("com/brivo/kickline/KicklineActivity.keepScreenOn(1)",
+                            "com/brivo/kickline/KicklineActivity.keepScreenOn(0)",
+                            "com/brivo/kickline/KicklineActivity.keepScreenOn(1)"));
+    phone.ExpectClean();
+}
+
+TEST(AndroidDevice, ScreenWishIsAskedAgainAfterAFailure) {
+    Phone phone;
+    phone.jni.Throw("com/brivo/kickline/KicklineActivity.keepScreenOn",
+                    "java/lang/IllegalStateException", "no window");
+    phone.device.KeepScreenOn(true);
+    phone.device.KeepScreenOn(true);
+    EXPECT_EQ(phone.log.Lines().size(), 2u);
+    phone.ExpectClean();
+}
+
 // --- internet reachability ---
 
 constexpr const char* kManager = "android/net/ConnectivityManager";

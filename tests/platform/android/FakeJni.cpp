@@ -125,6 +125,9 @@ struct FakeJni::Table {
     static void CallVoidMethodV(JNIEnv* env, jobject obj, jmethodID id, va_list args) {
         Invoke(env, obj, id, args, "CallVoidMethod");
     }
+    static void CallStaticVoidMethodV(JNIEnv* env, jclass, jmethodID id, va_list args) {
+        Invoke(env, nullptr, id, args, "CallStaticVoidMethod");
+    }
     static jboolean CallBooleanMethodV(JNIEnv* env, jobject obj, jmethodID id, va_list args) {
         auto& f = Of(env);
         bool answer = false;
@@ -218,6 +221,7 @@ FakeJni::FakeJni() {
     m_Table.CallStaticObjectMethodV = &Table::CallStaticObjectMethodV;
     m_Table.CallVoidMethodV = &Table::CallVoidMethodV;
     m_Table.CallBooleanMethodV = &Table::CallBooleanMethodV;
+    m_Table.CallStaticVoidMethodV = &Table::CallStaticVoidMethodV;
     m_Table.NewStringUTF = &Table::NewStringUTF;
     m_Table.GetStringUTFChars = &Table::GetStringUTFChars;
     m_Table.ReleaseStringUTFChars = &Table::ReleaseStringUTFChars;
