@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/AssetFile.h"
 #include "platform/core/Log.h"
 #include "platform/device/DesktopDevice.h"
 
@@ -19,9 +19,9 @@ StoreLinks StoreLinks::Load(const std::filesystem::path& file) {
     const std::string name = file.string();
     std::map<std::string, std::string> links;
     std::vector<std::string> problems;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return {file, {}, {name + ": cannot be read"}};
-    const auto doc = nlohmann::json::parse(in, nullptr, false);
+    const auto text = kl::AssetFile::Read(file);
+    if (!text) return {file, {}, {name + ": cannot be read"}};
+    const auto doc = nlohmann::json::parse(*text, nullptr, false);
     if (doc.is_discarded()) return {file, {}, {name + ": not valid JSON"}};
     if (!doc.is_object()) return {file, {}, {name + ": must be an object of addresses"}};
     for (const char* key : {kGamePage, kDeveloperPage}) {

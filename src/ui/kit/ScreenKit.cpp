@@ -1,9 +1,9 @@
 #include "ui/kit/ScreenKit.h"
 
-#include <fstream>
 #include <functional>
 #include <stdexcept>
 
+#include "platform/core/AssetFile.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
 #include "platform/widgets/Button.h"
@@ -461,10 +461,10 @@ ScreenKit::ScreenKit(Theme theme, TextTable texts, ScreenTypes types,
 
 nlohmann::json ScreenKit::ReadJson(const std::string& relative) const {
     const auto file = m_AssetsDir / relative;
-    std::ifstream in(file);
-    if (!in) throw std::runtime_error(file.string() + ": cannot be read");
+    const auto text = kl::AssetFile::Read(file);
+    if (!text) throw std::runtime_error(file.string() + ": cannot be read");
     try {
-        return json::parse(in);
+        return json::parse(*text);
     } catch (const json::exception& e) {
         // Syntax errors and numbers no type holds (1e400) alike.
         throw std::runtime_error(file.string() + ": " + e.what());
