@@ -25,6 +25,11 @@ AndroidAdService::AndroidAdService(JniHost& host, Log* log) : m_Host(&host), m_L
     m_Bridge = j.Env()->NewGlobalRef(bridge.get());
 }
 
+AndroidAdService::AndroidAdService(std::unique_ptr<JniHost> host, Log* log)
+    : AndroidAdService(*host, log) {
+    m_OwnedHost = std::move(host);
+}
+
 AndroidAdService::~AndroidAdService() {
     if (!m_Bridge) return;
     JNIEnv* env = m_Host->Env();

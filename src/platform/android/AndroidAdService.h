@@ -4,14 +4,15 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "platform/ads/AdCallbackQueue.h"
 #include "platform/ads/AdService.h"
+#include "platform/android/JniHost.h"
 
 namespace kl {
 
-class JniHost;
 class Log;
 
 /// The advertising service on the phone, through our Java class `com.brivo.kickline.AdBridge`
@@ -26,6 +27,8 @@ public:
     /// Makes the Java bridge for the host's activity; without it every operation fails (logged).
     /// `log` may be null; the host and the log must outlive the service.
     AndroidAdService(JniHost& host, Log* log);
+    /// The same, owning its host (the phone's build hands it SDL's).
+    AndroidAdService(std::unique_ptr<JniHost> host, Log* log);
     /// Detaches the Java bridge first, so no answer can reach the service once it is gone.
     ~AndroidAdService() override;
     AndroidAdService(const AndroidAdService&) = delete;
@@ -61,6 +64,7 @@ private:
     jlong Handle() const;
     void OnShowEvent(jlong show, ShowEvent event, const AdInfo& info);
 
+    std::unique_ptr<JniHost> m_OwnedHost;  // first: the service's last calls need it
     JniHost* m_Host;
     Log* m_Log;
     jobject m_Bridge = nullptr;  // global reference

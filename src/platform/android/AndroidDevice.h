@@ -2,13 +2,14 @@
 
 #include <jni.h>
 
+#include <memory>
 #include <string>
 
+#include "platform/android/JniHost.h"
 #include "platform/device/Device.h"
 
 namespace kl {
 
-class JniHost;
 class Log;
 
 /// The phone the game runs on, asked through JNI on the game's main thread. Every question has
@@ -17,6 +18,9 @@ class AndroidDevice : public Device {
 public:
     /// `log` may be null. Both must outlive the device.
     AndroidDevice(JniHost& host, Log* log) : m_Host(&host), m_Log(log) {}
+    /// The same, owning its host (the phone's build hands it SDL's).
+    AndroidDevice(std::unique_ptr<JniHost> host, Log* log)
+        : m_Host(host.get()), m_Log(log), m_OwnedHost(std::move(host)) {}
 
     PlatformKind Platform() const override { return PlatformKind::Android; }
     /// The connectivity service's active network: one with the internet capability over a
@@ -42,6 +46,7 @@ public:
 private:
     JniHost* m_Host;
     Log* m_Log;
+    std::unique_ptr<JniHost> m_OwnedHost;
     bool m_QuitRequested = false;
     bool m_ScreenKeptOn = false;
 };
