@@ -93,6 +93,7 @@ Run MakeServices(const CommandLine& cl, const fs::path& assets, bool draw) {
         o.height = cl.height;
         o.assetsDir = assets;
         o.title = GameNames::kWindowTitle;
+        o.defaultFont = GameNames::kDefaultFont;
         o.log = s.log.get();
         // Offscreen frames are drawn by SDL's software renderer, whose filtered scaling costs
         // twice the frame; a window's GPU filters for free.
