@@ -126,16 +126,18 @@ TEST_F(AndroidAdServiceTest, AnswersFromOtherThreadsArriveOnTheMainThreadInOrder
     const long long show = LastId("showRewarded");
 
     events.clear();
-    OnLibraryThread([&](JNIEnv* env, FakeJni& t) {
-        const auto info = [&](auto native) {
+    // Each answer on a thread of its own, one after the other, as the library may send them.
+    using Native = void (*)(JNIEnv*, jclass, jlong, jlong, jstring, jstring);
+    for (const Native native :
+         {&Java_com_brivo_kickline_AdBridge_nativeOpened,
+          &Java_com_brivo_kickline_AdBridge_nativeRewarded,
+          &Java_com_brivo_kickline_AdBridge_nativeRewarded,  // said twice: paid once
+          &Java_com_brivo_kickline_AdBridge_nativeClosed,
+          &Java_com_brivo_kickline_AdBridge_nativeRewarded}) {  // after the close: ignored
+        OnLibraryThread([&](JNIEnv* env, FakeJni& t) {
             native(env, nullptr, handle, show, t.NewString("resp-1"), t.NewString("zone-a"));
-        };
-        info(Java_com_brivo_kickline_AdBridge_nativeOpened);
-        info(Java_com_brivo_kickline_AdBridge_nativeRewarded);
-        info(Java_com_brivo_kickline_AdBridge_nativeRewarded);  // said twice: paid once
-        info(Java_com_brivo_kickline_AdBridge_nativeClosed);
-        info(Java_com_brivo_kickline_AdBridge_nativeRewarded);  // after the close: ignored
-    });
+        });
+    }
     EXPECT_THAT(events, IsEmpty());
     ads->Deliver();
     EXPECT_THAT(events, ElementsAre("opened zone-a", "rewarded zone-a", "closed zone-a"));
