@@ -129,10 +129,8 @@ struct FakeJni::Table {
         Invoke(env, nullptr, id, args, "CallStaticVoidMethod");
     }
     static jboolean CallBooleanMethodV(JNIEnv* env, jobject obj, jmethodID id, va_list args) {
-        auto& f = Of(env);
         bool answer = false;
         Invoke(env, obj, id, args, "CallBooleanMethod", &answer);
-        (void)f;
         return answer ? JNI_TRUE : JNI_FALSE;
     }
     static jobject Invoke(JNIEnv* env, jobject obj, jmethodID id, va_list args, const char* where,
