@@ -195,6 +195,7 @@ struct Thrown {
     const char* method;  // the bridge method that throws
     void (*operation)(Rig&);
     const char* reported;  // the failure callback's event
+    friend void PrintTo(const Thrown& c, std::ostream* os) { *os << c.name; }
 };
 
 class AndroidAdServiceException : public ::testing::TestWithParam<Thrown> {};

@@ -75,6 +75,7 @@ struct StoreFailure {
     void (*script)(Phone&);
     const char* logged;        // in the log line
     const char* lastCallSeen;  // the call the operation stopped after ("" for none)
+    friend void PrintTo(const StoreFailure& c, std::ostream* os) { *os << c.name; }
 };
 
 class AndroidDeviceStorePageFailure : public ::testing::TestWithParam<StoreFailure> {};
@@ -182,6 +183,7 @@ struct NetworkCase {
     const char* name;
     void (*script)(Phone&);
     Reachability expected;
+    friend void PrintTo(const NetworkCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class AndroidDeviceReachability : public ::testing::TestWithParam<NetworkCase> {};
