@@ -1,5 +1,6 @@
 #include "platform/android/AndroidDevice.h"
 
+#include <algorithm>
 #include <ctime>
 
 #include "platform/android/JniHost.h"
@@ -52,6 +53,28 @@ void AndroidDevice::KeepScreenOn(bool on) {
     const jmethodID keep = j.StaticMethod(activityClass, "keepScreenOn", "(Z)V");
     j.CallStaticVoid(activityClass, keep, on ? JNI_TRUE : JNI_FALSE);
     if (j.Ok()) m_ScreenKeptOn = on;
+}
+
+std::vector<std::string> AndroidDevice::List(const std::string& dir) {
+    JniSteps j(m_Host->Env(), m_Log, "list assets " + dir);
+    if (!j.Ok()) return {};
+    const LocalRef activity(j.Env(), m_Host->Activity());
+    if (!activity) {
+        j.Fail("activity", "no activity");
+        return {};
+    }
+    const LocalRef context = j.FindClass("android/content/Context");
+    const jmethodID getAssets =
+        j.Method(context, "getAssets", "()Landroid/content/res/AssetManager;");
+    const LocalRef manager = j.CallObject(activity.get(), getAssets);
+    const LocalRef managerClass = j.FindClass("android/content/res/AssetManager");
+    const jmethodID list =
+        j.Method(managerClass, "list", "(Ljava/lang/String;)[Ljava/lang/String;");
+    const LocalRef folder = j.String(dir);
+    const LocalRef names = j.CallObject(manager.get(), list, folder.get());
+    std::vector<std::string> out = j.Texts(names);
+    std::sort(out.begin(), out.end());
+    return j.Ok() ? out : std::vector<std::string>{};
 }
 
 LocalDateTime AndroidDevice::Now() const {

@@ -4,8 +4,10 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/android/JniHost.h"
+#include "platform/core/AssetLister.h"
 #include "platform/device/Device.h"
 
 namespace kl {
@@ -14,13 +16,16 @@ class Log;
 
 /// The phone the game runs on, asked through JNI on the game's main thread. Every question has
 /// a safe answer when Java fails: not reachable, nothing opened, and one log line saying why.
-class AndroidDevice : public Device {
+class AndroidDevice : public Device, public AssetLister {
 public:
     /// `log` may be null. Both must outlive the device.
     AndroidDevice(JniHost& host, Log* log) : m_Host(&host), m_Log(log) {}
-    /// The same, owning its host (the phone's build hands it SDL's).
+    /// The same, owning its host (the phone's build hands it SDL's), and published as the
+    /// asset lister, since only the activity's asset manager can list the APK's assets.
     AndroidDevice(std::unique_ptr<JniHost> host, Log* log)
-        : m_Host(host.get()), m_Log(log), m_OwnedHost(std::move(host)) {}
+        : m_Host(host.get()), m_Log(log), m_OwnedHost(std::move(host)) {
+        m_ListerToken = AssetLister::m_Current.Publish(*this);
+    }
 
     PlatformKind Platform() const override { return PlatformKind::Android; }
     /// The connectivity service's active network: one with the internet capability over a
@@ -35,6 +40,9 @@ public:
     bool OpenStorePage(const std::string& storeLink, const std::string& storePackage) override;
     /// Through our activity's `keepScreenOn`, asked only when the wish changes.
     void KeepScreenOn(bool on) override;
+    /// The activity's AssetManager.list: the names in a folder of the APK's assets (empty, and
+    /// logged, when Java fails).
+    std::vector<std::string> List(const std::string& dir) override;
     void Quit() override { m_QuitRequested = true; }
     bool QuitRequested() const override { return m_QuitRequested; }
 
@@ -47,6 +55,7 @@ private:
     JniHost* m_Host;
     Log* m_Log;
     std::unique_ptr<JniHost> m_OwnedHost;
+    Current<AssetLister>::Token m_ListerToken;
     bool m_QuitRequested = false;
     bool m_ScreenKeptOn = false;
 };

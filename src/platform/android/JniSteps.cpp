@@ -152,6 +152,19 @@ bool JniSteps::CallBoolean(jobject target, jmethodID method, ...) {
     return Check(NameOf(method)) && answer == JNI_TRUE;
 }
 
+std::vector<std::string> JniSteps::Texts(const LocalRef& array) {
+    std::vector<std::string> out;
+    if (!m_Ok || !array) return out;
+    const auto items = static_cast<jobjectArray>(array.get());
+    const jsize count = m_Env->GetArrayLength(items);
+    for (jsize i = 0; i < count && Check("array"); ++i) {
+        const LocalRef item(m_Env, m_Env->GetObjectArrayElement(items, i));
+        if (!Check("array")) break;
+        out.push_back(Text(m_Env, item.AsString()));
+    }
+    return out;
+}
+
 std::string JniSteps::Text(JNIEnv* env, jstring text) {
     if (!env || !text) return {};
     const char* chars = env->GetStringUTFChars(text, nullptr);

@@ -49,6 +49,9 @@ public:
     void CallStaticVoid(const LocalRef& cls, jmethodID method, ...);
     bool CallBoolean(jobject target, jmethodID method, ...);
 
+    /// The texts of a Java String[] (none for null).
+    std::vector<std::string> Texts(const LocalRef& array);
+
     /// A Java string's text (modified UTF-8 as JNI gives it); empty for null.
     static std::string Text(JNIEnv* env, jstring text);
 

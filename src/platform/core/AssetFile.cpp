@@ -1,6 +1,10 @@
 #include "platform/core/AssetFile.h"
 
+#include <algorithm>
 #include <array>
+#include <system_error>
+
+#include "platform/core/AssetLister.h"
 
 namespace kl {
 
@@ -19,6 +23,16 @@ std::optional<std::string> AssetFile::Read(const std::filesystem::path& file) {
         text.append(chunk.data(), got);
     }
     return text;
+}
+
+std::vector<std::string> AssetFile::List(const std::filesystem::path& dir) {
+    if (AssetLister* lister = AssetLister::m_Current.Get()) return lister->List(dir.string());
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(dir, ec))
+        if (entry.is_regular_file(ec)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 bool AssetFile::Exists(const std::filesystem::path& file) {

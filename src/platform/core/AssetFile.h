@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace kl {
 
@@ -28,6 +29,9 @@ public:
     static std::optional<std::string> Read(const std::filesystem::path& file);
     /// Whether the file can be opened for reading.
     static bool Exists(const std::filesystem::path& file);
+    /// The names of the files in a folder, sorted; through the published `AssetLister` where
+    /// there is one (the APK), else from the file system. Empty when there is no such folder.
+    static std::vector<std::string> List(const std::filesystem::path& dir);
 };
 
 }  // namespace kl

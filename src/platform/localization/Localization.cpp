@@ -69,11 +69,8 @@ std::optional<Localization::Loaded> Localization::Load(LanguageCode code) const 
     // Files first, so an in-memory asset of the same name wins.
     if (!m_Assets.empty()) {
         const std::string relative = "Languages/Assets/" + std::string(LanguageName(code));
-        std::error_code ec;
-        for (const auto& entry : std::filesystem::directory_iterator(m_Assets / relative, ec))
-            if (entry.is_regular_file(ec))
-                out.assets[entry.path().stem().string()] =
-                    relative + "/" + entry.path().filename().string();
+        for (const auto& file : AssetFile::List(m_Assets / relative))
+            out.assets[std::filesystem::path(file).stem().string()] = relative + "/" + file;
     }
     if (const auto it = m_MemoryAssets.find(code); it != m_MemoryAssets.end())
         for (const auto& [name, value] : it->second)

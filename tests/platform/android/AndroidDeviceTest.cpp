@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "platform/android/FakeJni.h"
+#include "platform/core/AssetFile.h"
+#include "platform/core/AssetLister.h"
 #include "platform/core/Log.h"
 
 namespace {
@@ -172,6 +174,33 @@ TEST(AndroidDevice, ScreenWishIsAskedAgainAfterAFailure) {
     phone.device.KeepScreenOn(true);
     EXPECT_EQ(phone.log.Lines().size(), 2u);
     phone.ExpectClean();
+}
+
+TEST(AndroidDevice, ListsTheApksAssetsThroughTheAssetManager) {
+    Phone phone;
+    phone.jni.AnswerStrings("android/content/res/AssetManager.list", {"font.ttf", "a.png"});
+    EXPECT_EQ(phone.device.List("Languages/Assets/FA"),
+              (std::vector<std::string>{"a.png", "font.ttf"}));
+    EXPECT_EQ(phone.jni.Texts().back(),
+              "android/content/res/AssetManager.list(\"Languages/Assets/FA\")");
+    phone.ExpectClean();
+
+    phone.jni.Throw("android/content/res/AssetManager.list", "java/io/IOException", "closed");
+    EXPECT_THAT(phone.device.List("x"), IsEmpty());
+    EXPECT_THAT(phone.LastLog(), HasSubstr("list assets x failed at list"));
+    phone.ExpectClean();
+}
+
+TEST(AndroidDevice, ThePhonesDeviceListsAssetsForTheWholeGame) {
+    FakeJni jni;
+    jni.AnswerStrings("android/content/res/AssetManager.list", {"font.ttf"});
+    {
+        AndroidDevice device(std::make_unique<FakeHost>(jni), nullptr);
+        EXPECT_EQ(kl::AssetFile::List("Languages/Assets/EN"),
+                  (std::vector<std::string>{"font.ttf"}));
+    }
+    EXPECT_EQ(kl::AssetLister::m_Current.Get(), nullptr) << "withdrawn with the device";
+    EXPECT_EQ(jni.LiveLocals(), 0);
 }
 
 // --- internet reachability ---

@@ -160,6 +160,23 @@ struct FakeJni::Table {
         f.calls.push_back(call);
         return answer;
     }
+    static jsize GetArrayLength(JNIEnv* env, jarray array) {
+        auto& f = Of(env);
+        if (!f.Usable("GetArrayLength")) return 0;
+        const int object = f.Deref(array, "GetArrayLength");
+        return static_cast<jsize>(f.m_Objects[static_cast<std::size_t>(object)].elements.size());
+    }
+    static jobject GetObjectArrayElement(JNIEnv* env, jobjectArray array, jsize index) {
+        auto& f = Of(env);
+        if (!f.Usable("GetObjectArrayElement")) return nullptr;
+        const auto& elements =
+            f.m_Objects[static_cast<std::size_t>(f.Deref(array, "GetObjectArrayElement"))].elements;
+        if (index < 0 || static_cast<std::size_t>(index) >= elements.size()) {
+            f.Raise("java/lang/ArrayIndexOutOfBoundsException", std::to_string(index));
+            return nullptr;
+        }
+        return f.NewRef(elements[static_cast<std::size_t>(index)], RefKind::Local);
+    }
     static jstring NewStringUTF(JNIEnv* env, const char* text) {
         auto& f = Of(env);
         if (!f.Usable("NewStringUTF")) return nullptr;
@@ -229,6 +246,8 @@ FakeJni::FakeJni() {
     m_Table.ExceptionCheck = &Table::ExceptionCheck;
     m_Table.ExceptionOccurred = &Table::ExceptionOccurred;
     m_Table.ExceptionClear = &Table::ExceptionClear;
+    m_Table.GetArrayLength = &Table::GetArrayLength;
+    m_Table.GetObjectArrayElement = &Table::GetObjectArrayElement;
     m_Env.functions = &m_Table;
 }
 
@@ -246,6 +265,9 @@ jstring FakeJni::NewString(const std::string& text) {
 
 void FakeJni::AnswerObject(const std::string& method, const std::string& cls) {
     m_ObjectAnswers[method] = cls;
+}
+void FakeJni::AnswerStrings(const std::string& method, std::vector<std::string> texts) {
+    m_ArrayAnswers[method] = std::move(texts);
 }
 void FakeJni::AnswerTrue(const std::string& method, int argument) {
     m_TrueFor[method].insert(argument);
@@ -302,7 +324,7 @@ const FakeJni::Call* FakeJni::Find(const std::string& prefix) const {
 }
 
 int FakeJni::NewObject(const std::string& cls, const std::string& text) {
-    m_Objects.push_back({cls, text, {}});
+    m_Objects.push_back({cls, text, {}, {}});
     return static_cast<int>(m_Objects.size() - 1);
 }
 
@@ -388,6 +410,15 @@ jobject FakeJni::Answer(const Method& m, Call& call) {
     if (result[0] != 'L' && result[0] != '[') return nullptr;
     if (m.name == "toString" && call.target) {
         call.result = NewObject("java/lang/String", m_Objects[call.target].text);
+        return NewRef(call.result, RefKind::Local);
+    }
+    if (const auto array = m_ArrayAnswers.find(m.cls + "." + m.name);
+        array != m_ArrayAnswers.end()) {
+        call.result = NewObject(result);
+        for (const auto& text : array->second) {
+            const int element = NewObject("java/lang/String", text);
+            m_Objects[static_cast<std::size_t>(call.result)].elements.push_back(element);
+        }
         return NewRef(call.result, RefKind::Local);
     }
     const auto it = m_ObjectAnswers.find(m.cls + "." + m.name);

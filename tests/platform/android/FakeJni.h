@@ -43,6 +43,8 @@ public:
     // --- the script ---
     /// What a call of `method` returns: a new object of `cls` (empty: null).
     void AnswerObject(const std::string& method, const std::string& cls);
+    /// What a call of `method` returning String[] gives: an array of these texts.
+    void AnswerStrings(const std::string& method, std::vector<std::string> texts);
     /// The boolean methods that answer true, and for which single integer argument.
     void AnswerTrue(const std::string& method, int argument);
     /// The value of a static String field, keyed "pkg/Class.FIELD".
@@ -78,7 +80,8 @@ private:
     struct Object {
         std::string cls;
         std::string text;
-        std::string classOf;  // for class objects: the class they stand for
+        std::string classOf;        // for class objects: the class they stand for
+        std::vector<int> elements;  // for arrays
     };
     struct Ref {
         int object;
@@ -118,6 +121,7 @@ private:
     int m_OpenStrings = 0;
     std::map<std::string, std::string> m_ObjectAnswers;
     std::map<std::string, std::set<int>> m_TrueFor;
+    std::map<std::string, std::vector<std::string>> m_ArrayAnswers;
     std::map<std::string, std::string> m_FieldAnswers;
     std::map<std::string, std::pair<std::string, std::string>> m_Throws;
     std::set<std::string> m_MissingClasses;

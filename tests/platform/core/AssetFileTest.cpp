@@ -30,6 +30,17 @@ TEST(AssetFile, ReadsEveryByteAndNothingForAMissingFile) {
     EXPECT_EQ(kl::AssetFile::Open(file), nullptr);
 }
 
+TEST(AssetFile, ListsTheFilesOfAFolderSorted) {
+    const fs::path dir = fs::temp_directory_path() / ("kl-asset-dir-" + std::to_string(::getpid()));
+    fs::create_directories(dir / "sub");
+    for (const char* name : {"b.ttf", "a.png"})
+        std::ofstream(dir / name) << "x";
+    EXPECT_EQ(kl::AssetFile::List(dir), (std::vector<std::string>{"a.png", "b.ttf"}))
+        << "files only, sorted";
+    fs::remove_all(dir);
+    EXPECT_TRUE(kl::AssetFile::List(dir).empty());
+}
+
 // The phone reads assets out of the APK, which only SDL's file access can do: a loader that
 // opens a file another way works on the desktop and finds nothing on the phone. So no game or
 // engine source opens files except through AssetFile, bar the few that never read assets.
