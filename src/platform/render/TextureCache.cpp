@@ -32,12 +32,9 @@ bool IsOpaque(SDL_Surface* surface) {
 namespace {
 
 std::string FirstFont(const std::filesystem::path& assets) {
-    std::error_code ec;
     std::vector<std::string> fonts;
-    for (const auto& entry : std::filesystem::directory_iterator(assets / "fonts", ec))
-        if (entry.path().extension() == ".ttf")
-            fonts.push_back("fonts/" + entry.path().filename().string());
-    std::sort(fonts.begin(), fonts.end());
+    for (const auto& name : AssetFile::List(assets / "fonts"))
+        if (std::filesystem::path(name).extension() == ".ttf") fonts.push_back("fonts/" + name);
     return fonts.empty() ? std::string() : fonts.front();
 }
 

@@ -42,8 +42,9 @@ TEST(AssetFile, ListsTheFilesOfAFolderSorted) {
 }
 
 // The phone reads assets out of the APK, which only SDL's file access can do: a loader that
-// opens a file another way works on the desktop and finds nothing on the phone. So no game or
-// engine source opens files except through AssetFile, bar the few that never read assets.
+// opens or lists files another way works on the desktop and finds nothing on the phone. So no
+// game or engine source does either except through AssetFile, bar the few that never read
+// assets.
 TEST(AssetFile, IsTheOnlyWayTheSourcesOpenFiles) {
     const fs::path sources = fs::path(KL_TEST_ASSETS_DIR).parent_path() / "src";
     const std::set<std::string> notAssets = {
@@ -51,10 +52,12 @@ TEST(AssetFile, IsTheOnlyWayTheSourcesOpenFiles) {
         "platform/store/SettingsStore.cpp",   // the profile, in the data directory
         "platform/device/DesktopDevice.cpp",  // the kernel's network state
         "app/Script.cpp",                     // an automation script named on the command line
+        "app/AssetCheck.cpp",  // walks the source tree's folders (and opens through AssetFile)
     };
     const std::regex direct(
-        R"(\b(std::ifstream|std::fstream)\b|\b(fopen|IMG_Load|TTF_OpenFont|TTF_OpenFontIndex|)"
-        R"(Mix_LoadMUS|Mix_LoadWAV|SDL_RWFromFile)\s*\()");
+        R"(\b(std::ifstream|std::fstream|directory_iterator)\b|)"
+        R"(\b(fopen|IMG_Load|TTF_OpenFont|TTF_OpenFontIndex|Mix_LoadMUS|Mix_LoadWAV|)"
+        R"(SDL_RWFromFile)\s*\()");
     std::vector<std::string> found;
     int scanned = 0;
     for (const auto& entry : fs::recursive_directory_iterator(sources)) {
