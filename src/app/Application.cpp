@@ -25,6 +25,10 @@
 #include "platform/core/Random.h"
 #include "platform/device/DataDirectory.h"
 #include "platform/device/DesktopDevice.h"
+#if defined(__ANDROID__)
+#include "platform/android/AndroidDevice.h"
+#include "platform/android/SdlJniHost.h"
+#endif
 #include "platform/input/Input.h"
 #include "platform/input/SdlEventPump.h"
 #include "platform/render/SdlRenderer.h"
@@ -38,6 +42,9 @@ namespace fs = std::filesystem;
 
 fs::path FindAssets(const CommandLine& cl) {
     if (!cl.assetsDir.empty()) return cl.assetsDir;
+#if defined(__ANDROID__)
+    return {};  // relative paths: SDL reads them from the APK's assets
+#endif
     // Installed game first, then the source tree of a developer build.
     for (const auto& candidate : {fs::path(KL_DEFAULT_ASSETS_DIR), fs::path(KL_SOURCE_ASSETS_DIR)})
         if (fs::exists(candidate / "catalog.json")) return candidate;
@@ -54,10 +61,14 @@ Run MakeServices(const CommandLine& cl, const fs::path& assets, bool draw) {
     kl::Services& s = run.services;
     s.log = std::make_unique<kl::Log>();
     s.random = std::make_unique<kl::Random>(cl.seed ? *cl.seed : std::random_device{}());
+#if defined(__ANDROID__)
+    s.device = std::make_unique<kl::AndroidDevice>(std::make_unique<kl::SdlJniHost>(), s.log.get());
+#else
     auto device = std::make_unique<kl::DesktopDevice>(s.log.get(), GameNames::kNetworkOverride);
     // A headless run has no one at the screen: store pages are logged, not opened.
     device->SetBrowserEnabled(!cl.headless);
     s.device = std::move(device);
+#endif
     const fs::path dataDir =
         cl.dataDir.empty() ? kl::DataDirectory::Default(GameNames::kDataDirectory) : cl.dataDir;
     s.store = std::make_unique<kl::SettingsStore>(dataDir, s.log.get());
@@ -83,6 +94,7 @@ Run MakeServices(const CommandLine& cl, const fs::path& assets, bool draw) {
         o.height = cl.height;
         o.assetsDir = assets;
         o.title = GameNames::kWindowTitle;
+        o.defaultFont = GameNames::kDefaultFont;
         o.log = s.log.get();
         // Offscreen frames are drawn by SDL's software renderer, whose filtered scaling costs
         // twice the frame; a window's GPU filters for free.

@@ -3,7 +3,6 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <set>
@@ -17,6 +16,7 @@
 #include "catalog/DataStorage.h"
 #include "catalog/StoredChoices.h"
 #include "platform/audio/MixerAudio.h"
+#include "platform/core/AssetFile.h"
 #include "platform/core/Context.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -37,12 +37,12 @@ namespace {
 namespace fs = std::filesystem;
 
 bool ParseFile(const fs::path& file, nlohmann::json& out, std::vector<std::string>& problems) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    const auto text = kl::AssetFile::Read(file);
+    if (!text) {
         problems.push_back(file.string() + ": cannot be read");
         return false;
     }
-    out = nlohmann::json::parse(in, nullptr, false);
+    out = nlohmann::json::parse(*text, nullptr, false);
     if (out.is_discarded()) {
         problems.push_back(file.string() + ": not valid JSON");
         return false;
@@ -73,7 +73,7 @@ std::set<std::string> CheckManifest(const fs::path& assetsDir, std::vector<std::
         } else {
             // Decoded as the game decodes it: a text file named .png must not pass.
             const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> pixels(
-                IMG_Load(picture.c_str()), &SDL_FreeSurface);
+                IMG_Load_RW(kl::AssetFile::Open(picture).release(), 1), &SDL_FreeSurface);
             if (!pixels)
                 problems.push_back(where + ": picture " + picture.string() +
                                    " cannot be decoded (" + IMG_GetError() + ")");
@@ -243,7 +243,7 @@ std::vector<std::string> CheckAssets(const fs::path& assetsDir, const fs::path& 
             if (!ttf) continue;
             // Opened as the game opens it: a file that is no font must not pass.
             const std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)> opened(
-                TTF_OpenFont(f.path().c_str(), 24), &TTF_CloseFont);
+                TTF_OpenFontRW(kl::AssetFile::Open(f.path()).release(), 1, 24), &TTF_CloseFont);
             if (!opened)
                 problems.push_back(f.path().string() + ": cannot be opened as a font (" +
                                    TTF_GetError() + ")");
@@ -255,7 +255,7 @@ std::vector<std::string> CheckAssets(const fs::path& assetsDir, const fs::path& 
              fs::recursive_directory_iterator(assetsDir / "Languages" / "Assets", fontsEc)) {
             if (f.path().extension() != ".ttf" && f.path().extension() != ".otf") continue;
             const std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)> opened(
-                TTF_OpenFont(f.path().c_str(), 24), &TTF_CloseFont);
+                TTF_OpenFontRW(kl::AssetFile::Open(f.path()).release(), 1, 24), &TTF_CloseFont);
             if (!opened)
                 problems.push_back(f.path().string() + ": cannot be opened as a font (" +
                                    TTF_GetError() + ")");

@@ -11,6 +11,9 @@ struct GameNames {
     /// Forces the internet reachability: none, carrier or lan.
     static constexpr const char* kNetworkOverride = "KICKLINE_NETWORK";
     static constexpr const char* kWindowTitle = "Kickline";
+    /// For texts that name no font. Named, not found by listing fonts/: the APK's packed assets
+    /// cannot be listed.
+    static constexpr const char* kDefaultFont = "fonts/DejaVuSans-Bold.ttf";
 };
 
 }  // namespace Brivo::Kickline::App

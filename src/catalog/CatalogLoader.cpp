@@ -2,13 +2,12 @@
 
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <initializer_list>
 #include <limits>
-#include <sstream>
 #include <string_view>
 #include <utility>
 
+#include "platform/core/AssetFile.h"
 #include "platform/core/Template.h"
 
 namespace Brivo::Kickline::Catalog {
@@ -328,14 +327,11 @@ Content LoadCatalog(const std::filesystem::path& file) {
     const std::string source = file.string();
     std::error_code ec;
     if (std::filesystem::is_directory(file, ec)) Fail(source, "", "is a directory, not a file");
-    std::ifstream in(file, std::ios::binary);
-    if (!in) Fail(source, "", "cannot open file");
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) Fail(source, "", "cannot read file");
+    const auto text = kl::AssetFile::Read(file);
+    if (!text) Fail(source, "", "cannot open file");
     json root;
     try {
-        root = json::parse(text.str());
+        root = json::parse(*text);
     } catch (const json::exception& error) {
         // Parse errors and numbers too big for a double (1e400) alike.
         Fail(source, "", std::string("invalid JSON: ") + error.what());

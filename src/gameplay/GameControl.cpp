@@ -13,6 +13,7 @@
 #include "platform/core/Object.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
+#include "platform/device/Device.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "presentation/SoundGallery.h"
 
@@ -52,6 +53,11 @@ void GameControl::Start() {
     const auto& prefab = m_Content->m_Balls[static_cast<std::size_t>(m_DataStorage->Ball)].m_Prefab;
     GetScene().Instantiate(*prefab, PitchGeometry::kBallRestart);
     SoundGallery::PlaySound("Whistle");
+    Ctx().device().KeepScreenOn(true);
+}
+
+void GameControl::OnDisabled() {
+    Ctx().device().KeepScreenOn(false);  // left through the pause screen, or the scene ended
 }
 
 void GameControl::Update() {
@@ -74,6 +80,7 @@ void GameControl::Update() {
         m_GameState = kStateOver;
         SoundGallery::PlaySound("Whistle");
         SetControlEnabled(false);
+        Ctx().device().KeepScreenOn(false);
         if (m_Screens) {
             SetShown(m_Screens->MatchDisplay(), false);
             SetShown(m_Screens->MatchEndScreen(), true);

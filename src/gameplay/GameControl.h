@@ -56,6 +56,7 @@ public:
     void OnCreated() override;
     void Start() override;
     void Update() override;
+    void OnDisabled() override;
 
 private:
     kl::Routine Co_HandleGoal(std::int32_t goalNum);

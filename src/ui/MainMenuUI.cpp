@@ -232,6 +232,14 @@ void MainMenuUI::OpenLink(const char* key) {
 }
 
 void MainMenuUI::BtnRate() {
+    // On the phone the store's own client takes the rating; where it is missing (or elsewhere)
+    // the game's page opens in the browser.
+    auto& device = Ctx().device();
+    if (device.Platform() == kl::PlatformKind::Android && m_Links) {
+        const auto link = m_Links->Get(StoreLinks::kStoreLink, Ctx().log());
+        const auto client = m_Links->Get(StoreLinks::kStorePackage, Ctx().log());
+        if (link && client && device.OpenStorePage(*link, *client)) return;
+    }
     OpenLink(StoreLinks::kGamePage);
 }
 

@@ -1,9 +1,11 @@
 #include "ui/StoreLinks.h"
 
-#include <fstream>
+#include <algorithm>
+#include <cctype>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/AssetFile.h"
 #include "platform/core/Log.h"
 #include "platform/device/DesktopDevice.h"
 
@@ -17,9 +19,9 @@ StoreLinks StoreLinks::Load(const std::filesystem::path& file) {
     const std::string name = file.string();
     std::map<std::string, std::string> links;
     std::vector<std::string> problems;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return {file, {}, {name + ": cannot be read"}};
-    const auto doc = nlohmann::json::parse(in, nullptr, false);
+    const auto text = kl::AssetFile::Read(file);
+    if (!text) return {file, {}, {name + ": cannot be read"}};
+    const auto doc = nlohmann::json::parse(*text, nullptr, false);
     if (doc.is_discarded()) return {file, {}, {name + ": not valid JSON"}};
     if (!doc.is_object()) return {file, {}, {name + ": must be an object of addresses"}};
     for (const char* key : {kGamePage, kDeveloperPage}) {
@@ -35,7 +37,45 @@ StoreLinks StoreLinks::Load(const std::filesystem::path& file) {
         }
         links[key] = value.get<std::string>();
     }
+    // The store client's rating intent: optional, but never taken when malformed, since the
+    // link and package go to the phone's intent system as they stand.
+    const auto optional = [&](const char* key, bool (*valid)(std::string_view), const char* what) {
+        if (!doc.contains(key)) return;
+        const auto& value = doc.at(key);
+        if (!value.is_string() || !valid(value.get<std::string>())) {
+            problems.push_back(name + ": \"" + key + "\" is not " + what);
+            return;
+        }
+        links[key] = value.get<std::string>();
+    };
+    optional(kStoreLink, &IsStoreLink, "a store link (scheme://details?id=<package>)");
+    optional(kStorePackage, &IsPackageName, "an Android package name");
     return {file, std::move(links), std::move(problems)};
+}
+
+bool StoreLinks::IsPackageName(std::string_view name) {
+    int parts = 0;
+    std::size_t start = 0;
+    while (start <= name.size()) {
+        const std::size_t end = std::min(name.find('.', start), name.size());
+        const std::string_view part = name.substr(start, end - start);
+        if (part.empty() || !std::isalpha(static_cast<unsigned char>(part[0]))) return false;
+        for (const char c : part)
+            if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') return false;
+        ++parts;
+        start = end + 1;
+    }
+    return parts >= 2;
+}
+
+bool StoreLinks::IsStoreLink(std::string_view link) {
+    const std::size_t colon = link.find("://details?id=");
+    if (colon == std::string_view::npos || colon == 0) return false;
+    const std::string_view scheme = link.substr(0, colon);
+    for (const char c : scheme)
+        if (c < 'a' || c > 'z') return false;
+    if (scheme == "http" || scheme == "https") return false;
+    return IsPackageName(link.substr(colon + std::string_view("://details?id=").size()));
 }
 
 std::optional<std::string> StoreLinks::Get(const std::string& key, kl::Log& log) const {

@@ -7,6 +7,7 @@
 #include <random>
 #include <string>
 
+#include "platform/core/AssetFile.h"
 #include "platform/core/Log.h"
 #include "platform/device/DataDirectory.h"
 #include "platform/device/DesktopDevice.h"
@@ -42,6 +43,11 @@ TEST(GameNames, NetworkOverrideKeepsItsName) {
     const kl::DesktopDevice device(&log, GameNames::kNetworkOverride, "/nonexistent",
                                    "/nonexistent");
     EXPECT_EQ(device.InternetReachability(), kl::Reachability::LocalAreaNetwork);
+}
+
+// The fallback font is named, since the phone cannot list its packed assets: it must be there.
+TEST(GameNames, DefaultFontIsAnAssetThatOpens) {
+    EXPECT_TRUE(kl::AssetFile::Exists(fs::path(KL_TEST_ASSETS_DIR) / GameNames::kDefaultFont));
 }
 
 }  // namespace

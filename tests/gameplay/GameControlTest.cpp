@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "gameplay/MatchFixture.h"
+#include "platform/device/TestDevice.h"
 
 namespace {
 
@@ -37,6 +38,19 @@ TEST_F(GameControlTest, TimeUpEndsTheMatchWhateverTheScore) {
         EXPECT_FALSE(Screens().m_MatchUI->ActiveSelf());
         EXPECT_TRUE(Screens().m_MatchEndMenuUI->ActiveSelf());
     }
+}
+
+TEST_F(GameControlTest, ScreenIsKeptOnWhileTheMatchIsPlayed) {
+    const auto device = [this] {
+        return static_cast<kl::TestDevice&>(game->Engine().Ctx().device()).screenKeptOn;
+    };
+    StartMatch();
+    EXPECT_TRUE(device());
+    Seconds(40.5);
+    EXPECT_FALSE(device()) << "time up";
+    StartMatch();
+    Control().GetObject().SetActive(false);
+    EXPECT_FALSE(device()) << "the match left before time";
 }
 
 TEST_F(GameControlTest, GoalSequenceScoresResetsAndKicksOff) {

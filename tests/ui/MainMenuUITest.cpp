@@ -331,6 +331,30 @@ TEST_F(MainMenuTest, StorePagesOpenTheirConfiguredAddress) {
               (std::vector<std::string>{"https://store.example/app", "https://store.example/dev"}));
 }
 
+TEST_F(MainMenuTest, OnThePhoneRatingOpensTheStoreClientElseTheGamePage) {
+    m_Links = StoreLinks("links.json",
+                         {{"gamePage", "https://store.example/app"},
+                          {"storeLink", "market://details?id=com.example.game"},
+                          {"storePackage", "com.example.store"}},
+                         {});
+    Device().platform = kl::PlatformKind::Android;
+    Start();
+    m_Menu->BtnRate();
+    EXPECT_EQ(Device().storePages,
+              (std::vector<std::string>{"market://details?id=com.example.game com.example.store"}));
+    EXPECT_TRUE(Device().openedUrls.empty());
+
+    Device().storeClientInstalled = false;
+    m_Menu->BtnRate();
+    EXPECT_EQ(Device().openedUrls, (std::vector<std::string>{"https://store.example/app"}));
+
+    m_Links = StoreLinks("links.json", {{"gamePage", "https://store.example/app"}}, {});
+    Device().storeClientInstalled = true;
+    m_Menu->BtnRate();
+    EXPECT_EQ(Device().storePages.size(), 1u) << "no store link: the game page instead";
+    EXPECT_EQ(Device().openedUrls.size(), 2u);
+}
+
 TEST_F(MainMenuTest, WithoutAnAddressTheStoreControlOpensNothingAndSaysWhy) {
     m_Links = StoreLinks("config/links.json", {}, {"config/links.json: not valid JSON"});
     Start();

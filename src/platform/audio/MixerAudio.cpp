@@ -6,6 +6,7 @@
 
 #include "platform/audio/PitchShift.h"
 #include "platform/audio/SilentAudio.h"
+#include "platform/core/AssetFile.h"
 #include "platform/core/Log.h"
 
 namespace kl {
@@ -76,8 +77,7 @@ void MixerAudio::Write(const std::string& line) const {
 }
 
 bool MixerAudio::Exists(const std::filesystem::path& file) const {
-    std::error_code ec;
-    if (std::filesystem::is_regular_file(file, ec)) return true;
+    if (AssetFile::Exists(file)) return true;
     Write("missing sound file " + file.string());
     return false;
 }
@@ -88,7 +88,7 @@ Mix_Chunk* MixerAudio::Effect(const std::string& clip) {
     UniqueChunk chunk;
     if (Exists(file)) {
         // The file is closed here: SDL_mixer 2.6 leaks it when the data does not decode.
-        const UniqueRWops in(SDL_RWFromFile(file.string().c_str(), "rb"));
+        const AssetFile::Handle in = AssetFile::Open(file);
         if (in) chunk.reset(Mix_LoadWAV_RW(in.get(), 0));
         if (!chunk) Write("cannot load sound file " + file.string() + ": " + Mix_GetError());
     }
@@ -122,7 +122,7 @@ Mix_Music* MixerAudio::Music(const std::string& clip) {
     const auto file = FileOf(clip);
     UniqueMusic music;
     if (Exists(file)) {
-        music.reset(Mix_LoadMUS(file.string().c_str()));
+        music.reset(Mix_LoadMUS_RW(AssetFile::Open(file).release(), 1));  // music owns it
         if (!music) Write("cannot load sound file " + file.string() + ": " + Mix_GetError());
     }
     return m_Music.emplace(clip, std::move(music)).first->second.get();

@@ -27,6 +27,17 @@ public:
     virtual Reachability InternetReachability() const = 0;
     virtual LocalDateTime Now() const = 0;
     virtual void OpenUrl(const std::string& url) = 0;
+    /// Opens the game's page in the app store's own client: `storeLink` in the store's URI
+    /// scheme, `storePackage` the client's package. False where there is no such client or it
+    /// could not be asked (the caller may open the web page instead).
+    virtual bool OpenStorePage(const std::string& storeLink, const std::string& storePackage) {
+        (void)storeLink;
+        (void)storePackage;
+        return false;
+    }
+    /// Keeps the screen from dimming while a match is played (phones); the desktop's screen
+    /// saver is already held off for the whole run.
+    virtual void KeepScreenOn(bool on) { (void)on; }
     /// Asks the application to quit at the end of the frame.
     virtual void Quit() = 0;
     virtual bool QuitRequested() const = 0;

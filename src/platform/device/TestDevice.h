@@ -15,11 +15,20 @@ public:
     LocalDateTime now{};
     std::vector<std::string> openedUrls;
     bool quitRequested = false;
+    bool screenKeptOn = false;
+    std::vector<std::string> storePages;  // "link package" of each store page opened
+    bool storeClientInstalled = true;
 
     PlatformKind Platform() const override { return platform; }
     Reachability InternetReachability() const override { return reachability; }
     LocalDateTime Now() const override { return now; }
     void OpenUrl(const std::string& url) override { openedUrls.push_back(url); }
+    bool OpenStorePage(const std::string& storeLink, const std::string& storePackage) override {
+        if (!storeClientInstalled) return false;
+        storePages.push_back(storeLink + " " + storePackage);
+        return true;
+    }
+    void KeepScreenOn(bool on) override { screenKeptOn = on; }
     void Quit() override { quitRequested = true; }
     bool QuitRequested() const override { return quitRequested; }
 };

@@ -26,6 +26,11 @@ Vec2 SdlEventPump::FingerToScreen(float x, float y) const {
     return {x * s.x, (1.0f - y) * s.y};
 }
 
+SDL_Keycode SdlEventPump::KeyOf(SDL_Keycode key) {
+    // A phone's Back button is the desktop's Escape: every Back control listens for that.
+    return key == SDLK_AC_BACK ? SDLK_ESCAPE : key;
+}
+
 void SdlEventPump::Handle(const SDL_Event& e, Input& input) {
     switch (e.type) {
         case SDL_QUIT:
@@ -47,10 +52,10 @@ void SdlEventPump::Handle(const SDL_Event& e, Input& input) {
             }
             break;
         case SDL_KEYDOWN:
-            if (!e.key.repeat) input.SetKey(e.key.keysym.sym, true);
+            if (!e.key.repeat) input.SetKey(KeyOf(e.key.keysym.sym), true);
             break;
         case SDL_KEYUP:
-            input.SetKey(e.key.keysym.sym, false);
+            input.SetKey(KeyOf(e.key.keysym.sym), false);
             break;
         case SDL_MOUSEMOTION:
             if (e.motion.which != SDL_TOUCH_MOUSEID)

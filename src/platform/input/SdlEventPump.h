@@ -39,6 +39,7 @@ private:
     Vec2 Screen() const;
     Vec2 MouseToScreen(int x, int y) const;
     Vec2 FingerToScreen(float x, float y) const;
+    static SDL_Keycode KeyOf(SDL_Keycode key);
 
     Hooks m_Hooks;
 };

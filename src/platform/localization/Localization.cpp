@@ -1,10 +1,10 @@
 #include "platform/localization/Localization.h"
 
-#include <fstream>
 #include <system_error>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/AssetFile.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
@@ -47,8 +47,7 @@ void Localization::SetAsset(LanguageCode code, std::string name, std::string val
 bool Localization::HasLanguage(LanguageCode code) const {
     if (m_MemoryTables.count(code)) return true;
     if (m_Assets.empty()) return false;
-    std::error_code ec;
-    return std::filesystem::is_regular_file(TableFile(m_Assets, code), ec);
+    return AssetFile::Exists(TableFile(m_Assets, code));
 }
 
 std::optional<Localization::Loaded> Localization::Load(LanguageCode code) const {
@@ -58,10 +57,10 @@ std::optional<Localization::Loaded> Localization::Load(LanguageCode code) const 
     } else {
         if (m_Assets.empty()) return std::nullopt;
         const auto file = TableFile(m_Assets, code);
-        std::ifstream in(file);
-        if (!in) return std::nullopt;
+        const auto text = AssetFile::Read(file);
+        if (!text) return std::nullopt;
         try {
-            out.texts = nlohmann::json::parse(in).get<Table>();
+            out.texts = nlohmann::json::parse(*text).get<Table>();
         } catch (const nlohmann::json::exception& e) {
             if (m_Log) m_Log->Write("localization: " + file.string() + ": " + e.what());
             return std::nullopt;
@@ -70,11 +69,8 @@ std::optional<Localization::Loaded> Localization::Load(LanguageCode code) const 
     // Files first, so an in-memory asset of the same name wins.
     if (!m_Assets.empty()) {
         const std::string relative = "Languages/Assets/" + std::string(LanguageName(code));
-        std::error_code ec;
-        for (const auto& entry : std::filesystem::directory_iterator(m_Assets / relative, ec))
-            if (entry.is_regular_file(ec))
-                out.assets[entry.path().stem().string()] =
-                    relative + "/" + entry.path().filename().string();
+        for (const auto& file : AssetFile::List(m_Assets / relative))
+            out.assets[std::filesystem::path(file).stem().string()] = relative + "/" + file;
     }
     if (const auto it = m_MemoryAssets.find(code); it != m_MemoryAssets.end())
         for (const auto& [name, value] : it->second)

@@ -1,9 +1,9 @@
 #include "platform/render/SpriteManifest.h"
 
 #include <array>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
+
+#include "platform/core/AssetFile.h"
 
 namespace kl {
 namespace {
@@ -76,15 +76,13 @@ SpriteManifest SpriteManifest::Parse(std::string_view json, std::vector<std::str
 
 SpriteManifest SpriteManifest::Load(const std::filesystem::path& file,
                                     std::vector<std::string>& problems) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    const auto text = AssetFile::Read(file);
+    if (!text) {
         problems.push_back("cannot read sprite manifest " + file.string());
         return {};
     }
-    std::ostringstream text;
-    text << in.rdbuf();
     std::vector<std::string> local;
-    SpriteManifest m = Parse(text.str(), local);
+    SpriteManifest m = Parse(*text, local);
     for (auto& p : local)
         problems.push_back(file.string() + ": " + p);
     return m;

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/core/AssetFile.h"
 #include "platform/core/Log.h"
 
 namespace kl {
@@ -31,12 +32,9 @@ bool IsOpaque(SDL_Surface* surface) {
 namespace {
 
 std::string FirstFont(const std::filesystem::path& assets) {
-    std::error_code ec;
     std::vector<std::string> fonts;
-    for (const auto& entry : std::filesystem::directory_iterator(assets / "fonts", ec))
-        if (entry.path().extension() == ".ttf")
-            fonts.push_back("fonts/" + entry.path().filename().string());
-    std::sort(fonts.begin(), fonts.end());
+    for (const auto& name : AssetFile::List(assets / "fonts"))
+        if (std::filesystem::path(name).extension() == ".ttf") fonts.push_back("fonts/" + name);
     return fonts.empty() ? std::string() : fonts.front();
 }
 
@@ -79,7 +77,7 @@ const TextureCache::View* TextureCache::File(std::string_view file, Color tint) 
     if (const auto it = m_Pictures.find(key); it != m_Pictures.end())
         return it->second.view.texture ? &it->second.view : nullptr;
     PictureSlot& slot = m_Pictures[key];
-    UniqueSurface surface(IMG_Load(path.c_str()));
+    UniqueSurface surface(IMG_Load_RW(AssetFile::Open(path).release(), 1));
     if (!surface) {
         Report("cannot load picture " + path + ": " + IMG_GetError());
         return nullptr;
@@ -165,7 +163,7 @@ TTF_Font* TextureCache::Font(std::string_view file, int pixelSize) {
     if (const auto it = m_Fonts.find(key); it != m_Fonts.end()) return it->second.get();
     UniqueFont& slot = m_Fonts[key];
     const std::string path = Resolve(file).string();
-    slot.reset(TTF_OpenFont(path.c_str(), pixelSize));
+    slot.reset(TTF_OpenFontRW(AssetFile::Open(path).release(), 1, pixelSize));
     if (!slot) Report("cannot open font " + path + ": " + TTF_GetError());
     return slot.get();
 }

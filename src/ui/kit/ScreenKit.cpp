@@ -1,10 +1,10 @@
 #include "ui/kit/ScreenKit.h"
 
 #include <cmath>
-#include <fstream>
 #include <functional>
 #include <stdexcept>
 
+#include "platform/core/AssetFile.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
 #include "platform/localization/LanguageCode.h"
@@ -502,10 +502,10 @@ ScreenKit::ScreenKit(Theme theme, TextTable texts, ScreenTypes types,
 
 nlohmann::json ScreenKit::ReadJson(const std::string& relative) const {
     const auto file = m_AssetsDir / relative;
-    std::ifstream in(file);
-    if (!in) throw std::runtime_error(file.string() + ": cannot be read");
+    const auto text = kl::AssetFile::Read(file);
+    if (!text) throw std::runtime_error(file.string() + ": cannot be read");
     try {
-        return json::parse(in);
+        return json::parse(*text);
     } catch (const json::exception& e) {
         // Syntax errors and numbers no type holds (1e400) alike.
         throw std::runtime_error(file.string() + ": " + e.what());

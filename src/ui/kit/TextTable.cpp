@@ -1,10 +1,10 @@
 #include "ui/kit/TextTable.h"
 
-#include <fstream>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/AssetFile.h"
 #include "platform/localization/Localization.h"
 
 namespace Brivo::Kickline::UI {
@@ -16,10 +16,11 @@ std::filesystem::path TextTable::FileOf(const std::filesystem::path& assetsDir,
 
 TextTable TextTable::Load(const std::filesystem::path& assetsDir, const std::string& code) {
     const auto file = FileOf(assetsDir, code);
-    std::ifstream in(file);
-    if (!in) throw std::runtime_error(file.string() + ": cannot be read");
+    const auto text = kl::AssetFile::Read(file);
+    if (!text) throw std::runtime_error(file.string() + ": cannot be read");
     try {
-        return TextTable(code, nlohmann::json::parse(in).get<std::map<std::string, std::string>>());
+        return TextTable(code,
+                         nlohmann::json::parse(*text).get<std::map<std::string, std::string>>());
     } catch (const nlohmann::json::exception& e) {
         throw std::runtime_error(file.string() + ": must be an object of key to text: " + e.what());
     }

@@ -1,9 +1,10 @@
 #include "ui/kit/Theme.h"
 
-#include <fstream>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
+
+#include "platform/core/AssetFile.h"
 
 namespace Brivo::Kickline::UI {
 namespace {
@@ -22,11 +23,11 @@ kl::Color ParseColor(const nlohmann::json& v, const std::string& what) {
 }  // namespace
 
 Theme Theme::Load(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) throw std::runtime_error(file.string() + ": cannot be read");
+    const auto text = kl::AssetFile::Read(file);
+    if (!text) throw std::runtime_error(file.string() + ": cannot be read");
     nlohmann::json json;
     try {
-        json = nlohmann::json::parse(in);
+        json = nlohmann::json::parse(*text);
     } catch (const nlohmann::json::parse_error& e) {
         throw std::runtime_error(file.string() + ": " + e.what());
     }

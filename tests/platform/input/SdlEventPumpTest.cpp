@@ -72,6 +72,14 @@ TEST_F(SdlEventPumpTest, KeysAreHeldPressedAndReleasedIgnoringRepeats) {
     EXPECT_TRUE(input.GetKeyUp(SDLK_LEFT));
 }
 
+TEST_F(SdlEventPumpTest, APhonesBackButtonIsEscape) {
+    Send(Key(SDL_KEYDOWN, SDLK_AC_BACK));
+    EXPECT_TRUE(input.GetKeyDown(SDLK_ESCAPE));
+    Send(Key(SDL_KEYUP, SDLK_AC_BACK));
+    EXPECT_TRUE(input.GetKeyUp(SDLK_ESCAPE));
+    EXPECT_FALSE(input.GetKey(SDLK_ESCAPE));
+}
+
 TEST_F(SdlEventPumpTest, MouseIsInScreenPixelsFromTheBottomLeft) {
     struct Case {
         const char* name;
