@@ -10,7 +10,9 @@
 
 namespace kl {
 class Input;
-}
+class ScriptedAdService;
+class ScriptedDevice;
+}  // namespace kl
 
 namespace Brivo::Kickline::App {
 
@@ -31,6 +33,9 @@ public:
         std::function<std::string(const std::string& path, kl::Vec2& point)> pressPoint;
         /// Runs after the queued input of each frame is applied (the pointer router).
         std::function<void(kl::Input&)> afterInput;
+        /// The phone a script may pretend to be (`platform`, `internet`, `ads`); null: none.
+        kl::ScriptedDevice* device = nullptr;
+        kl::ScriptedAdService* ads = nullptr;
     };
 
     AutomationDriver(KicklineGame& game, Hooks hooks);

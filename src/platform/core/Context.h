@@ -15,6 +15,7 @@ class Input;
 class Renderer;
 class Audio;
 class SceneManager;
+class AdService;
 
 /// The engine services, built once in main (or by a test with fakes) and owned by the engine.
 struct Services {
@@ -25,13 +26,16 @@ struct Services {
     std::unique_ptr<Input> input;
     std::unique_ptr<Renderer> renderer;  // null: nothing is drawn
     std::unique_ptr<Audio> audio;        // null: silent
+    /// Rewarded videos; null: none (the game logs it). Last, so its pending callbacks go
+    /// before the services they reach.
+    std::unique_ptr<AdService> ads;
 
     Services();
     Services(Services&&) noexcept;
     Services& operator=(Services&&) noexcept;
     ~Services();
-    /// Silent log, seeded random, test device, memory store, input, a `RecordingAudio`; no
-    /// renderer.
+    /// Silent log, seeded random, test device, memory store, input, a `RecordingAudio`, a
+    /// `ScriptedAdService`; no renderer.
     static Services ForTests(unsigned seed = 1);
 };
 
@@ -49,6 +53,7 @@ public:
     Input& input() const { return *m_S.input; }
     Renderer* renderer() const { return m_S.renderer.get(); }
     Audio* audio() const { return m_S.audio.get(); }
+    AdService* ads() const { return m_S.ads.get(); }
     SceneManager& scenes() const { return m_Scenes; }
     Services& services() const { return m_S; }
     /// A generation never handed out before by this engine (see Ref.h).

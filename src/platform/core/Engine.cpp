@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/ads/AdService.h"
+#include "platform/ads/ScriptedAdService.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/RecordingAudio.h"
 #include "platform/core/Log.h"
@@ -30,6 +32,7 @@ Services Services::ForTests(unsigned seed) {
     s.store = std::make_unique<SettingsStore>();
     s.input = std::make_unique<Input>();
     s.audio = std::make_unique<RecordingAudio>();
+    s.ads = std::make_unique<ScriptedAdService>();
     return s;
 }
 
@@ -56,6 +59,8 @@ void Engine::Frame(double realSeconds) {
     Input& input = *m_Services.input;
     input.NewFrame();
     if (m_Pump) m_Pump(input);
+    // Advertising answers, whichever thread they came on, reach the game here and only here.
+    if (m_Services.ads) m_Services.ads->Deliver();
 
     ++t.frameCount;
     t.unscaledDeltaTime = std::clamp(realSeconds, 0.0, Time::kMaxFrameStep);
