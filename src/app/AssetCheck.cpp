@@ -24,10 +24,10 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Template.h"
 #include "platform/store/SettingsStore.h"
+#include "presentation/AdSettings.h"
 #include "scenes/SceneSounds.h"
 #include "scenes/ScreenClasses.h"
 #include "scenes/Templates.h"
-#include "presentation/AdSettings.h"
 #include "ui/StoreLinks.h"
 #include "ui/kit/ScreenKit.h"
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/audio/RecordingAudio.h"
 #include "ui/CoinMenuUI.h"
 #include "ui/CoinReceiveMenuUI.h"
 #include "ui/CoinScreensFixture.h"
@@ -211,6 +212,32 @@ TEST_F(CoinMenuUITest, NotEnoughCoinsPromptLeadsToTheCoinMenu) {
     Screens().m_NoCoinMenuUI->GetComponent<Brivo::Kickline::UI::NoCoinMenuUI>()->Yes();
     EXPECT_FALSE(Shown(&UIControl::m_NoCoinMenuUI));
     EXPECT_TRUE(Shown(&UIControl::m_CoinMenuUI));
+}
+
+}  // namespace
+
+namespace {
+
+class CoinCounterTest : public CoinScreensFixture {
+protected:
+    int CoinSounds() {
+        int n = 0;
+        for (const auto& shot : static_cast<kl::RecordingAudio&>(*Ctx().audio()).shots)
+            n += shot.clip == "Coin";
+        return n;
+    }
+};
+
+TEST_F(CoinCounterTest, CoinsArrivingChimeOnceWhateverTheCountersShown) {
+    // The main menu's counter and the coin menu's are both shown; only the topmost plays.
+    Show(&UIControl::m_CoinMenuUI);
+    Frames(1);
+    Screen<CoinMenuUI>().BtnCoinPack(0);
+    Frames(2);
+    EXPECT_EQ(CoinSounds(), 1);
+    Profile().Coin -= 20;
+    Frames(2);
+    EXPECT_EQ(CoinSounds(), 1) << "spending is silent";
 }
 
 }  // namespace
