@@ -46,7 +46,7 @@ void CoinPanel::LateUpdate() {
     }
     if (balance != m_To) {
         const std::int32_t shown = Counted(m_From, m_To, m_Elapsed);
-        if (balance > shown && Topmost()) PlayMenuSound("Coin");
+        if (balance > m_To && Topmost()) PlayMenuSound("Coin");
         m_From = shown;
         m_To = balance;
         m_Elapsed = 0.0;
