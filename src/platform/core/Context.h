@@ -15,6 +15,7 @@ class Input;
 class Renderer;
 class Audio;
 class SceneManager;
+class Localization;
 class AdService;
 
 /// The engine services, built once in main (or by a test with fakes) and owned by the engine.
@@ -24,8 +25,9 @@ struct Services {
     std::unique_ptr<Device> device;
     std::unique_ptr<SettingsStore> store;
     std::unique_ptr<Input> input;
-    std::unique_ptr<Renderer> renderer;  // null: nothing is drawn
-    std::unique_ptr<Audio> audio;        // null: silent
+    std::unique_ptr<Renderer> renderer;          // null: nothing is drawn
+    std::unique_ptr<Audio> audio;                // null: silent
+    std::unique_ptr<Localization> localization;  // null: the engine makes one with no tables
     /// Rewarded videos; null: none (the game logs it). Last, so its pending callbacks go
     /// before the services they reach.
     std::unique_ptr<AdService> ads;
@@ -35,6 +37,7 @@ struct Services {
     Services& operator=(Services&&) noexcept;
     ~Services();
     /// Silent log, seeded random, test device, memory store, input, a `RecordingAudio`, a
+    /// localisation package with no tables yet (the game points it at its assets folder), a
     /// `ScriptedAdService`; no renderer.
     static Services ForTests(unsigned seed = 1);
 };
@@ -53,6 +56,7 @@ public:
     Input& input() const { return *m_S.input; }
     Renderer* renderer() const { return m_S.renderer.get(); }
     Audio* audio() const { return m_S.audio.get(); }
+    Localization& localization() const { return *m_S.localization; }
     AdService* ads() const { return m_S.ads.get(); }
     SceneManager& scenes() const { return m_Scenes; }
     Services& services() const { return m_S; }
