@@ -9,6 +9,7 @@
 #include "ui/CoinMenuUI.h"
 #include "ui/CoinReceiveMenuUI.h"
 #include "ui/CoinScreensFixture.h"
+#include "ui/CupRewardMenuUI.h"
 #include "ui/NoCoinMenuUI.h"
 
 namespace {
@@ -238,6 +239,20 @@ TEST_F(CoinCounterTest, CoinsArrivingChimeOnceWhateverTheCountersShown) {
     Profile().Coin -= 20;
     Frames(2);
     EXPECT_EQ(CoinSounds(), 1) << "spending is silent";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CoinMenuUITest, TheCupRewardsNoticeShowsItsTwoHundredAndEarningSaturates) {
+    Profile().MatchType = 1;
+    Profile().Coin = std::numeric_limits<std::int32_t>::max() - 100;
+    Show(&UIControl::m_CupRewardMenuUI);
+    Screen<Brivo::Kickline::UI::CupRewardMenuUI>().BtnContinue();
+    EXPECT_TRUE(Shown(&UIControl::m_CoinReceiveMenuUI));
+    EXPECT_EQ(Screen<CoinReceiveMenuUI>().Coins, 200);
+    EXPECT_EQ(Profile().Coin, std::numeric_limits<std::int32_t>::max());
 }
 
 }  // namespace
