@@ -17,6 +17,8 @@
 #include "app/MatchSimulator.h"
 #include "app/Presenter.h"
 #include "app/Script.h"
+#include "platform/ads/DesktopAdService.h"
+#include "platform/ads/ScriptedAdService.h"
 #include "platform/audio/MixerAudio.h"
 #include "platform/audio/SilentAudio.h"
 #include "platform/core/Context.h"
@@ -26,9 +28,11 @@
 #include "platform/device/DataDirectory.h"
 #include "platform/device/DesktopDevice.h"
 #if defined(__ANDROID__)
+#include "platform/android/AndroidAdService.h"
 #include "platform/android/AndroidDevice.h"
 #include "platform/android/SdlJniHost.h"
 #endif
+#include "platform/device/ScriptedDevice.h"
 #include "platform/input/Input.h"
 #include "platform/input/SdlEventPump.h"
 #include "platform/render/SdlRenderer.h"
@@ -54,6 +58,9 @@ fs::path FindAssets(const CommandLine& cl) {
 struct Run {
     kl::Services services;
     kl::SdlRenderer* renderer = nullptr;  // owned by services
+    // A script's stand-ins for the phone (owned by services); null in other runs.
+    kl::ScriptedDevice* scriptedDevice = nullptr;
+    kl::ScriptedAdService* scriptedAds = nullptr;
 };
 
 Run MakeServices(const CommandLine& cl, const fs::path& assets, bool draw) {
@@ -63,11 +70,23 @@ Run MakeServices(const CommandLine& cl, const fs::path& assets, bool draw) {
     s.random = std::make_unique<kl::Random>(cl.seed ? *cl.seed : std::random_device{}());
 #if defined(__ANDROID__)
     s.device = std::make_unique<kl::AndroidDevice>(std::make_unique<kl::SdlJniHost>(), s.log.get());
+    s.ads = std::make_unique<kl::AndroidAdService>(std::make_unique<kl::SdlJniHost>(), s.log.get());
 #else
     auto device = std::make_unique<kl::DesktopDevice>(s.log.get(), GameNames::kNetworkOverride);
     // A headless run has no one at the screen: store pages are logged, not opened.
     device->SetBrowserEnabled(!cl.headless);
-    s.device = std::move(device);
+    if (cl.script.empty()) {
+        s.device = std::move(device);
+        s.ads = std::make_unique<kl::DesktopAdService>();
+    } else {
+        // A script may pretend to be a phone: its platform, network and advertising answers.
+        auto scripted = std::make_unique<kl::ScriptedDevice>(std::move(device));
+        run.scriptedDevice = scripted.get();
+        s.device = std::move(scripted);
+        auto ads = std::make_unique<kl::ScriptedAdService>();
+        run.scriptedAds = ads.get();
+        s.ads = std::move(ads);
+    }
 #endif
     const fs::path dataDir =
         cl.dataDir.empty() ? kl::DataDirectory::Default(GameNames::kDataDirectory) : cl.dataDir;
@@ -117,10 +136,9 @@ Run MakeServices(const CommandLine& cl, const fs::path& assets, bool draw) {
     return run;
 }
 
-int RunScript(KicklineGame& game, kl::SdlRenderer* renderer, const CommandLine& cl,
-              const std::vector<ScriptCommand>& commands) {
+int RunScript(KicklineGame& game, kl::SdlRenderer* renderer, AutomationDriver::Hooks hooks,
+              const CommandLine& cl, const std::vector<ScriptCommand>& commands) {
     std::unique_ptr<Presenter> presenter;
-    AutomationDriver::Hooks hooks;
     if (renderer) {
         presenter = std::make_unique<Presenter>(game.Engine(), *renderer);
         hooks.screenshot = [&](const fs::path& f) { return presenter->Screenshot(f); };
@@ -202,6 +220,9 @@ int RunApplication(const std::vector<std::string>& args) {
         const bool draw = !cl.simulate && (!cl.headless || NeedsDrawing(commands));
         Run run = MakeServices(cl, assets, draw);
         kl::SdlRenderer* renderer = run.renderer;
+        AutomationDriver::Hooks phone;
+        phone.device = run.scriptedDevice;
+        phone.ads = run.scriptedAds;
         KicklineGame::Options options;
         options.assetsDir = assets;
         options.debugControls = cl.debugControls;
@@ -217,7 +238,7 @@ int RunApplication(const std::vector<std::string>& args) {
         if (!cl.screen.empty() && !game.ShowOnly(cl.screen))
             throw UsageError("no screen '" + cl.screen + "' in scene '" + scene + "' for --screen");
         if (!cl.headless) return RunWindow(game, *renderer);
-        if (!cl.script.empty()) return RunScript(game, renderer, cl, commands);
+        if (!cl.script.empty()) return RunScript(game, renderer, phone, cl, commands);
         return RunFor(game, cl);
     } catch (const UsageError& e) {
         std::cerr << "kickline: " << e.what() << '\n';

@@ -25,6 +25,7 @@
 #include "platform/core/Template.h"
 #include "platform/localization/LanguageCode.h"
 #include "platform/store/SettingsStore.h"
+#include "presentation/AdSettings.h"
 #include "scenes/SceneSounds.h"
 #include "scenes/ScreenClasses.h"
 #include "scenes/Templates.h"
@@ -269,6 +270,8 @@ std::vector<std::string> CheckAssets(const fs::path& assetsDir, const fs::path& 
 
     const UI::StoreLinks links = UI::StoreLinks::Load(UI::StoreLinks::FileOf(assetsDir));
     problems.insert(problems.end(), links.Problems().begin(), links.Problems().end());
+    const AdSettings ads = AdSettings::Load(AdSettings::FileOf(assetsDir));
+    problems.insert(problems.end(), ads.Problems().begin(), ads.Problems().end());
 
     if (!settingsFile.empty() && fs::exists(settingsFile)) {
         // The same reading the game makes, so both agree on which keys are bad.

@@ -10,7 +10,9 @@
 
 namespace kl {
 class Input;
-}
+class ScriptedAdService;
+class ScriptedDevice;
+}  // namespace kl
 
 namespace Brivo::Kickline::App {
 
@@ -34,6 +36,9 @@ public:
         std::function<bool(const std::string& path)> settling;
         /// Runs after the queued input of each frame is applied (the pointer router).
         std::function<void(kl::Input&)> afterInput;
+        /// The phone a script may pretend to be (`platform`, `internet`, `ads`); null: none.
+        kl::ScriptedDevice* device = nullptr;
+        kl::ScriptedAdService* ads = nullptr;
     };
 
     AutomationDriver(KicklineGame& game, Hooks hooks);

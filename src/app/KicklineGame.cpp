@@ -15,6 +15,7 @@
 #include "platform/core/Scene.h"
 #include "platform/localization/Localization.h"
 #include "platform/store/SettingsStore.h"
+#include "presentation/AdSettings.h"
 #include "scenes/MainMenuScene.h"
 #include "scenes/ScreenClasses.h"
 #include "scenes/StartScenes.h"
@@ -70,8 +71,14 @@ KicklineGame::KicklineGame(kl::Services services, Options options) : m_Options(s
     for (const auto& problem : m_Links->Problems())
         ctx.log().Write("links: " + problem);
 
+    // Bad advertising settings cost only the phone's videos; the problems never quote the key.
+    m_Ads = std::make_unique<AdSettings>(AdSettings::Load(AdSettings::FileOf(assets)));
+    for (const auto& problem : m_Ads->Problems())
+        ctx.log().Write("advertising: " + problem);
+
     m_Data = {m_Content.get(), m_Profile.get(), m_League.get(),         &m_Templates,
               m_Kit.get(),     m_Links.get(),   m_Options.debugControls};
+    m_Data.ads = m_Ads.get();
     RegisterScenes();
 }
 

@@ -11,6 +11,8 @@
 #include "scenes/GameData.h"
 #include "scenes/MatchScene.h"
 
+class AdSettings;
+
 namespace Brivo::Kickline::Catalog {
 struct Content;
 class DataStorage;
@@ -67,6 +69,7 @@ private:
     kl::TemplateLibrary m_Templates;
     std::unique_ptr<UI::ScreenKit> m_Kit;
     std::unique_ptr<UI::StoreLinks> m_Links;
+    std::unique_ptr<AdSettings> m_Ads;
     Scenes::GameData m_Data;
     std::unique_ptr<kl::Engine> m_Engine;  // scenes go first: they point into the data above
 };

@@ -7,6 +7,8 @@
 #include <cmath>
 
 #include "app/AutomationDriver.h"
+#include "platform/ads/ScriptedAdService.h"
+#include "platform/device/ScriptedDevice.h"
 #include "platform/input/Input.h"
 
 namespace Brivo::Kickline::App {
@@ -161,6 +163,47 @@ std::string Press(AutomationDriver& d, const Args& a) {
     return {};
 }
 
+// The phone a headless run may pretend to be.
+
+std::string Platform(AutomationDriver& d, const Args& a) {
+    kl::ScriptedDevice* device = d.GetHooks().device;
+    if (!device) return "this run's device cannot be set";
+    device->platform = a[0] == "android" ? kl::PlatformKind::Android : kl::PlatformKind::Other;
+    return {};
+}
+
+std::string Internet(AutomationDriver& d, const Args& a) {
+    kl::ScriptedDevice* device = d.GetHooks().device;
+    if (!device) return "this run's device cannot be set";
+    device->reachability = a[0] == "none"      ? kl::Reachability::NotReachable
+                           : a[0] == "carrier" ? kl::Reachability::CarrierDataNetwork
+                                               : kl::Reachability::LocalAreaNetwork;
+    return {};
+}
+
+kl::ScriptedAdService::Outcome OutcomeOf(const std::string& word) {
+    using Outcome = kl::ScriptedAdService::Outcome;
+    if (word == "request-error") return Outcome::RequestError;
+    if (word == "show-error") return Outcome::ShowError;
+    if (word == "close-early") return Outcome::CloseEarly;
+    return Outcome::Reward;
+}
+
+std::string Ads(AutomationDriver& d, const Args& a) {
+    kl::ScriptedAdService* ads = d.GetHooks().ads;
+    if (!ads) return "this run's advertising service cannot be set";
+    if (a[0] == "next")
+        ads->Next(OutcomeOf(a[1]));
+    else if (a[0] == "hold")
+        ads->Hold(true);
+    else if (a[0] == "release") {
+        ads->Hold(false);
+        ads->Release(true);  // from another thread, as a phone's service answers
+    } else
+        ads->Always(OutcomeOf(a[0]));
+    return {};
+}
+
 }  // namespace
 
 std::span<const ScriptVerb> ScriptVerb::All() {
@@ -186,6 +229,19 @@ std::span<const ScriptVerb> ScriptVerb::All() {
          &Mouse},
         {"screenshot", {{kWord}}, "screenshot needs one argument", true, &Screenshot},
         {"press", {{kWord}}, "press needs one argument", true, &Press},
+        {"platform", {{OneOf("android|other")}}, "platform needs android|other", false, &Platform},
+        {"internet",
+         {{OneOf("none|carrier|lan")}},
+         "internet needs none|carrier|lan",
+         false,
+         &Internet},
+        {"ads",
+         {{OneOf("respond|request-error|show-error|close-early|hold|release")},
+          {OneOf("next"), OneOf("respond|request-error|show-error|close-early")}},
+         "ads needs respond|request-error|show-error|close-early|hold|release, or next and an "
+         "answer",
+         false,
+         &Ads},
     };
     return verbs;
 }

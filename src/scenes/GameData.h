@@ -1,5 +1,6 @@
 #pragma once
 
+class AdSettings;
 namespace kl {
 class TemplateLibrary;
 }
@@ -28,6 +29,8 @@ struct GameData {
     const UI::StoreLinks* links = nullptr;
     /// Development controls shown (`--debug-controls`).
     bool debugControls = false;
+    /// The advertising account's key and zones.
+    const AdSettings* ads = nullptr;
 };
 
 }  // namespace Brivo::Kickline::Scenes

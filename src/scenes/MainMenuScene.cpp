@@ -6,6 +6,8 @@
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
+#include "presentation/AdServiceControl.h"
+#include "presentation/IAPControl.h"
 #include "scenes/SceneScreens.h"
 #include "scenes/SceneSounds.h"
 
@@ -29,6 +31,11 @@ void BuildMainMenuScene(kl::Scene& scene, const GameData& data) {
     kl::Object& backdrop = scene.CreateObject("Backdrop");
     backdrop.AddComponent<kl::SpriteRenderer>("menu_backdrop", -100);
     camera.background = {0.18f, 0.52f, 0.2f, 1.0f};
+
+    // The advertising service starts with the menus; no banner is ever shown over them.
+    kl::Object& ads = scene.CreateObject("IAPControl");
+    ads.AddComponent<IAPControl>().m_AdSettings = data.ads;
+    scene.CreateObject("AdServiceControl").AddComponent<AdServiceControl>();
 
     BuildSceneScreens(scene, data, camera);
 }

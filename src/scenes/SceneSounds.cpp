@@ -9,7 +9,7 @@
 namespace Brivo::Kickline::Scenes {
 
 SceneSounds MainMenuSounds() {
-    return {{"Click", "Click1"}, {"MenuMusic"}};
+    return {{"Click", "Click1", "Coin"}, {"MenuMusic"}};
 }
 
 SceneSounds MatchSounds() {

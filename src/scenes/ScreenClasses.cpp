@@ -25,6 +25,13 @@
 #include "ui/NoCoinMenuUI.h"
 #include "ui/RateQuestionMenuUI.h"
 #include "ui/TutorialUI.h"
+// Coins, the daily video panels and the leagues with their unlocks.
+#include "ui/ChampionsUnlockMenuUI.h"
+#include "ui/DailyVideoPanel.h"
+#include "ui/LaLigaUnlockMenuUI.h"
+#include "ui/LeagueSelectUI.h"
+#include "ui/PersianLeagueUnlockMenuUI.h"
+#include "ui/PremierLeagueUnlockMenuUI.h"
 
 namespace Brivo::Kickline::Scenes {
 
@@ -57,6 +64,11 @@ UI::ScreenTypes ScreenClasses() {
     // Friendly choice, set-up and loading, and the standings row.
     for (auto type : {UI::FreindlyTeamMenuUI::Type(), UI::MatchItemsMenuUI::Type(),
                       UI::MatchLoadingMenuUI::Type(), UI::RowData::Type()})
+        types.Add(std::move(type));
+    // Coins, the daily video panels and the leagues with their unlocks.
+    for (auto type : {UI::WinMenuUI::Type(), UI::CupMenuUI::Type(), UI::LeagueSelectUI::Type(),
+                      UI::PersianLeagueUnlockMenuUI::Type(), UI::PremierLeagueUnlockMenuUI::Type(),
+                      UI::LaLigaUnlockMenuUI::Type(), UI::ChampionsUnlockMenuUI::Type()})
         types.Add(std::move(type));
     return types;
 }

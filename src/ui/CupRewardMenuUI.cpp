@@ -1,11 +1,13 @@
 #include "ui/CupRewardMenuUI.h"
 
+#include "catalog/Coins.h"
 #include "catalog/Content.h"
 #include "catalog/DataStorage.h"
 #include "platform/core/Object.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
 #include "tournament/LeagueControl.h"
+#include "ui/CoinReceiveMenuUI.h"
 #include "ui/MenuSound.h"
 #include "ui/SideDisplay.h"
 #include "ui/UIControl.h"
@@ -55,14 +57,14 @@ void CupRewardMenuUI::BtnContinue() {
     }
     // Paid and saved at once, so the coins survive a quit; the title is spent with them, so a
     // later cup of this run cannot end with the champion's message.
-    m_DataStorage->Coin += kReward;
+    m_DataStorage->Coin = Catalog::Earn(m_DataStorage->Coin, kReward);
     m_DataStorage->m_IsChampion = false;
     m_LeagueControl->SaveData();
     m_DataStorage->SaveData();
     m_RecieveReward = true;
     if (UIControl* ui = UIControl::Current()) {
         UIControl::Go(ui->m_CupRewardMenuUI, ui->m_MainMenuUI);
-        UIControl::Show(ui->m_CoinReceiveMenuUI);
+        CoinReceiveMenuUI::Announce(kReward);
     }
 }
 

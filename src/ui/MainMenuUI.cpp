@@ -207,6 +207,11 @@ void MainMenuUI::BtnTutorial() {
     GoTo("m_TutorialUI");
 }
 
+void MainMenuUI::BtnLeagues() {
+    PlayMenuSound("Click");
+    GoTo("m_LeagueSelectUI");
+}
+
 void MainMenuUI::BtnAddCoin() {
     if (UIControl* ui = UIControl::Current()) UIControl::Show(ui->m_CoinMenuUI);
 }
@@ -260,6 +265,7 @@ ScreenType MainMenuUI::Type() {
         .Handler("BtnMuteMusic", &MainMenuUI::BtnMuteMusic)
         .Handler("BtnRate", &MainMenuUI::BtnRate)
         .Handler("BtnProducts", &MainMenuUI::BtnProducts)
+        .Handler("BtnLeagues", &MainMenuUI::BtnLeagues)
         .Field("m_FlagIcons", &MainMenuUI::m_FlagIcons)
         .Field("m_Flag", &MainMenuUI::m_Flag)
         .Field("m_SoundOff", &MainMenuUI::m_SoundOff)

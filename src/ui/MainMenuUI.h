@@ -62,6 +62,8 @@ public:
     void BtnMuteMusic();
     void BtnRate();
     void BtnProducts();
+    /// Shows the leagues and their unlocks.
+    void BtnLeagues();
 
     /// Today's fixture: the day of the month (1 to 31) modulo 30, so the 30th is fixture 0 and
     /// the 31st fixture 1, the same in every month.

@@ -50,7 +50,27 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"mouse move 5", "mouse needs down|up|move X Y"},
         BadLine{"mouse move", "mouse needs down|up|move X Y"},
         BadLine{"mouse click", "mouse needs down|up|move X Y"},
-        BadLine{"mouse down 1 z", "bad coordinate 'z' (a number from -1000000 to 1000000)"}));
+        BadLine{"mouse down 1 z", "bad coordinate 'z' (a number from -1000000 to 1000000)"},
+        BadLine{"platform ios", "platform needs android|other"},
+        BadLine{"platform", "platform needs android|other"},
+        BadLine{"internet wifi", "internet needs none|carrier|lan"},
+        BadLine{"ads fill",
+                "ads needs respond|request-error|show-error|close-early|hold|release, "
+                "or next and an answer"},
+        BadLine{"ads next hold",
+                "ads needs respond|request-error|show-error|close-early|hold|"
+                "release, or next and an answer"},
+        BadLine{"ads next",
+                "ads needs respond|request-error|show-error|close-early|hold|release, "
+                "or next and an answer"}));
+
+TEST(ScriptParseTest, AcceptsEveryFormOfThePhoneVerbs) {
+    const std::string script =
+        "platform android\nplatform other\ninternet none\ninternet carrier\ninternet lan\n"
+        "ads respond\nads request-error\nads show-error\nads close-early\nads hold\n"
+        "ads release\nads next respond\nads next close-early\n";
+    EXPECT_EQ(ParseScript(script, "s.txt").size(), 13u);
+}
 
 TEST(ScriptParseTest, AcceptsEveryFormOfEveryVerb) {
     const std::string script =

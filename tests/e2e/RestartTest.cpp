@@ -83,3 +83,31 @@ TEST(Restart, CoinsKitsMuteAndTheCupSurviveARestart) {
 }
 
 }  // namespace
+
+/// Coins earned in the coin menu and a league bought with them are there after a restart.
+TEST(Restart, CoinsEarnedAndALeagueBoughtSurviveARestart) {
+    e2e::TempDir dir;
+    std::filesystem::create_directories(dir.Path() / "data");
+    e2e::WriteFile(dir.Path() / "data", "settings.json",
+                   R"({"Coin": 5000, "m_FirstTimeInGame": 1})");
+    e2e::WriteFile(dir.Path(), "buy.txt",
+                   "frames 2\npress MainMenuUI/BtnAddCoin\npress CoinMenuUI/BtnCoinPack0\n"
+                   "press CoinReceiveMenuUI/Yes\npress CoinMenuUI/BtnBack\n"
+                   "press MainMenuUI/BtnLeagues\npress LeagueSelectUI/BtnLeague0\n"
+                   "press PersianLeagueUnlockMenuUI/BtnBuyCoin\nframes 1\n");
+    e2e::WriteFile(dir.Path(), "look.txt", "frames 3\ndump after.json\n");
+    const std::string common = "--headless --scene MainMenu --data-dir data --script ";
+
+    const auto first = e2e::RunKickline(dir.Path(), common + "buy.txt");
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    const auto saved = ReadJson(dir.Path() / "data" / "settings.json");
+    EXPECT_EQ(saved.value("Coin", -1), 50);
+    EXPECT_EQ(saved.value("PersianLeagueEnable", -1), 1);
+
+    const auto second = e2e::RunKickline(dir.Path(), common + "look.txt");
+    ASSERT_EQ(second.exitCode, 0) << second.output;
+    const auto after = ReadJson(dir.Path() / "after.json");
+    ASSERT_TRUE(after.is_object()) << second.output;
+    EXPECT_EQ(after.at("profile").at("Coin"), 50);
+    EXPECT_EQ(after.at("profile").at("PersianLeagueEnable"), 1);
+}

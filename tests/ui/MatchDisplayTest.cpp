@@ -87,7 +87,7 @@ TEST_F(MatchDisplayTest, RegistryGivesEveryCanvasTheEventCameraHiddenOnesToo) {
     EXPECT_EQ(Brivo::Kickline::UI::UIControl::Current(), &registry);
 }
 
-TEST_F(MatchDisplayTest, CoinCounterFollowsTheBalanceInTheSameFrame) {
+TEST_F(MatchDisplayTest, CoinCounterCountsToTheBalanceFromTheFrameOfTheChange) {
     StartMatch();
     kl::Scene& scene = *game->Engine().ActiveScene();
     kl::Object& panel = scene.CreateObject("CoinPanel");
@@ -99,6 +99,10 @@ TEST_F(MatchDisplayTest, CoinCounterFollowsTheBalanceInTheSameFrame) {
     EXPECT_EQ(text.text, "0");
     game->Profile().Coin = 12500;
     Frames(1);
+    const int counted = std::stoi(text.text);
+    EXPECT_GT(counted, 0) << "the count starts in the frame of the change";
+    EXPECT_LT(counted, 12500);
+    Frames(static_cast<int>(Brivo::Kickline::UI::CoinPanel::kCountSeconds * 60) + 1);
     EXPECT_EQ(text.text, "12500") << "no grouping, no padding";
 }
 

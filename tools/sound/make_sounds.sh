@@ -62,6 +62,15 @@ gen click1_body synth 0.035 pinknoise highpass 1500 lowpass 5000 fade l 0.001 0.
 mix click1 "$(w click1_tone)" "$(w click1_body)"
 publish Click1 click1 -11 4
 
+# --- Coin: coins arriving, a bright two-note chime (B5 then E6) with a metallic shimmer.
+gen coin_a synth 0.09 square 987.77 gain -8 lowpass 5000 fade l 0.002 0.09 0.05
+gen coin_b synth 0.32 square 1318.51 gain -8 lowpass 6000 fade l 0.002 0.32 0.28
+gen coin_shine synth 0.32 sine 2637.02 fade l 0.002 0.32 0.3 gain -18
+mix coin_b_full "$(w coin_b)" "$(w coin_shine)"
+cat_ coin_raw "$(w coin_a)" "$(w coin_b_full)"
+S "$(w coin_raw)" "$(w coin)" reverb 15 50 20
+publish Coin coin -10 4
+
 # --- Kick: a boot on the ball, a thump with a leather slap on top.
 gen kick_thump synth 0.22 sine 210/55 fade l 0.003 0.22 0.2
 gen kick_slap synth 0.05 whitenoise lowpass 2500 highpass 300 fade l 0.001 0.05 0.048 gain -4

@@ -38,6 +38,8 @@ public:
     virtual ~AdService() = default;
 
     /// Starts the service with the application key; one of the two callbacks follows later.
+    /// The game calls it again whenever its main menu is loaded: a service that has already
+    /// started answers again without starting twice.
     virtual void Initialise(const std::string& appKey,
                             std::function<void(const std::string& network)> onSuccess,
                             std::function<void(const std::string& error)> onFailure) = 0;

@@ -37,9 +37,11 @@ struct ComponentId {
 /// - ChangedLanguage: after each switch of the interface language, on every component of every
 ///   active object, with the new language (see Localization.h).
 ///
-/// Frame order: poll events, advance time, fixed steps (FixedUpdate, physics step, contact
-/// callbacks), Start for new components, Update, routines that are due, LateUpdate, drawing
-/// (world, canvases, OnGui), then end of frame: due destructions, then a requested scene change.
+/// Frame order: poll events, the advertising service's queued callbacks (`AdService::Deliver`,
+/// so they run on the main thread before anything of the frame), advance time, fixed steps
+/// (FixedUpdate, physics step, contact callbacks), Start for new components, Update, routines
+/// that are due, LateUpdate, drawing (world, canvases, OnGui), then end of frame: due
+/// destructions, then a requested scene change.
 /// Pausing is a time scale of 0: Update and LateUpdate still run with deltaTime 0; timed waits,
 /// fixed steps and physics stand still.
 ///

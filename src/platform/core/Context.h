@@ -16,6 +16,7 @@ class Renderer;
 class Audio;
 class SceneManager;
 class Localization;
+class AdService;
 
 /// The engine services, built once in main (or by a test with fakes) and owned by the engine.
 struct Services {
@@ -27,14 +28,17 @@ struct Services {
     std::unique_ptr<Renderer> renderer;          // null: nothing is drawn
     std::unique_ptr<Audio> audio;                // null: silent
     std::unique_ptr<Localization> localization;  // null: the engine makes one with no tables
+    /// Rewarded videos; null: none (the game logs it). Last, so its pending callbacks go
+    /// before the services they reach.
+    std::unique_ptr<AdService> ads;
 
     Services();
     Services(Services&&) noexcept;
     Services& operator=(Services&&) noexcept;
     ~Services();
     /// Silent log, seeded random, test device, memory store, input, a `RecordingAudio`, a
-    /// localisation package with no tables yet (the game points it at its assets folder); no
-    /// renderer.
+    /// localisation package with no tables yet (the game points it at its assets folder), a
+    /// `ScriptedAdService`; no renderer.
     static Services ForTests(unsigned seed = 1);
 };
 
@@ -53,6 +57,7 @@ public:
     Renderer* renderer() const { return m_S.renderer.get(); }
     Audio* audio() const { return m_S.audio.get(); }
     Localization& localization() const { return *m_S.localization; }
+    AdService* ads() const { return m_S.ads.get(); }
     SceneManager& scenes() const { return m_Scenes; }
     Services& services() const { return m_S; }
     /// A generation never handed out before by this engine (see Ref.h).

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/ads/AdService.h"
+#include "platform/ads/ScriptedAdService.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/RecordingAudio.h"
 #include "platform/core/Log.h"
@@ -32,6 +34,7 @@ Services Services::ForTests(unsigned seed) {
     s.input = std::make_unique<Input>();
     s.audio = std::make_unique<RecordingAudio>();
     s.localization = std::make_unique<Localization>();
+    s.ads = std::make_unique<ScriptedAdService>();
     return s;
 }
 
@@ -60,6 +63,8 @@ void Engine::Frame(double realSeconds) {
     Input& input = *m_Services.input;
     input.NewFrame();
     if (m_Pump) m_Pump(input);
+    // Advertising answers, whichever thread they came on, reach the game here and only here.
+    if (m_Services.ads) m_Services.ads->Deliver();
 
     ++t.frameCount;
     t.unscaledDeltaTime = std::clamp(realSeconds, 0.0, Time::kMaxFrameStep);

@@ -1,5 +1,7 @@
 #pragma once
 
+class AdSettings;
+
 namespace Brivo::Kickline::Catalog {
 struct Content;
 class DataStorage;
@@ -12,8 +14,8 @@ class StoreLinks;
 class TextTable;
 
 /// The shared data a screen is wired to when its layout is built (fields `m_Contents`,
-/// `m_DataStorage`, `m_LeagueControl`, `m_Texts`, `m_Links`, `m_DebugControls` where the class has
-/// them).
+/// `m_DataStorage`, `m_LeagueControl`, `m_Texts`, `m_Links`, `m_DebugControls`, `m_AdSettings`
+/// where the class has them).
 struct ScreenData {
     Catalog::Content* content = nullptr;
     Catalog::DataStorage* profile = nullptr;
@@ -22,6 +24,8 @@ struct ScreenData {
     const StoreLinks* links = nullptr;
     /// Development controls are shown (`--debug-controls`); off in normal play.
     bool debugControls = false;
+    /// The advertising zones of the video offers (`m_AdSettings`).
+    const AdSettings* ads = nullptr;
 };
 
 }  // namespace Brivo::Kickline::UI

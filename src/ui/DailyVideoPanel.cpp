@@ -1,0 +1,88 @@
+#include "ui/DailyVideoPanel.h"
+
+#include "catalog/Coins.h"
+#include "catalog/DataStorage.h"
+#include "platform/core/Context.h"
+#include "platform/device/Device.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Text.h"
+#include "presentation/AdSettings.h"
+#include "ui/kit/TextTable.h"
+
+namespace Brivo::Kickline::UI {
+
+void DailyVideoPanel::OnCreated() {
+    if (m_AdSettings) Video_ZONE_ID = m_AdSettings->Zone(AdSettings::kDailyPanels);
+}
+
+std::int32_t DailyVideoPanel::Today() const {
+    return Ctx().device().Now().dayOfYear;
+}
+
+std::string DailyVideoPanel::WaitCaption(const TextTable* texts, int hours, int minutes) {
+    const std::string h = std::to_string(hours);
+    const std::string m = std::to_string(minutes);
+    if (!texts) return h + ":" + m;
+    return texts->Format("dailyvideo.wait", {{"h", h}, {"m", m}});
+}
+
+void DailyVideoPanel::BtnCoinPack(int num) {
+    if (num != 0 || !m_DataStorage) return;
+    if (Ctx().device().Platform() == kl::PlatformKind::Android) {
+        (void)m_DataStorage->CheckInternet();
+        return;
+    }
+    auto& p = *m_DataStorage;
+    ++p.VideoCountSeen;
+    // Paid before the save, so quitting right after the press keeps the coins.
+    p.Coin = Catalog::Earn(p.Coin, kReward);
+    p.SaveData();
+    if (p.VideoCountSeen > kDailyLimit - 1) LimitReached();
+}
+
+void DailyVideoPanel::SeenVideo() {
+    if (!m_DataStorage) return;
+    auto& p = *m_DataStorage;
+    p.Coin = Catalog::Earn(p.Coin, kReward);
+    ++p.VideoCountSeen;
+    p.SaveData();
+    if (p.VideoCountSeen >= kDailyLimit) {
+        p.LastDayVideoSeen = Today();
+        p.SaveData();
+        TimeCalculation();
+    }
+}
+
+void DailyVideoPanel::LimitReached() {
+    if (VideoWatchBtn) VideoWatchBtn->interactable = false;
+    m_DataStorage->LastDayVideoSeen = Today();
+    m_DataStorage->SaveData();
+    TimeCalculation();
+}
+
+void DailyVideoPanel::TimeCalculation() {
+    if (!m_DataStorage) return;
+    auto& p = *m_DataStorage;
+    const kl::LocalDateTime now = Ctx().device().Now();
+    if (now.dayOfYear != p.LastDayVideoSeen) {
+        // A new day: the count starts again (the control stays as it was).
+        if (p.VideoCountSeen >= kDailyLimit) {
+            p.VideoCountSeen = 0;
+            p.SaveData();
+            if (VideoText) VideoText->text = m_Texts ? m_Texts->Get("dailyvideo.watch") : "";
+        }
+        return;
+    }
+    if (VideoText) VideoText->text = WaitCaption(m_Texts, 23 - now.hour, 60 - now.minute);
+    if (VideoWatchBtn) VideoWatchBtn->interactable = false;
+}
+
+ScreenType WinMenuUI::Type() {
+    return TypeOf<WinMenuUI>("WinMenuUI");
+}
+
+ScreenType CupMenuUI::Type() {
+    return TypeOf<CupMenuUI>("CupMenuUI");
+}
+
+}  // namespace Brivo::Kickline::UI

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "ui/LeagueUnlockMenu.h"
+
+namespace Brivo::Kickline::UI {
+
+/// The unlock screen of La Liga.
+/// With too few coins it stays open beneath the no-coin screen.
+class LaLigaUnlockMenuUI : public LeagueUnlockMenu {
+public:
+    LaLigaUnlockMenuUI();
+    /// Its handlers and widget fields, for the layouts.
+    static ScreenType Type();
+
+    /// The response of this class's last video request.
+    static inline std::string _responseId;
+
+    void RequestAd() override;
+    void ShowAd() override;
+};
+
+}  // namespace Brivo::Kickline::UI

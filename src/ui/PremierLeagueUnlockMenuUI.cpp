@@ -1,0 +1,28 @@
+#include "ui/PremierLeagueUnlockMenuUI.h"
+
+#include "catalog/DataStorage.h"
+#include "presentation/AdSettings.h"
+#include "ui/RewardedVideo.h"
+#include "ui/UIControl.h"
+
+namespace Brivo::Kickline::UI {
+
+PremierLeagueUnlockMenuUI::PremierLeagueUnlockMenuUI()
+    : LeagueUnlockMenu({&Catalog::DataStorage::PremierLeagueEnable,
+                        &Catalog::DataStorage::PremierLeagueEnableByVideo,
+                        &UIControl::m_PremierLeagueUnlockMenuUI, AdSettings::kPremierLeague, false,
+                        false}) {}
+
+void PremierLeagueUnlockMenuUI::RequestAd() {
+    RewardedVideo::Request(*this);
+}
+
+void PremierLeagueUnlockMenuUI::ShowAd() {
+    RewardedVideo::Show(*this);
+}
+
+ScreenType PremierLeagueUnlockMenuUI::Type() {
+    return TypeOf<PremierLeagueUnlockMenuUI>("PremierLeagueUnlockMenuUI");
+}
+
+}  // namespace Brivo::Kickline::UI
