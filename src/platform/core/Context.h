@@ -51,6 +51,10 @@ public:
     Audio* audio() const { return m_S.audio.get(); }
     SceneManager& scenes() const { return m_Scenes; }
     Services& services() const { return m_S; }
+    /// False where nothing is ever shown (a headless simulation): display-only work is skipped
+    /// then (see Component). True by default.
+    bool presenting() const { return m_Presenting; }
+    void SetPresenting(bool presenting) { m_Presenting = presenting; }
     /// A generation never handed out before by this engine (see Ref.h).
     std::uint32_t NextGeneration() { return ++m_Generation; }
 
@@ -59,6 +63,7 @@ private:
     SceneManager& m_Scenes;
     Time m_Time;
     std::uint32_t m_Generation = 0;
+    bool m_Presenting = true;
 };
 
 }  // namespace kl

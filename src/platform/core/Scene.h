@@ -96,12 +96,15 @@ private:
     void Release(Component& component);
     /// The one wake step: OnCreated for each that is active and not created yet, then
     /// OnEnabled for each that is created, active and not enabled yet.
-    static void Wake(const std::vector<Component*>& components);
+    void Wake(const std::vector<Component*>& components);
     void WakePending();
     void ScheduleDestroy(Object& object, double delay);
     void DestroyNow(Object& object);
     template <class Fn>
     void ForEachActive(Fn&& fn, bool requireStarted);
+    /// Calls `fn` on the started, enabled components of one hook's list.
+    template <class Fn>
+    void ForEachStarted(const std::vector<Component*>& list, Fn&& fn);
 
     Context& m_Ctx;
     std::string m_Name;
@@ -109,10 +112,16 @@ private:
     RoutineScheduler m_Routines;
     std::vector<std::unique_ptr<Object>> m_Objects;
     std::vector<Component*> m_Components;  // every component, in the order added
-    std::vector<Slot> m_Slots;             // handles: index = ComponentId::index
+    // The components whose class overrides each per-frame hook, in the order added.
+    std::vector<Component*> m_FixedUpdaters;
+    std::vector<Component*> m_Updaters;
+    std::vector<Component*> m_LateUpdaters;
+    std::vector<Component*> m_GuiDrawers;
+    std::vector<Slot> m_Slots;  // handles: index = ComponentId::index
     std::vector<std::uint32_t> m_FreeSlots;
     std::vector<Component*> m_PendingWake;
     std::vector<Component*> m_Unstarted;  // registered, not started yet
+    bool m_StartsDue = false;             // a component was added or enabled since RunStarts
     std::vector<PendingDestroy> m_PendingDestroy;
     int m_BuildDepth = 0;
     bool m_Clearing = false;
