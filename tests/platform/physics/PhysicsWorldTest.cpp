@@ -125,6 +125,39 @@ TEST_F(PhysicsWorldTest, OverlapCircleFindsCollidersWithinItsRadius) {
     EXPECT_EQ(names({p.x + 6.0f, p.y}, 4.0f), (std::vector<std::string>{"Player"}));
 }
 
+TEST_F(PhysicsWorldTest, TaggedOverlapAgreesWithTheFullQuery) {
+    // A turned box, a ball and a sloped edge, probed on a grid that crosses every border.
+    {
+        kl::BuildScope build(*scene);
+        kl::Object& box = scene->CreateObject("Box");
+        box.SetTag("Box");
+        box.SetPosition({-30.0f, 20.0f, 0.0f});
+        box.SetLocalRotation(30.0f);
+        box.AddComponent<kl::BoxCollider2D>(kl::Vec2{12.0f, 6.0f});
+        kl::Object& edge = scene->CreateObject("Edge");
+        edge.SetTag("Edge");
+        edge.AddComponent<kl::EdgeCollider2D>(
+            std::vector<kl::Vec2>{{20.0f, 10.0f}, {40.0f, 25.0f}, {50.0f, 25.0f}});
+    }
+    Ball({0.0f, 20.0f, 0.0f}, "Player");
+    Frames(1);
+    const auto& p = scene->Find("Player")->Position();
+    int touching = 0;
+    for (const char* tag : {"Ground", "Box", "Player", "Edge"})
+        for (float x = -45.0f; x <= 55.0f; x += 0.7f)
+            for (float y = -4.0f; y <= 32.0f; y += 0.45f) {
+                bool full = false;
+                for (auto* col : scene->Physics().OverlapCircleAll({x, y}, 4.0f))
+                    full = full || col->GetObject().Tag() == tag;
+                ASSERT_EQ(scene->Physics().OverlapsTagged({x, y}, 4.0f, tag), full)
+                    << tag << " at " << x << ", " << y << " (ball at " << p.x << ", " << p.y << ")";
+                touching += full;
+            }
+    EXPECT_GT(touching, 100) << "the grid reaches every shape";
+    EXPECT_FALSE(scene->Physics().OverlapsTagged({0.0f, 3.9f}, 4.0f, "Box"))
+        << "other tags are not counted";
+}
+
 TEST_F(PhysicsWorldTest, DeactivatedObjectLeavesTheWorld) {
     kl::Object& ball = Ball({0.0f, 30.0f, 0.0f});
     Frames(1);
