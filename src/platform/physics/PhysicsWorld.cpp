@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/core/Ref.h"
+#include "platform/physics/Box2dTimers.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 
@@ -114,6 +115,8 @@ PhysicsWorld::PhysicsWorld(const Scene& scene)
       m_World(std::make_unique<b2World>(b2Vec2(0.0f, -200.0f * kMetresPerUnit))),
       m_Contacts(std::make_unique<ContactBuffer>()) {
     m_World->SetContactListener(m_Contacts.get());
+    // Links the quiet timers into every program that steps a world.
+    static_cast<void>(Box2dTimersQuiet());
 }
 
 PhysicsWorld::~PhysicsWorld() {

@@ -1,3 +1,4 @@
+#include <box2d/box2d.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +8,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
+#include "platform/physics/Box2dTimers.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -156,6 +158,16 @@ TEST_F(PhysicsWorldTest, TaggedOverlapAgreesWithTheFullQuery) {
     EXPECT_GT(touching, 100) << "the grid reaches every shape";
     EXPECT_FALSE(scene->Physics().OverlapsTagged({0.0f, 3.9f}, 4.0f, "Box"))
         << "other tags are not counted";
+}
+
+TEST_F(PhysicsWorldTest, StepsReadNoClockForBox2dsProfile) {
+    if (!kl::Box2dTimersQuiet()) GTEST_SKIP() << "Box2D is linked in with its own timers";
+    Ball({0.0f, 30.0f, 0.0f});
+    Frames(30);
+    // Box2D's own timers would have measured something for a step with a falling ball.
+    const b2Profile& profile = scene->Physics().World().GetProfile();
+    EXPECT_EQ(profile.step, 0.0f);
+    EXPECT_EQ(profile.solve, 0.0f);
 }
 
 TEST_F(PhysicsWorldTest, DeactivatedObjectLeavesTheWorld) {
