@@ -14,14 +14,20 @@
 namespace kl {
 namespace {
 
-bool IsOpaque(SDL_Surface* surface) {
-    if (!SDL_ISPIXELFORMAT_ALPHA(surface->format->format)) return true;
-    const UniqueSurface rgba(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0));
-    if (!rgba) return false;
-    for (int y = 0; y < rgba->h; ++y) {
-        const auto* row = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch;
-        for (int x = 0; x < rgba->w; ++x)
-            if (row[4 * x + 3] != 255) return false;
+// The format of every frame the renderers draw (offscreen surface, window frame texture).
+constexpr Uint32 kFrameFormat = SDL_PIXELFORMAT_ARGB8888;
+
+/// `surface` is in kFrameFormat. With `fill` every pixel is made opaque first.
+bool IsOpaque(SDL_Surface* surface, bool fill) {
+    for (int y = 0; y < surface->h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) +
+                                              y * surface->pitch);
+        for (int x = 0; x < surface->w; ++x) {
+            if (fill)
+                row[x] |= 0xff000000u;
+            else if ((row[x] >> 24) != 0xffu)
+                return false;
+        }
     }
     return true;
 }
@@ -70,12 +76,13 @@ void TextureCache::Report(const std::string& problem) {
         SDL_Log("render: %s", problem.c_str());
 }
 
-const TextureCache::View* TextureCache::File(std::string_view file, Color tint) {
+const TextureCache::View* TextureCache::File(std::string_view file, Color tint, bool opaque) {
     const std::string path = Resolve(file).string();
     const bool tinted = tint.r != 1.0f || tint.g != 1.0f || tint.b != 1.0f;
-    const std::string key = tinted ? path + "|tint " + std::to_string(tint.r) + " " +
-                                         std::to_string(tint.g) + " " + std::to_string(tint.b)
-                                   : path;
+    std::string key = tinted ? path + "|tint " + std::to_string(tint.r) + " " +
+                                   std::to_string(tint.g) + " " + std::to_string(tint.b)
+                             : path;
+    if (opaque) key += "|opaque";
     if (const auto it = m_Pictures.find(key); it != m_Pictures.end())
         return it->second.view.texture ? &it->second.view : nullptr;
     PictureSlot& slot = m_Pictures[key];
@@ -84,10 +91,14 @@ const TextureCache::View* TextureCache::File(std::string_view file, Color tint) 
         Report("cannot load picture " + path + ": " + IMG_GetError());
         return nullptr;
     }
+    if (surface->format->format != kFrameFormat)
+        if (UniqueSurface converted(SDL_ConvertSurfaceFormat(surface.get(), kFrameFormat, 0));
+            converted)
+            surface = std::move(converted);
     if (tinted) {
         // Baked once: the blit multiplies every pixel by the colour modulation.
-        UniqueSurface baked(SDL_CreateRGBSurfaceWithFormat(0, surface->w, surface->h, 32,
-                                                           SDL_PIXELFORMAT_ARGB8888));
+        UniqueSurface baked(
+            SDL_CreateRGBSurfaceWithFormat(0, surface->w, surface->h, 32, kFrameFormat));
         const auto byte = [](float c) { return static_cast<Uint8>(std::lround(c * 255.0f)); };
         if (baked) {
             SDL_SetSurfaceBlendMode(surface.get(), SDL_BLENDMODE_NONE);
@@ -96,6 +107,8 @@ const TextureCache::View* TextureCache::File(std::string_view file, Color tint) 
                 surface = std::move(baked);
         }
     }
+    const bool opaqueNow =
+        surface->format->format == kFrameFormat && IsOpaque(surface.get(), opaque);
     slot.owner.reset(SDL_CreateTextureFromSurface(m_Renderer, surface.get()));
     if (!slot.owner) {
         Report("cannot make a texture of " + path + ": " + SDL_GetError());
@@ -104,7 +117,7 @@ const TextureCache::View* TextureCache::File(std::string_view file, Color tint) 
     SDL_SetTextureBlendMode(slot.owner.get(), SDL_BLENDMODE_BLEND);
     // Opaque pictures (the backdrops) are copied without blending: the software renderer's
     // blending of a full-screen picture costs more than the rest of the frame.
-    if (IsOpaque(surface.get())) MarkOpaque(slot.owner.get());
+    if (opaqueNow) MarkOpaque(slot.owner.get());
     SDL_SetTextureScaleMode(slot.owner.get(),
                             m_Smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     slot.view = {slot.owner.get(), surface->w, surface->h};
@@ -121,7 +134,7 @@ const TextureCache::SpriteView* TextureCache::Sprite(std::string_view name) {
         Report("missing sprite \"" + key + "\"");
         return nullptr;
     }
-    slot.picture = File(entry->file.string(), entry->tint);
+    slot.picture = File(entry->file.string(), entry->tint, entry->opaque);
     if (!slot.picture) return nullptr;
     SpriteFrame& f = slot.frame;
     f.pixelSize = {static_cast<float>(slot.picture->width),

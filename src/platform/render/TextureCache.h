@@ -60,8 +60,10 @@ public:
     /// Null when the name is not in the manifest or its file cannot be read.
     const SpriteView* Sprite(std::string_view name);
     /// Null when the file cannot be read. A tint other than white is multiplied into the
-    /// pixels once, and that copy is cached apart from the plain one.
-    const View* File(std::string_view file, Color tint = {});
+    /// pixels once, and that copy is cached apart from the plain one; `opaque` fills in the
+    /// alpha so the picture is copied without blending. Pictures are kept in the frame's own
+    /// pixel format (ARGB8888), so a copy never swaps channels.
+    const View* File(std::string_view file, Color tint = {}, bool opaque = false);
     /// A sprite by name, else a picture file.
     const View* Picture(std::string_view nameOrFile);
     /// Null when the font cannot be opened.
