@@ -183,7 +183,7 @@ void SdlRenderer::DrawFrame(Scene& scene) {
     const bool toFrame = EnsureFrameTarget(screen);
     if (toFrame) SDL_SetRenderTarget(m_Sdl.get(), m_Frame.get());
 
-    const Painter painter(m_Sdl.get(), screen);
+    const Painter painter(m_Sdl.get(), screen, m_Textures.get());
     const Camera* camera = Camera::Main(scene);
     painter.Clear(camera ? camera->background : Color{0.0f, 0.0f, 0.0f, 1.0f});
     if (camera) WorldPass::Draw(scene, *camera, painter, *m_Textures);
@@ -191,6 +191,7 @@ void SdlRenderer::DrawFrame(Scene& scene) {
     GetGui().BeginFrame(screen);
     RunGuiPass(scene);
     DrawGui(painter);
+    painter.Finish();
 
     if (m_Options.mode == Mode::Window) {
         if (toFrame) {

@@ -20,8 +20,8 @@ constexpr Uint32 kFrameFormat = SDL_PIXELFORMAT_ARGB8888;
 /// `surface` is in kFrameFormat. With `fill` every pixel is made opaque first.
 bool IsOpaque(SDL_Surface* surface, bool fill) {
     for (int y = 0; y < surface->h; ++y) {
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) +
-                                              y * surface->pitch);
+        auto* row =
+            reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
         for (int x = 0; x < surface->w; ++x) {
             if (fill)
                 row[x] |= 0xff000000u;
@@ -59,6 +59,9 @@ TextureCache::TextureCache(SDL_Renderer* renderer, std::filesystem::path assetsD
     for (const auto& p : problems)
         Report(p);
     m_DefaultFont = FirstFont(m_Assets);
+    SDL_RendererInfo info{};
+    m_Software = renderer && SDL_GetRendererInfo(renderer, &info) == 0 &&
+                 (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 TextureCache::~TextureCache() = default;
@@ -121,7 +124,67 @@ const TextureCache::View* TextureCache::File(std::string_view file, Color tint, 
     SDL_SetTextureScaleMode(slot.owner.get(),
                             m_Smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     slot.view = {slot.owner.get(), surface->w, surface->h};
+    if (m_Software && surface->format->format == kFrameFormat)
+        m_Sources[slot.owner.get()].pixels = std::move(surface);
     return &slot.view;
+}
+
+namespace {
+
+// Below this many pixels on screen a scaled copy costs next to nothing (particles, trail dots)
+// and sizes change every frame: not worth a picture of its own.
+constexpr int kMinScaledArea = 24 * 24;
+constexpr int kMaxScaledSide = 8192;
+
+void Mirror(SDL_Surface& s, bool x, bool y) {
+    auto pixel = [&s](int px, int py) {
+        return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s.pixels) + py * s.pitch) + px;
+    };
+    if (x)
+        for (int py = 0; py < s.h; ++py)
+            std::reverse(pixel(0, py), pixel(0, py) + s.w);
+    if (y)
+        for (int py = 0; py < s.h / 2; ++py)
+            std::swap_ranges(pixel(0, py), pixel(0, py) + s.w, pixel(0, s.h - 1 - py));
+}
+
+}  // namespace
+
+SDL_Texture* TextureCache::Scaled(SDL_Texture* texture, int width, int height, bool flipX,
+                                  bool flipY) {
+    if (!m_Software || width <= 0 || height <= 0 || width * height < kMinScaledArea ||
+        width > kMaxScaledSide || height > kMaxScaledSide)
+        return nullptr;
+    const auto it = m_Sources.find(texture);
+    if (it == m_Sources.end() || !it->second.pixels) return nullptr;
+    SDL_Surface& source = *it->second.pixels;
+    if (source.w == width && source.h == height && !flipX && !flipY) return texture;
+    ScaledSlot& slot = it->second.scaled[(flipX ? 1 : 0) | (flipY ? 2 : 0)];
+    if (slot.texture && slot.width == width && slot.height == height) return slot.texture.get();
+    const bool holds = slot.askedWidth == width && slot.askedHeight == height;
+    slot.askedWidth = width;
+    slot.askedHeight = height;
+    if (slot.texture && !holds) return nullptr;  // still changing: scaled as it is drawn
+
+    SDL_ScaleMode mode = SDL_ScaleModeNearest;
+    SDL_GetTextureScaleMode(texture, &mode);
+    UniqueSurface scaled(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kFrameFormat));
+    if (!scaled) return nullptr;
+    const int done = mode == SDL_ScaleModeNearest
+                         ? SDL_SoftStretch(&source, nullptr, scaled.get(), nullptr)
+                         : SDL_SoftStretchLinear(&source, nullptr, scaled.get(), nullptr);
+    if (done != 0) return nullptr;
+    Mirror(*scaled, flipX, flipY);
+    slot.texture.reset(SDL_CreateTextureFromSurface(m_Renderer, scaled.get()));
+    if (!slot.texture) return nullptr;
+    slot.width = width;
+    slot.height = height;
+    SDL_SetTextureScaleMode(slot.texture.get(), mode);
+    if (IsMarkedOpaque(texture))
+        MarkOpaque(slot.texture.get());
+    else
+        SDL_SetTextureBlendMode(slot.texture.get(), SDL_BLENDMODE_BLEND);
+    return slot.texture.get();
 }
 
 const TextureCache::SpriteView* TextureCache::Sprite(std::string_view name) {

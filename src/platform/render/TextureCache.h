@@ -72,6 +72,14 @@ public:
     /// the next call of Text.
     const View* Text(const TextRequest& request);
 
+    /// `texture` (a picture of this cache) scaled to `width` × `height` pixels and mirrored
+    /// as asked, for the software renderer: it then copies without scaling, which is several
+    /// times faster and needs no temporary picture. Made when first asked for and kept while it
+    /// is drawn at that size (each picture and mirroring keeps its latest size). Null where it
+    /// does not pay: a GPU renderer, small pictures, a texture this cache did not load, or a
+    /// size that changed since the last call (a zooming camera): it is made once a size holds.
+    SDL_Texture* Scaled(SDL_Texture* texture, int width, int height, bool flipX, bool flipY);
+
     std::size_t TextEntries() const { return m_Texts.size(); }
     std::size_t TextCapacity() const { return m_TextCapacity; }
 
@@ -85,6 +93,17 @@ private:
         View view;
         UniqueTexture owner;
     };
+    struct ScaledSlot {
+        int width = 0;
+        int height = 0;
+        UniqueTexture texture;
+        int askedWidth = 0;  // the size asked for last time
+        int askedHeight = 0;
+    };
+    struct Source {
+        UniqueSurface pixels;  // the loaded picture, in the frame's format
+        ScaledSlot scaled[4];  // by mirroring: none, x, y, both
+    };
     std::filesystem::path Resolve(std::string_view file) const;
     void Report(const std::string& problem);
 
@@ -94,6 +113,8 @@ private:
     SpriteManifest m_Manifest;
     std::string m_DefaultFont;
     bool m_Smooth = true;
+    bool m_Software = false;                             // pre-scaling pays only there
+    std::unordered_map<SDL_Texture*, Source> m_Sources;  // software renderer only
     std::unordered_map<std::string, PictureSlot>
         m_Pictures;                                         // by resolved path; empty view: failed
     std::unordered_map<std::string, SpriteView> m_Sprites;  // picture null: failed
