@@ -23,6 +23,7 @@
 #include "platform/core/FramePacer.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/core/WindowLoop.h"
 #include "platform/device/DataDirectory.h"
 #include "platform/device/DesktopDevice.h"
 #include "platform/input/Input.h"
@@ -141,6 +142,10 @@ int RunWindow(KicklineGame& game, kl::SdlRenderer& renderer) {
         {[&] { engine.Ctx().device().Quit(); }, [&](int w, int h) { renderer.Resize(w, h); },
          [&] { return renderer.ScreenSize(); }, [&] { return renderer.PixelsPerPoint(); }});
     engine.SetEventPump([&](kl::Input& in) {
+        // Any event (input, a window uncovered or resized) may change the picture.
+        SDL_PumpEvents();
+        if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0)
+            engine.Ctx().RequestRedraw();
         pump.Poll(in);
         presenter.RoutePointer(in);
     });
@@ -153,12 +158,19 @@ int RunWindow(KicklineGame& game, kl::SdlRenderer& renderer) {
         });
     engine.Ctx().log().Write("window: frames paced at " +
                              std::to_string(static_cast<int>(1.0 / pacer.Period() + 0.5)) + " Hz");
-    while (!engine.QuitRequested()) {
-        // A paused match shows the same picture until something happens: wait for it (with a
-        // timeout, so a window that is uncovered still redraws) rather than redraw it.
-        if (engine.Ctx().time().timeScale == 0.0) SDL_WaitEventTimeout(nullptr, 250);
-        engine.Frame(pacer.NextFrame());
-    }
+    // A still menu or a paused match shows the same picture until something happens: the loop
+    // waits for it instead of drawing the same picture again.
+    kl::WindowLoop loop(engine, pacer, [](double seconds) {
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(seconds * 1000.0));
+    });
+    loop.Step();  // the first frame is always drawn
+    // Wall-clock time, so a launcher can measure launch to first picture (tools/bench).
+    const auto since = std::chrono::system_clock::now().time_since_epoch();
+    engine.Ctx().log().Write(
+        "window: first picture at " +
+        std::to_string(std::chrono::duration_cast<std::chrono::microseconds>(since).count()) +
+        " us since the epoch");
+    loop.Run();
     return 0;
 }
 

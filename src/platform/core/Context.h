@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 #include "platform/core/Time.h"
 
@@ -55,6 +56,13 @@ public:
     /// then (see Component). True by default.
     bool presenting() const { return m_Presenting; }
     void SetPresenting(bool presenting) { m_Presenting = presenting; }
+    /// Asks for the next frame to be drawn: anything that changes the picture on its own (an
+    /// animation, a slide, a pulse) calls it every frame it moves, where a window skips still
+    /// frames (Engine::SetSkipStillFrames). Input, scene changes and destroyed objects ask by
+    /// themselves.
+    void RequestRedraw() { m_RedrawRequested = true; }
+    /// Whether a redraw was asked for since the last call; clears the request.
+    bool TakeRedrawRequest() { return std::exchange(m_RedrawRequested, false); }
     /// A generation never handed out before by this engine (see Ref.h).
     std::uint32_t NextGeneration() { return ++m_Generation; }
 
@@ -64,6 +72,7 @@ private:
     Time m_Time;
     std::uint32_t m_Generation = 0;
     bool m_Presenting = true;
+    bool m_RedrawRequested = false;
 };
 
 }  // namespace kl

@@ -193,6 +193,10 @@ void Scene::RunGui() {
     ForEachStarted(m_GuiDrawers, [](Component& c) { c.OnGui(); });
 }
 
+bool Scene::IsQuiet() const {
+    return m_Ctx.time().timeScale == 0.0 || (m_IdleWhenStill && !m_RoutinesRan && m_Routines.Count() == 0);
+}
+
 void Scene::BroadcastLanguageChanged() {
     ForEachActive([](Component& c) { c.OnLanguageChanged(); }, false);
 }
@@ -216,6 +220,7 @@ void Scene::EndOfFrame() {
 
 void Scene::DestroyNow(Object& object) {
     if (object.m_Destroyed) return;
+    m_Ctx.RequestRedraw();  // it is gone from the picture
     if (object.ActiveInHierarchy()) object.Activate(false);
     std::vector<Object*> doomed;
     std::vector<Object*> stack{&object};

@@ -70,6 +70,13 @@ public:
     /// Disables and frees every object (scene unload).
     void Clear();
 
+    /// A scene whose picture changes only when something happens (the menus) says so; a window
+    /// then skips its still frames (see Engine::SetSkipStillFrames).
+    void SetIdleWhenStill(bool idle) { m_IdleWhenStill = idle; }
+    /// Nothing in it moves by itself this frame: time stands still (a paused match), or it
+    /// idles when still and no routine is running.
+    bool IsQuiet() const;
+
 private:
     friend class Object;
     friend class Engine;
@@ -79,7 +86,10 @@ private:
     void RunFixedUpdates();
     void RunStarts();
     void RunUpdates();
-    void ResumeRoutines() { m_Routines.ResumeDue(); }
+    void ResumeRoutines() {
+        m_RoutinesRan = m_Routines.Count() > 0;
+        m_Routines.ResumeDue();
+    }
     void RunLateUpdates();
     void RunGui();
     /// Destroys what is due, at the end of the frame.
@@ -124,6 +134,8 @@ private:
     bool m_StartsDue = false;             // a component was added or enabled since RunStarts
     std::vector<PendingDestroy> m_PendingDestroy;
     int m_BuildDepth = 0;
+    bool m_IdleWhenStill = false;
+    bool m_RoutinesRan = false;  // this frame: what they changed is drawn
     bool m_Clearing = false;
 };
 
