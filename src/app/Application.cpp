@@ -15,6 +15,7 @@
 #include "app/GameNames.h"
 #include "app/KicklineGame.h"
 #include "app/MatchSimulator.h"
+#include "app/OpenGlProbe.h"
 #include "app/Presenter.h"
 #include "app/Script.h"
 #include "platform/audio/MixerAudio.h"
@@ -91,6 +92,7 @@ Run MakeServices(const CommandLine& cl, const fs::path& assets, bool draw) {
         o.renderer = cl.renderer == "gpu"        ? Choice::Gpu
                      : cl.renderer == "software" ? Choice::Software
                                                  : Choice::Auto;
+        if (!cl.headless) o.probeOpenGl = ProbeOpenGlInChild;
         std::unique_ptr<kl::SdlRenderer> renderer;
         try {
             renderer = std::make_unique<kl::SdlRenderer>(o);
@@ -177,6 +179,7 @@ int RunWindow(KicklineGame& game, kl::SdlRenderer& renderer) {
 }  // namespace
 
 int RunApplication(const std::vector<std::string>& args) {
+    if (args.size() == 1 && args[0] == kProbeOpenGlArgument) return RunOpenGlProbe();
     CommandLine cl;
     std::vector<ScriptCommand> commands;
     try {

@@ -32,8 +32,6 @@ if ! command -v Xvfb >/dev/null; then
   exit 0
 fi
 [[ -x $bin ]] || { echo "side_by_side: no $bin; build the release preset first" >&2; exit 1; }
-TIME=/usr/bin/time
-[[ -x $TIME ]] || { echo "side_by_side: needs GNU time (/usr/bin/time)"; exit 0; }
 
 work=$(mktemp -d)
 xvfb_pid=
@@ -59,18 +57,33 @@ core=$(( $(nproc) - 1 ))
 median() { sort -g | awk '{a[NR]=$1} END {if (NR) print a[int((NR+1)/2)]; else print "n/a"}'; }
 now() { date +%s.%N; }
 
-# One run of a command for 10 s: "cpu-seconds peak-MiB launch-ms".
+# One run of a command for 10 s: "cpu-seconds peak-MiB launch-ms". CPU counts the process and
+# the children it waited for (Kickline's renderer probe); the peak is the process's own
+# (VmHWM), so a short-lived helper does not count as the game's footprint.
 measure() {
-  local log=$work/run.log start first launch=n/a
+  local log=$work/run.log start first launch=n/a pid hwm=0 cpu=0 ticks stat
+  ticks=$(getconf CLK_TCK)
   start=$(now)
-  # SIGINT after 10 s; GNU time reports user+system CPU and the peak resident set.
-  $TIME -f '%U %S %M' -o "$work/time" taskset -c "$core" timeout -s INT 10 "$@" >"$log" 2>&1 || true
+  taskset -c "$core" "$@" >"$log" 2>&1 &
+  pid=$!
+  for _ in $(seq 1 50); do
+    sleep 0.2
+    [[ -r /proc/$pid/status ]] || break
+    hwm=$(awk '/^VmHWM/ {print $2}' "/proc/$pid/status" 2>/dev/null || echo "$hwm")
+    stat=$(cut -d')' -f2- "/proc/$pid/stat" 2>/dev/null) &&
+      cpu=$(awk -v t="$ticks" '{printf "%.2f", ($12 + $13 + $14 + $15) / t}' <<<"$stat")
+  done
+  # SIGTERM (an asynchronous job ignores SIGINT); SIGKILL if it has not gone 3 s later.
+  kill -TERM "$pid" 2>/dev/null || true
+  for _ in $(seq 1 30); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  kill -KILL "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
   if first=$(sed -n 's/.*first picture at \([0-9]*\) us.*/\1/p' "$log" | head -n1) && [[ -n $first ]]; then
     launch=$(awk -v f="$first" -v s="$start" 'BEGIN {printf "%.0f", f / 1000 - s * 1000}')
   elif [[ -n ${window_probe:-} ]]; then
     launch=$(cat "$work/mapped" 2>/dev/null || echo n/a)
   fi
-  tail -n1 "$work/time" | awk -v l="$launch" '{printf "%.2f %.1f %s\n", $1 + $2, $3 / 1024, l}'
+  awk -v c="$cpu" -v m="${hwm:-0}" -v l="$launch" 'BEGIN {printf "%.2f %.1f %s\n", c, m / 1024, l}'
 }
 
 # For another game: milliseconds until a new top-level window is mapped.
