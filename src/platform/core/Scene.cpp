@@ -194,7 +194,8 @@ void Scene::RunGui() {
 }
 
 bool Scene::IsQuiet() const {
-    return m_Ctx.time().timeScale == 0.0 || (m_IdleWhenStill && !m_RoutinesRan && m_Routines.Count() == 0);
+    return m_Ctx.time().timeScale == 0.0 ||
+           (m_IdleWhenStill && !m_RoutinesRan && m_Routines.Count() == 0);
 }
 
 void Scene::BroadcastLanguageChanged() {
