@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <future>
 #include <iostream>
 #include <memory>
 #include <random>
@@ -50,7 +51,12 @@ struct Run {
     kl::SdlRenderer* renderer = nullptr;  // owned by services
 };
 
-Run MakeServices(const CommandLine& cl, const fs::path& assets, bool draw) {
+/// The window's OpenGL answer, asked of a child process as soon as the command line is read,
+/// so the probe overlaps the rest of start-up (profile, sound); invalid when not asked.
+using OpenGlAnswer = std::shared_future<std::optional<std::string>>;
+
+Run MakeServices(const CommandLine& cl, const fs::path& assets, bool draw,
+                 const OpenGlAnswer& openGl) {
     Run run;
     kl::Services& s = run.services;
     s.log = std::make_unique<kl::Log>();
@@ -92,7 +98,7 @@ Run MakeServices(const CommandLine& cl, const fs::path& assets, bool draw) {
         o.renderer = cl.renderer == "gpu"        ? Choice::Gpu
                      : cl.renderer == "software" ? Choice::Software
                                                  : Choice::Auto;
-        if (!cl.headless) o.probeOpenGl = ProbeOpenGlInChild;
+        if (openGl.valid()) o.probeOpenGl = [openGl] { return openGl.get(); };
         std::unique_ptr<kl::SdlRenderer> renderer;
         try {
             renderer = std::make_unique<kl::SdlRenderer>(o);
@@ -201,7 +207,10 @@ int RunApplication(const std::vector<std::string>& args) {
     try {
         // Headless runs draw only when a script looks at or points at the screen.
         const bool draw = !cl.simulate && (!cl.headless || NeedsDrawing(commands));
-        Run run = MakeServices(cl, assets, draw);
+        OpenGlAnswer openGl;
+        if (draw && !cl.headless && (cl.renderer.empty() || cl.renderer == "auto"))
+            openGl = std::async(std::launch::async, ProbeOpenGlInChild).share();
+        Run run = MakeServices(cl, assets, draw, openGl);
         kl::SdlRenderer* renderer = run.renderer;
         KicklineGame::Options options;
         options.assetsDir = assets;
