@@ -25,6 +25,7 @@ std::unique_ptr<KicklineGame> MakeGame() {
     auto game = std::make_unique<KicklineGame>(kl::Services::ForTests(7), options);
     game->Engine().Ctx().log().SetKeepLines(false);
     game->Engine().SetDrawing(false);
+    game->Engine().Ctx().SetPresenting(false);
     return game;
 }
 

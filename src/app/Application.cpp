@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <future>
 #include <iostream>
 #include <memory>
 #include <random>
@@ -15,6 +16,7 @@
 #include "app/GameNames.h"
 #include "app/KicklineGame.h"
 #include "app/MatchSimulator.h"
+#include "app/OpenGlProbe.h"
 #include "app/Presenter.h"
 #include "app/Script.h"
 #include "platform/ads/DesktopAdService.h"
@@ -25,6 +27,7 @@
 #include "platform/core/FramePacer.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/core/WindowLoop.h"
 #include "platform/device/DataDirectory.h"
 #include "platform/device/DesktopDevice.h"
 #if defined(__ANDROID__)
@@ -63,7 +66,12 @@ struct Run {
     kl::ScriptedAdService* scriptedAds = nullptr;
 };
 
-Run MakeServices(const CommandLine& cl, const fs::path& assets, bool draw) {
+/// The window's OpenGL answer, asked of a child process as soon as the command line is read,
+/// so the probe overlaps the rest of start-up (profile, sound); invalid when not asked.
+using OpenGlAnswer = std::shared_future<std::optional<std::string>>;
+
+Run MakeServices(const CommandLine& cl, const fs::path& assets, bool draw,
+                 const OpenGlAnswer& openGl) {
     Run run;
     kl::Services& s = run.services;
     s.log = std::make_unique<kl::Log>();
@@ -122,6 +130,7 @@ Run MakeServices(const CommandLine& cl, const fs::path& assets, bool draw) {
         o.renderer = cl.renderer == "gpu"        ? Choice::Gpu
                      : cl.renderer == "software" ? Choice::Software
                                                  : Choice::Auto;
+        if (openGl.valid()) o.probeOpenGl = [openGl] { return openGl.get(); };
         std::unique_ptr<kl::SdlRenderer> renderer;
         try {
             renderer = std::make_unique<kl::SdlRenderer>(o);
@@ -173,6 +182,10 @@ int RunWindow(KicklineGame& game, kl::SdlRenderer& renderer) {
         {[&] { engine.Ctx().device().Quit(); }, [&](int w, int h) { renderer.Resize(w, h); },
          [&] { return renderer.ScreenSize(); }, [&] { return renderer.PixelsPerPoint(); }});
     engine.SetEventPump([&](kl::Input& in) {
+        // Any event (input, a window uncovered or resized) may change the picture.
+        SDL_PumpEvents();
+        if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0)
+            engine.Ctx().RequestRedraw();
         pump.Poll(in);
         presenter.RoutePointer(in);
     });
@@ -185,18 +198,26 @@ int RunWindow(KicklineGame& game, kl::SdlRenderer& renderer) {
         });
     engine.Ctx().log().Write("window: frames paced at " +
                              std::to_string(static_cast<int>(1.0 / pacer.Period() + 0.5)) + " Hz");
-    while (!engine.QuitRequested()) {
-        // A paused match shows the same picture until something happens: wait for it (with a
-        // timeout, so a window that is uncovered still redraws) rather than redraw it.
-        if (engine.Ctx().time().timeScale == 0.0) SDL_WaitEventTimeout(nullptr, 250);
-        engine.Frame(pacer.NextFrame());
-    }
+    // A still menu or a paused match shows the same picture until something happens: the loop
+    // waits for it instead of drawing the same picture again.
+    kl::WindowLoop loop(engine, pacer, [](double seconds) {
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(seconds * 1000.0));
+    });
+    loop.Step();  // the first frame is always drawn
+    // Wall-clock time, so a launcher can measure launch to first picture (tools/bench).
+    const auto since = std::chrono::system_clock::now().time_since_epoch();
+    engine.Ctx().log().Write(
+        "window: first picture at " +
+        std::to_string(std::chrono::duration_cast<std::chrono::microseconds>(since).count()) +
+        " us since the epoch");
+    loop.Run();
     return 0;
 }
 
 }  // namespace
 
 int RunApplication(const std::vector<std::string>& args) {
+    if (args.size() == 1 && args[0] == kProbeOpenGlArgument) return RunOpenGlProbe();
     CommandLine cl;
     std::vector<ScriptCommand> commands;
     try {
@@ -218,7 +239,10 @@ int RunApplication(const std::vector<std::string>& args) {
     try {
         // Headless runs draw only when a script looks at or points at the screen.
         const bool draw = !cl.simulate && (!cl.headless || NeedsDrawing(commands));
-        Run run = MakeServices(cl, assets, draw);
+        OpenGlAnswer openGl;
+        if (draw && !cl.headless && (cl.renderer.empty() || cl.renderer == "auto"))
+            openGl = std::async(std::launch::async, ProbeOpenGlInChild).share();
+        Run run = MakeServices(cl, assets, draw, openGl);
         kl::SdlRenderer* renderer = run.renderer;
         AutomationDriver::Hooks phone;
         phone.device = run.scriptedDevice;

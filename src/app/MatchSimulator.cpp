@@ -81,6 +81,8 @@ int RunSimulation(KicklineGame& game, int matches, std::ostream& out) {
     kl::Log& log = game.Engine().Ctx().log();
     log.SetSink({});
     log.SetKeepLines(false);
+    // Nothing is shown: poses, shadows, trails, effects and the match display are skipped.
+    game.Engine().Ctx().SetPresenting(false);
     int side1Wins = 0;
     int side2Wins = 0;
     int draws = 0;

@@ -2,6 +2,7 @@
 
 #include "gameplay/GameControl.h"
 #include "gameplay/Player.h"
+#include "platform/core/Context.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -25,7 +26,8 @@ void Ball::CreateGoalParticle() {
 }
 
 void Ball::CreateEffect(const kl::Template* effect) {
-    if (!effect) return;
+    // Effects are only seen: a headless simulation does without them.
+    if (!effect || !Ctx().presenting()) return;
     kl::Object& copy = GetScene().Instantiate(*effect, GetObject().Position());
     copy.Destroy(kEffectLifetime);
 }

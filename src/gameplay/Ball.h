@@ -11,6 +11,9 @@ class GameControl;
 /// The match ball's own behaviour: the in-reach marker, the hit and goal effects, the trail.
 class Ball : public kl::Component {
 public:
+    /// Its per-frame hooks only place the in-reach marker; contacts still make their effects
+    /// where they are shown.
+    static constexpr bool kDisplayOnly = true;
     static constexpr float kMarkerReach = 15.0f;
     /// The in-reach marker floats this far straight above the ball's centre.
     static constexpr float kMarkerHeight = 5.0f;

@@ -13,6 +13,8 @@ namespace Brivo::Kickline::Gameplay {
 /// The match camera: glides to its fixed spot, with a positional shake and a zoom pulse.
 class CameraControl : public kl::Component {
 public:
+    /// The camera only changes the picture: skipped where nothing is shown.
+    static constexpr bool kDisplayOnly = true;
     static inline kl::Current<CameraControl> m_Main;
 
     float ShakeTimer = 0.0f;

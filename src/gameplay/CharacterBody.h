@@ -15,6 +15,8 @@ namespace Brivo::Kickline::Gameplay {
 /// parameters ("RunBlend", "InAir", "IsFalling", the "Shoot" trigger) and poses the limbs.
 class CharacterBody : public kl::Component {
 public:
+    /// Posing only changes the picture: skipped where nothing is shown.
+    static constexpr bool kDisplayOnly = true;
     /// Joints in the figure's own space; the part sprites pivot on them.
     static constexpr kl::Vec3 kHip{0.0f, 3.7f, 0.0f};
     static constexpr kl::Vec3 kWaist{0.0f, 4.2f, 0.0f};

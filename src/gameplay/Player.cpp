@@ -174,10 +174,12 @@ void Player::Update() {
     Ball* ball = CurrentBall();
     const bool inReach = ball && kl::Vec3::Distance(GetObject().Position(),
                                                     ball->GetObject().Position()) <= kShotReach;
-    if (m_BallInRangInd) m_BallInRangInd->SetActive(inReach);
+    // The marker and the animation are only shown: a headless simulation skips them.
+    const bool shown = Ctx().presenting();
+    if (m_BallInRangInd && shown) m_BallInRangInd->SetActive(inReach);
     if (inReach && d.shoot && !m_IsShooting) StartRoutine(Co_HandlShot());
 
-    if (m_PlayerAnimator) {
+    if (m_PlayerAnimator && shown) {
         const kl::Vec2 v = Body() ? Body()->Velocity() : kl::Vec2{};
         m_PlayerAnimator->SetFloat("RunBlend", std::fabs(v.x) / kRunSpeed);
         if (MyPlayerPhys && MyPlayerPhys->m_IsOnGround) {

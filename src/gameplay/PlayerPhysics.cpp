@@ -27,13 +27,8 @@ void PlayerPhysics::Jump() {
 void PlayerPhysics::Update() {
     // Per frame, before the character's own Update reads it (this component comes first on
     // the character's object).
-    m_IsOnGround = false;
     const kl::Vec3 p = GetObject().Position();
-    for (auto* collider : GetScene().Physics().OverlapCircleAll({p.x, p.y}, kGroundProbeRadius))
-        if (collider->GetObject().Tag() == "Ground") {
-            m_IsOnGround = true;
-            break;
-        }
+    m_IsOnGround = GetScene().Physics().OverlapsTagged({p.x, p.y}, kGroundProbeRadius, "Ground");
 }
 
 void PlayerPhysics::FixedUpdate() {

@@ -14,6 +14,7 @@ namespace Brivo::Kickline::Gameplay {
 /// started), whatever the owner's height; it does not turn or scale with it.
 class Shadow : public kl::Component {
 public:
+    static constexpr bool kDisplayOnly = true;
     kl::Object* m_Owner = nullptr;
 
     void Start() override;

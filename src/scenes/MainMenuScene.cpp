@@ -14,6 +14,8 @@
 namespace Brivo::Kickline::Scenes {
 
 void BuildMainMenuScene(kl::Scene& scene, const GameData& data) {
+    // The menus change only when something happens: a window skips their still frames.
+    scene.SetIdleWhenStill(true);
     kl::Object& cameraObject = scene.CreateObject("Main Camera");
     // The menus look at the stadium as the match camera does.
     cameraObject.SetLocalPosition(Gameplay::PitchGeometry::kCameraSpot);

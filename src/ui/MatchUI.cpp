@@ -20,6 +20,7 @@ void MatchUI::BtnPause() {
 }
 
 void MatchUI::LateUpdate() {
+    if (!Ctx().presenting()) return;  // only shown
     const GameControl* gc = GameControl::m_Main.Get();
     if (m_Contents && m_DataStorage)
         ShowSides(TeamLogo1, TeamLogo2, TeamScores, *m_Contents, *m_DataStorage,

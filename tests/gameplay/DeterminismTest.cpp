@@ -11,6 +11,7 @@
 #include "gameplay/Ball.h"
 #include "gameplay/GameControl.h"
 #include "gameplay/Player.h"
+#include "platform/core/Context.h"
 #include "platform/core/Scene.h"
 
 namespace {
@@ -37,10 +38,12 @@ private:
 
 /// Plays one computer-against-computer match and hashes what it produced: the score, every
 /// goal with its time, the kick-offs, the shots and where the ball and both characters ended.
-std::uint64_t PlayAndHash(unsigned seed) {
+/// `presenting` false skips what is only shown, as the simulator does.
+std::uint64_t PlayAndHash(unsigned seed, bool presenting = true) {
     KicklineGame::Options options;
     options.assetsDir = KL_TEST_ASSETS_DIR;
     KicklineGame game(kl::Services::ForTests(seed), options);
+    game.Engine().Ctx().SetPresenting(presenting);
     const auto result = Brivo::Kickline::App::SimulateMatch(game);
     EXPECT_TRUE(result.finished);
 
@@ -81,6 +84,12 @@ TEST(Determinism, ASeededMatchPlaysTheSameEveryTime) {
     const std::uint64_t first = PlayAndHash(11);
     EXPECT_EQ(first, PlayAndHash(11)) << "the seed must decide everything";
     EXPECT_NE(first, PlayAndHash(12)) << "the seed must matter";
+}
+
+TEST(Determinism, SkippingWhatIsOnlyShownPlaysTheSameMatch) {
+    // Poses, shadows, trails, effects, the camera and the match display never steer the match.
+    for (const unsigned seed : {11u, 12u, 13u})
+        EXPECT_EQ(PlayAndHash(seed, false), PlayAndHash(seed, true)) << "seed " << seed;
 }
 
 TEST(Determinism, ASeededMatchPlaysAsItAlwaysHas) {

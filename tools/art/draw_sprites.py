@@ -39,7 +39,8 @@ def sprites():
 
     for night in (False, True):
         # Pivot = world (0, 0): pitch centre on the grass line.
-        add("pitch_night" if night else "pitch_day", pitch.make(night), (0.0, 0.0))
+        # Drawn without blending: the antialiased edge rows are not quite opaque.
+        add("pitch_night" if night else "pitch_day", pitch.make(night), (0.0, 0.0), opaque=True)
     g = props.goal()
     add("goal_right", g, (props.MOUTH_X, 0.0))
     piv = g.pivot(props.MOUTH_X, 0.0)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
 
 #include "platform/core/Routine.h"
 #include "platform/localization/LanguageCode.h"
@@ -45,6 +46,13 @@ struct ComponentId {
 /// Pausing is a time scale of 0: Update and LateUpdate still run with deltaTime 0; timed waits,
 /// fixed steps and physics stand still.
 ///
+/// Per-frame calls: the scene calls FixedUpdate, Update, LateUpdate and OnGui only on components
+/// whose class overrides that hook (`HooksOf<T>`, worked out when `Object::AddComponent<T>` adds
+/// it), in the order the components were added. A class whose per-frame hooks only change what
+/// is shown (poses, shadows, trails, particles, on-screen texts) declares
+/// `static constexpr bool kDisplayOnly = true;`: where nothing is ever shown (a headless
+/// simulation, `Engine::SetPresenting(false)`) those hooks are skipped; its other hooks still run.
+///
 /// References: a component is freed with its object at the end of the frame it was destroyed
 /// in, and with every object when its scene is cleared. A class-level current instance is a
 /// `kl::Current<T>` (Current.h), cleared when its component goes. Anything kept across frames or
@@ -52,6 +60,15 @@ struct ComponentId {
 /// component is gone; never keep a raw address that long.
 class Component {
 public:
+    /// The per-frame hooks, as bits of a mask.
+    enum Hook : std::uint8_t {
+        kFixedUpdate = 1,
+        kUpdate = 2,
+        kLateUpdate = 4,
+        kOnGui = 8,
+        kAllHooks = 15
+    };
+
     Component() = default;
     virtual ~Component() = default;
     Component(const Component&) = delete;
@@ -92,6 +109,56 @@ private:
     bool m_Created = false;
     bool m_Started = false;
     bool m_Enabled = false;  // OnEnabled ran and OnDisabled did not since
+    bool m_DisplayOnly = false;
+    std::uint8_t m_Hooks = kAllHooks;  // which per-frame hooks the scene calls
 };
+
+namespace detail {
+using Hook = void (Component::*)();
+/// Whether `T` overrides a hook: taking the address names the class that declares it. A hook
+/// the scene cannot see (a private override) counts as overridden.
+template <class T>
+constexpr std::uint8_t HooksOf() {
+    std::uint8_t hooks = 0;
+    if constexpr (requires { &T::FixedUpdate; }) {
+        if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), Hook>)
+            hooks |= Component::kFixedUpdate;
+    } else {
+        hooks |= Component::kFixedUpdate;
+    }
+    if constexpr (requires { &T::Update; }) {
+        if constexpr (!std::is_same_v<decltype(&T::Update), Hook>) hooks |= Component::kUpdate;
+    } else {
+        hooks |= Component::kUpdate;
+    }
+    if constexpr (requires { &T::LateUpdate; }) {
+        if constexpr (!std::is_same_v<decltype(&T::LateUpdate), Hook>)
+            hooks |= Component::kLateUpdate;
+    } else {
+        hooks |= Component::kLateUpdate;
+    }
+    if constexpr (requires { &T::OnGui; }) {
+        if constexpr (!std::is_same_v<decltype(&T::OnGui), Hook>) hooks |= Component::kOnGui;
+    } else {
+        hooks |= Component::kOnGui;
+    }
+    return hooks;
+}
+}  // namespace detail
+
+/// The per-frame hooks class `T` overrides (Component::Hook bits).
+template <class T>
+constexpr std::uint8_t HooksOf() {
+    return detail::HooksOf<T>();
+}
+
+/// Whether `T` declares its per-frame hooks display-only (see Component).
+template <class T>
+constexpr bool IsDisplayOnly() {
+    if constexpr (requires { T::kDisplayOnly; })
+        return T::kDisplayOnly;
+    else
+        return false;
+}
 
 }  // namespace kl

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 #include "platform/core/Time.h"
 
@@ -60,6 +61,17 @@ public:
     AdService* ads() const { return m_S.ads.get(); }
     SceneManager& scenes() const { return m_Scenes; }
     Services& services() const { return m_S; }
+    /// False where nothing is ever shown (a headless simulation): display-only work is skipped
+    /// then (see Component). True by default.
+    bool presenting() const { return m_Presenting; }
+    void SetPresenting(bool presenting) { m_Presenting = presenting; }
+    /// Asks for the next frame to be drawn: anything that changes the picture on its own (an
+    /// animation, a slide, a pulse) calls it every frame it moves, where a window skips still
+    /// frames (Engine::SetSkipStillFrames). Input, scene changes and destroyed objects ask by
+    /// themselves.
+    void RequestRedraw() { m_RedrawRequested = true; }
+    /// Whether a redraw was asked for since the last call; clears the request.
+    bool TakeRedrawRequest() { return std::exchange(m_RedrawRequested, false); }
     /// A generation never handed out before by this engine (see Ref.h).
     std::uint32_t NextGeneration() { return ++m_Generation; }
 
@@ -68,6 +80,8 @@ private:
     SceneManager& m_Scenes;
     Time m_Time;
     std::uint32_t m_Generation = 0;
+    bool m_Presenting = true;
+    bool m_RedrawRequested = false;
 };
 
 }  // namespace kl

@@ -92,10 +92,18 @@ void Engine::Frame(double realSeconds) {
         scene->RunUpdates();
         scene->ResumeRoutines();
         scene->RunLateUpdates();
-        if (m_Draw && m_Services.renderer) m_Services.renderer->DrawFrame(*scene);
+        // Asked before anything else, so the request is taken every frame.
+        const bool requested = m_Ctx.TakeRedrawRequest();
+        m_LastStill = m_SkipStill && !requested && m_Scenes.LoadCount() == m_LastDrawnLoad &&
+                      !m_Scenes.Loading() && scene->IsQuiet();
+        if (m_Draw && m_Services.renderer && !m_LastStill) {
+            m_Services.renderer->DrawFrame(*scene);
+            m_LastDrawnLoad = m_Scenes.LoadCount();
+        }
         scene->EndOfFrame();
     } else {
         m_Accumulator = 0.0;
+        m_LastStill = false;
     }
     m_Scenes.ApplyPending();
 }

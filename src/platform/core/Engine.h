@@ -25,6 +25,13 @@ public:
     void SetEventPump(std::function<void(Input&)> pump) { m_Pump = std::move(pump); }
     /// Whether Frame draws (when a renderer exists).
     void SetDrawing(bool draw) { m_Draw = draw; }
+    /// A window's choice: a frame in which nothing changed since the last drawn one is not
+    /// drawn. Changed means: a redraw was requested (Context::RequestRedraw: input, animations),
+    /// the scene changed or lost objects, an asynchronous load is under way, or the scene is
+    /// not quiet (Scene::IsQuiet). The frame's updates still run.
+    void SetSkipStillFrames(bool skip) { m_SkipStill = skip; }
+    /// The last frame was still and was not drawn: a window may wait for an event.
+    bool LastFrameStill() const { return m_LastStill; }
 
     /// One frame of `realSeconds` of real time (clamped to a third of a second).
     void Frame(double realSeconds);
@@ -37,6 +44,9 @@ private:
     std::function<void(Input&)> m_Pump;
     double m_Accumulator = 0.0;
     bool m_Draw = true;
+    bool m_SkipStill = false;
+    bool m_LastStill = false;
+    int m_LastDrawnLoad = -1;  // SceneManager::LoadCount() of the last drawn frame
 };
 
 }  // namespace kl

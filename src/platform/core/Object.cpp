@@ -71,7 +71,7 @@ void Object::Activate(bool becameActive) {
                 m_Scene.m_PendingWake.push_back(c);
             return;
         }
-        Scene::Wake(affected);
+        m_Scene.Wake(affected);
     } else {
         for (auto* c : affected)
             if (c->m_Enabled) {

@@ -76,6 +76,9 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *owned;
+        Component& base = ref;
+        base.m_Hooks = HooksOf<T>();
+        base.m_DisplayOnly = IsDisplayOnly<T>();
         Attach(std::move(owned));
         return ref;
     }

@@ -57,7 +57,13 @@ void Scene::Register(Component& component) {
     component.m_Id = {index, m_Slots[index].generation};
 
     m_Components.push_back(&component);
+    const std::uint8_t hooks = component.m_Hooks;
+    if (hooks & Component::kFixedUpdate) m_FixedUpdaters.push_back(&component);
+    if (hooks & Component::kUpdate) m_Updaters.push_back(&component);
+    if (hooks & Component::kLateUpdate) m_LateUpdaters.push_back(&component);
+    if (hooks & Component::kOnGui) m_GuiDrawers.push_back(&component);
     m_Unstarted.push_back(&component);
+    m_StartsDue = true;
     if (!component.GetObject().ActiveInHierarchy()) return;  // wakes at its first activation
     if (IsBuilding()) {
         m_PendingWake.push_back(&component);
@@ -89,6 +95,7 @@ void Scene::Wake(const std::vector<Component*>& components) {
     for (auto* c : components)
         if (c->m_Created && !c->m_Enabled && c->IsActive()) {
             c->m_Enabled = true;
+            if (!c->m_Started) m_StartsDue = true;
             c->OnEnabled();
         }
 }
@@ -135,39 +142,60 @@ void Scene::ForEachActive(Fn&& fn, bool requireStarted) {
     }
 }
 
+template <class Fn>
+void Scene::ForEachStarted(const std::vector<Component*>& list, Fn&& fn) {
+    // Components added during the pass wait for the next frame; none is freed during one.
+    const auto count = list.size();
+    const bool skipDisplay = !m_Ctx.presenting();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = list[i];
+        if (!c->m_Enabled || !c->m_Started) continue;
+        if (skipDisplay && c->m_DisplayOnly) continue;
+        fn(*c);
+    }
+}
+
 void Scene::RunFixedUpdates() {
-    ForEachActive([](Component& c) { c.FixedUpdate(); }, true);
+    ForEachStarted(m_FixedUpdaters, [](Component& c) { c.FixedUpdate(); });
 }
 
 void Scene::RunStarts() {
-    // Only the components that have not started are looked at; those added meanwhile wait for
-    // the next frame, and the order stays the order they were added.
-    auto pending = std::move(m_Unstarted);
-    m_Unstarted.clear();
-    std::vector<Component*> waiting;
-    for (Component* c : pending) {
+    // Nothing was added or enabled since the last pass: nothing can start.
+    if (!m_StartsDue) return;
+    m_StartsDue = false;
+    // Only the components that have not started are looked at; those added meanwhile (a Start
+    // may add some) wait for the next frame, and the order stays the order they were added.
+    const std::size_t count = m_Unstarted.size();
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = m_Unstarted[i];
         if (c->m_Started) continue;
         if (!c->m_Enabled) {
-            waiting.push_back(c);
+            m_Unstarted[kept++] = c;
             continue;
         }
         c->m_Started = true;
         c->Start();
     }
-    waiting.insert(waiting.end(), m_Unstarted.begin(), m_Unstarted.end());
-    m_Unstarted = std::move(waiting);
+    m_Unstarted.erase(m_Unstarted.begin() + static_cast<std::ptrdiff_t>(kept),
+                      m_Unstarted.begin() + static_cast<std::ptrdiff_t>(count));
 }
 
 void Scene::RunUpdates() {
-    ForEachActive([](Component& c) { c.Update(); }, true);
+    ForEachStarted(m_Updaters, [](Component& c) { c.Update(); });
 }
 
 void Scene::RunLateUpdates() {
-    ForEachActive([](Component& c) { c.LateUpdate(); }, true);
+    ForEachStarted(m_LateUpdaters, [](Component& c) { c.LateUpdate(); });
 }
 
 void Scene::RunGui() {
-    ForEachActive([](Component& c) { c.OnGui(); }, true);
+    ForEachStarted(m_GuiDrawers, [](Component& c) { c.OnGui(); });
+}
+
+bool Scene::IsQuiet() const {
+    return m_Ctx.time().timeScale == 0.0 ||
+           (m_IdleWhenStill && !m_RoutinesRan && m_Routines.Count() == 0);
 }
 
 void Scene::BroadcastLanguageChanged(LanguageCode code) {
@@ -193,6 +221,7 @@ void Scene::EndOfFrame() {
 
 void Scene::DestroyNow(Object& object) {
     if (object.m_Destroyed) return;
+    m_Ctx.RequestRedraw();  // it is gone from the picture
     if (object.ActiveInHierarchy()) object.Activate(false);
     std::vector<Object*> doomed;
     std::vector<Object*> stack{&object};
@@ -216,6 +245,8 @@ void Scene::DestroyNow(Object& object) {
             Release(*c);
         }
     std::erase_if(m_Components, isDoomed);
+    for (auto* list : {&m_FixedUpdaters, &m_Updaters, &m_LateUpdaters, &m_GuiDrawers})
+        std::erase_if(*list, isDoomed);
     std::erase_if(m_PendingWake, isDoomed);
     std::erase_if(m_Unstarted, isDoomed);
     std::erase_if(m_PendingDestroy, [](const PendingDestroy& p) { return p.object->m_Destroyed; });
@@ -237,6 +268,8 @@ void Scene::Clear() {
         DestroyNow(*root);
     m_Objects.clear();
     m_Components.clear();
+    for (auto* list : {&m_FixedUpdaters, &m_Updaters, &m_LateUpdaters, &m_GuiDrawers})
+        list->clear();
     m_PendingWake.clear();
     m_Unstarted.clear();
     m_PendingDestroy.clear();

@@ -70,6 +70,13 @@ public:
     /// Disables and frees every object (scene unload).
     void Clear();
 
+    /// A scene whose picture changes only when something happens (the menus) says so; a window
+    /// then skips its still frames (see Engine::SetSkipStillFrames).
+    void SetIdleWhenStill(bool idle) { m_IdleWhenStill = idle; }
+    /// Nothing in it moves by itself this frame: time stands still (a paused match), or it
+    /// idles when still and no routine is running.
+    bool IsQuiet() const;
+
 private:
     friend class Object;
     friend class Engine;
@@ -79,7 +86,10 @@ private:
     void RunFixedUpdates();
     void RunStarts();
     void RunUpdates();
-    void ResumeRoutines() { m_Routines.ResumeDue(); }
+    void ResumeRoutines() {
+        m_RoutinesRan = m_Routines.Count() > 0;
+        m_Routines.ResumeDue();
+    }
     void RunLateUpdates();
     void RunGui();
     /// Destroys what is due, at the end of the frame.
@@ -96,12 +106,15 @@ private:
     void Release(Component& component);
     /// The one wake step: OnCreated for each that is active and not created yet, then
     /// OnEnabled for each that is created, active and not enabled yet.
-    static void Wake(const std::vector<Component*>& components);
+    void Wake(const std::vector<Component*>& components);
     void WakePending();
     void ScheduleDestroy(Object& object, double delay);
     void DestroyNow(Object& object);
     template <class Fn>
     void ForEachActive(Fn&& fn, bool requireStarted);
+    /// Calls `fn` on the started, enabled components of one hook's list.
+    template <class Fn>
+    void ForEachStarted(const std::vector<Component*>& list, Fn&& fn);
 
     Context& m_Ctx;
     std::string m_Name;
@@ -109,12 +122,20 @@ private:
     RoutineScheduler m_Routines;
     std::vector<std::unique_ptr<Object>> m_Objects;
     std::vector<Component*> m_Components;  // every component, in the order added
-    std::vector<Slot> m_Slots;             // handles: index = ComponentId::index
+    // The components whose class overrides each per-frame hook, in the order added.
+    std::vector<Component*> m_FixedUpdaters;
+    std::vector<Component*> m_Updaters;
+    std::vector<Component*> m_LateUpdaters;
+    std::vector<Component*> m_GuiDrawers;
+    std::vector<Slot> m_Slots;  // handles: index = ComponentId::index
     std::vector<std::uint32_t> m_FreeSlots;
     std::vector<Component*> m_PendingWake;
     std::vector<Component*> m_Unstarted;  // registered, not started yet
+    bool m_StartsDue = false;             // a component was added or enabled since RunStarts
     std::vector<PendingDestroy> m_PendingDestroy;
     int m_BuildDepth = 0;
+    bool m_IdleWhenStill = false;
+    bool m_RoutinesRan = false;  // this frame: what they changed is drawn
     bool m_Clearing = false;
 };
 

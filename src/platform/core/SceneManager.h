@@ -57,6 +57,8 @@ public:
     void Tick();
     void ApplyPending();
     int LoadCount() const { return m_LoadCount; }
+    /// An asynchronous load is under way.
+    bool Loading() const { return m_Async != nullptr; }
 
 private:
     Context& m_Ctx;

@@ -3,8 +3,10 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/Ref.h"
+#include "platform/physics/Box2dTimers.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 
@@ -37,6 +39,54 @@ public:
 
 namespace {
 
+// What b2TestOverlap counts as touching: the distance between the shapes' cores, less both
+// radii, below this.
+constexpr float kTouching = 10.0f * b2_epsilon;
+
+/// Distance from `p` to the segment a-b.
+float SegmentDistance(b2Vec2 p, b2Vec2 a, b2Vec2 b) {
+    const b2Vec2 ab = b - a;
+    const float length2 = b2Dot(ab, ab);
+    float t = length2 > 0.0f ? b2Dot(p - a, ab) / length2 : 0.0f;
+    t = std::clamp(t, 0.0f, 1.0f);
+    return b2Distance(p, a + t * ab);
+}
+
+/// The circle (centre in world space, radius in metres) against one child of a fixture.
+bool CircleTouches(b2Vec2 centre, float radius, const b2Fixture& fixture, int child) {
+    const b2Shape* shape = fixture.GetShape();
+    const b2Transform& xf = fixture.GetBody()->GetTransform();
+    switch (shape->GetType()) {
+        case b2Shape::e_circle: {
+            const auto* circle = static_cast<const b2CircleShape*>(shape);
+            const float d = b2Distance(centre, b2Mul(xf, circle->m_p));
+            return d - (radius + circle->m_radius) < kTouching;
+        }
+        case b2Shape::e_polygon: {
+            const auto* polygon = static_cast<const b2PolygonShape*>(shape);
+            const b2Vec2 local = b2MulT(xf, centre);
+            const int n = polygon->m_count;
+            bool inside = true;
+            for (int i = 0; i < n && inside; ++i)
+                inside = b2Dot(polygon->m_normals[i], local - polygon->m_vertices[i]) <= 0.0f;
+            if (inside) return true;
+            float d = b2_maxFloat;
+            for (int i = 0; i < n; ++i)
+                d = std::min(d, SegmentDistance(local, polygon->m_vertices[i],
+                                                polygon->m_vertices[(i + 1) % n]));
+            return d - (radius + polygon->m_radius) < kTouching;
+        }
+        default: {
+            b2CircleShape circle;
+            circle.m_p = centre;
+            circle.m_radius = radius;
+            b2Transform identity;
+            identity.SetIdentity();
+            return b2TestOverlap(&circle, 0, shape, child, identity, xf);
+        }
+    }
+}
+
 void Notify(Collider2D& self, Collider2D& other, bool trigger) {
     Object& mine = self.GetObject();
     Object& theirs = other.GetObject();
@@ -65,6 +115,8 @@ PhysicsWorld::PhysicsWorld(const Scene& scene)
       m_World(std::make_unique<b2World>(b2Vec2(0.0f, -200.0f * kMetresPerUnit))),
       m_Contacts(std::make_unique<ContactBuffer>()) {
     m_World->SetContactListener(m_Contacts.get());
+    // Links the quiet timers into every program that steps a world.
+    static_cast<void>(Box2dTimersQuiet());
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -140,6 +192,36 @@ std::vector<Collider2D*> PhysicsWorld::OverlapCircleAll(Vec2 centre, float radiu
     } query;
     query.circle = &circle;
     query.xf = &identity;
+    m_World->QueryAABB(&query, box);
+    return query.found;
+}
+
+bool PhysicsWorld::OverlapsTagged(Vec2 centre, float radius, std::string_view tag) const {
+    const b2Vec2 c(centre.x * kMetresPerUnit, centre.y * kMetresPerUnit);
+    const float r = radius * kMetresPerUnit;
+    b2AABB box;
+    box.lowerBound.Set(c.x - r, c.y - r);
+    box.upperBound.Set(c.x + r, c.y + r);
+
+    struct Query : b2QueryCallback {
+        b2Vec2 centre;
+        float radius = 0.0f;
+        std::string_view tag;
+        bool found = false;
+        bool ReportFixture(b2Fixture* fixture) override {
+            auto* collider = reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
+            if (!collider || collider->GetObject().Tag() != tag) return true;
+            for (int child = 0; child < fixture->GetShape()->GetChildCount(); ++child)
+                if (CircleTouches(centre, radius, *fixture, child)) {
+                    found = true;
+                    return false;  // one is enough
+                }
+            return true;
+        }
+    } query;
+    query.centre = c;
+    query.radius = r;
+    query.tag = tag;
     m_World->QueryAABB(&query, box);
     return query.found;
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <set>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/Vec.h"
@@ -41,6 +42,10 @@ public:
 
     /// Every collider overlapping the circle, in the order Box2D's broad phase returns them.
     std::vector<Collider2D*> OverlapCircleAll(Vec2 centre, float radius) const;
+    /// Whether a collider whose object has `tag` overlaps the circle, by the same measure as
+    /// OverlapCircleAll. Looks at the tag before the shape and stops at the first overlap;
+    /// circles and polygons are tested in closed form.
+    bool OverlapsTagged(Vec2 centre, float radius, std::string_view tag) const;
 
     b2World& World() { return *m_World; }
     int StepCount() const { return m_Steps; }

@@ -6,6 +6,7 @@
 #include "platform/render/OpaqueTexture.h"
 
 #include "platform/render/SpritePlacement.h"
+#include "platform/render/TextureCache.h"
 
 namespace kl {
 
@@ -28,12 +29,22 @@ SDL_Rect Painter::UvToSource(const Rect& uv, int width, int height) {
 }
 
 void Painter::Clear(Color c) const {
+    m_ClearPending = true;
+    m_ClearColor = c;
+}
+
+void Painter::ClearUnlessCovered(bool covering) const {
+    if (!m_ClearPending) return;
+    m_ClearPending = false;
+    if (covering) return;
+    const Color c = m_ClearColor;
     SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(m_Renderer, ToByte(c.r), ToByte(c.g), ToByte(c.b), 255);
     SDL_RenderClear(m_Renderer);
 }
 
 void Painter::Fill(const Rect& box, Color c) const {
+    ClearUnlessCovered(false);
     const Uint8 alpha = ToByte(c.a);
     if (alpha == 0 || box.width <= 0.0f || box.height <= 0.0f) return;
     SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
@@ -54,6 +65,7 @@ bool Painter::Tint(SDL_Texture* texture, Color tint) const {
 
 void Painter::Draw(SDL_Texture* texture, const SDL_Rect* source, const Rect& box, Color tint,
                    bool flipX, bool flipY) const {
+    ClearUnlessCovered(false);
     if (box.width <= 0.0f || box.height <= 0.0f || !Tint(texture, tint)) return;
     const SDL_FRect dst = ToSdl(box);
     const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
@@ -67,8 +79,48 @@ void Painter::Draw(SDL_Texture* texture, const SDL_Rect* source, const Rect& box
 void Painter::Draw(SDL_Texture* texture, const SDL_Rect* source, const SpritePlacement& p,
                    Color tint) const {
     const Rect box = p.Box();
-    if (box.width <= 0.0f || box.height <= 0.0f || !Tint(texture, tint)) return;
-    const SDL_FRect dst = ToSdl(box);
+    if (box.width <= 0.0f || box.height <= 0.0f || !texture || ToByte(tint.a) == 0) {
+        ClearUnlessCovered(false);
+        return;
+    }
+    SDL_FRect dst = ToSdl(box);
+    // Off the screen altogether (the turned box's bounds): nothing to copy.
+    const Rect bounds = p.Bounds();
+    if (bounds.x >= m_Screen.x || bounds.y >= m_Screen.y || bounds.x + bounds.width <= 0.0f ||
+        bounds.y + bounds.height <= 0.0f) {
+        ClearUnlessCovered(false);
+        return;
+    }
+    if (m_Scaler && source == nullptr) {
+        // Whole pixels: the pre-scaled copy lands one to one.
+        const float x0 = std::round(dst.x);
+        const float y0 = std::round(dst.y);
+        const float w = std::round(dst.x + dst.w) - x0;
+        const float h = std::round(dst.y + dst.h) - y0;
+        if (SDL_Texture* scaled = m_Scaler->Scaled(texture, static_cast<int>(w),
+                                                   static_cast<int>(h), p.flipX, p.flipY)) {
+            const SDL_Rect whole{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(w),
+                                 static_cast<int>(h)};
+            const bool covering = p.angle == 0.0f && ToByte(tint.a) == 255 &&
+                                  IsMarkedOpaque(scaled) && whole.x <= 0 && whole.y <= 0 &&
+                                  whole.x + whole.w >= static_cast<int>(m_Screen.x) &&
+                                  whole.y + whole.h >= static_cast<int>(m_Screen.y);
+            ClearUnlessCovered(covering);
+            Tint(scaled, tint);
+            if (p.angle == 0.0f) {
+                SDL_RenderCopy(m_Renderer, scaled, nullptr, &whole);
+            } else {
+                const SDL_Point centre{
+                    static_cast<int>(std::lround(p.pivotFraction.x * w)),
+                    static_cast<int>(std::lround((1.0f - p.pivotFraction.y) * h))};
+                SDL_RenderCopyEx(m_Renderer, scaled, nullptr, &whole, -static_cast<double>(p.angle),
+                                 &centre, SDL_FLIP_NONE);
+            }
+            return;
+        }
+    }
+    ClearUnlessCovered(false);
+    if (!Tint(texture, tint)) return;
     // SDL turns clockwise about a point of the top-left box; the world turns counter-clockwise.
     const SDL_FPoint centre{p.pivotFraction.x * box.width, (1.0f - p.pivotFraction.y) * box.height};
     const int flip = (p.flipX ? SDL_FLIP_HORIZONTAL : 0) | (p.flipY ? SDL_FLIP_VERTICAL : 0);

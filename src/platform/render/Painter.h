@@ -8,18 +8,26 @@
 namespace kl {
 
 class SpritePlacement;
+class TextureCache;
 
 /// Thin drawing calls over one SDL renderer for the passes of a frame. Boxes are screen pixels
 /// with the origin at the bottom-left (the engine's convention) and are turned into SDL's
 /// top-left boxes here, in one place.
 class Painter {
 public:
-    Painter(SDL_Renderer* renderer, Vec2 screen) : m_Renderer(renderer), m_Screen(screen) {}
+    /// With `scaler`, whole pictures drawn unturned or turned are first scaled to their size on
+    /// screen once (TextureCache::Scaled).
+    Painter(SDL_Renderer* renderer, Vec2 screen, TextureCache* scaler = nullptr)
+        : m_Renderer(renderer), m_Screen(screen), m_Scaler(scaler) {}
 
     SDL_Renderer* Sdl() const { return m_Renderer; }
     Vec2 Screen() const { return m_Screen; }
 
+    /// The clear waits for the first drawing: when that is an opaque picture covering the
+    /// whole screen (the stadium backdrop) it is left out.
     void Clear(Color color) const;
+    /// Ends the frame's drawing: a clear nothing has drawn over yet happens now.
+    void Finish() const { ClearUnlessCovered(false); }
     void Fill(const Rect& box, Color color) const;
     /// `source` in the picture's pixels (top-left origin), null for all of it.
     void Draw(SDL_Texture* texture, const SDL_Rect* source, const Rect& box, Color tint,
@@ -42,9 +50,14 @@ private:
         return {box.x, m_Screen.y - box.y - box.height, box.width, box.height};
     }
     bool Tint(SDL_Texture* texture, Color tint) const;
+    /// Clears now unless `covering` (an opaque copy over all of the screen) makes it pointless.
+    void ClearUnlessCovered(bool covering) const;
 
     SDL_Renderer* m_Renderer;
     Vec2 m_Screen;
+    TextureCache* m_Scaler;
+    mutable bool m_ClearPending = false;
+    mutable Color m_ClearColor;
 };
 
 }  // namespace kl

@@ -14,6 +14,7 @@ namespace kl {
 /// they fall with `gravity`, fade and shrink over `lifetime` seconds of game time.
 class ParticleSystem : public Component {
 public:
+    static constexpr bool kDisplayOnly = true;
     struct Particle {
         Vec2 position;
         Vec2 velocity;

@@ -81,8 +81,13 @@ void SdlRenderer::CreateWindowed() {
         m_Sdl.reset(SDL_CreateRenderer(m_Window.get(), -1, SDL_RENDERER_SOFTWARE));
         Report("render: drawing in software (" + why + ")");
     };
+    std::optional<std::string> probed;
+    if (m_Options.renderer == Choice::Auto && m_Options.probeOpenGl)
+        probed = m_Options.probeOpenGl();
     if (m_Options.renderer == Choice::Software) {
         software("asked for");
+    } else if (probed && IsSoftwareRasteriser(*probed)) {
+        software("the OpenGL renderer is the software rasteriser " + *probed);
     } else {
         const Uint32 vsync = m_Options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
         m_Sdl.reset(SDL_CreateRenderer(
@@ -103,6 +108,16 @@ void SdlRenderer::CreateWindowed() {
         }
     }
     if (!m_Sdl) throw SdlFailure("cannot make a renderer for the window");
+}
+
+std::optional<std::string> SdlRenderer::ProbeOpenGlName() {
+    const UniqueWindow window(SDL_CreateWindow("", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                                               16, 16, SDL_WINDOW_HIDDEN));
+    if (!window) return std::nullopt;
+    const UniqueSdlRenderer renderer(
+        SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED));
+    if (!renderer) return std::nullopt;
+    return OpenGlName(renderer.get());
 }
 
 void SdlRenderer::MakeTextures() {
@@ -183,7 +198,7 @@ void SdlRenderer::DrawFrame(Scene& scene) {
     const bool toFrame = EnsureFrameTarget(screen);
     if (toFrame) SDL_SetRenderTarget(m_Sdl.get(), m_Frame.get());
 
-    const Painter painter(m_Sdl.get(), screen);
+    const Painter painter(m_Sdl.get(), screen, m_Textures.get());
     const Camera* camera = Camera::Main(scene);
     painter.Clear(camera ? camera->background : Color{0.0f, 0.0f, 0.0f, 1.0f});
     if (camera) WorldPass::Draw(scene, *camera, painter, *m_Textures);
@@ -191,6 +206,7 @@ void SdlRenderer::DrawFrame(Scene& scene) {
     GetGui().BeginFrame(screen);
     RunGuiPass(scene);
     DrawGui(painter);
+    painter.Finish();
 
     if (m_Options.mode == Mode::Window) {
         if (toFrame) {

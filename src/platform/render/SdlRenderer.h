@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -42,7 +43,16 @@ public:
         /// Linear filtering of scaled pictures; off is about three times faster in software.
         bool smoothScaling = true;
         Log* log = nullptr;  // null: SDL's log
+        /// For Auto: the OpenGL renderer's name found out elsewhere (a short child process),
+        /// so a software rasteriser's driver is never loaded into the game; nullopt when that
+        /// failed, and the window's own renderer is asked instead.
+        std::function<std::optional<std::string>()> probeOpenGl;
     };
+
+    /// Opens a hidden window with an accelerated renderer and returns its OpenGL renderer's
+    /// name ("" when it is not OpenGL); nullopt when SDL gives no such renderer. For the
+    /// child process of Options::probeOpenGl.
+    static std::optional<std::string> ProbeOpenGlName();
 
     /// Throws std::runtime_error when SDL cannot give a window, renderer or surface.
     explicit SdlRenderer(Options options);

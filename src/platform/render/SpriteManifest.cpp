@@ -39,6 +39,11 @@ bool ReadEntry(const Json& j, SpriteManifest::Entry& e, std::string& why) {
         }
         e.tint = {rgb[0], rgb[1], rgb[2], 1.0f};
     }
+    if (const auto opaque = j.find("opaque"); opaque != j.end()) {
+        if (!opaque->is_boolean())
+            return why = "has an \"opaque\" that is not true or false", false;
+        e.opaque = opaque->get<bool>();
+    }
     // "slice" is [left, top, right, bottom] in pixels, as the art tools write it; the engine
     // keeps borders as left, bottom, right, top.
     if (const auto slice = j.find("slice"); slice != j.end()) {

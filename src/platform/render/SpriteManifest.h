@@ -25,6 +25,9 @@ public:
         /// backdrop costs nothing per frame, where a tinted copy costs the software renderer
         /// several milliseconds.
         Color tint{};
+        /// Drawn without blending whatever its alpha says ("opaque": true): a backdrop whose
+        /// antialiased edge rows are not quite opaque would otherwise be blended all over.
+        bool opaque = false;
     };
 
     SpriteManifest() = default;

@@ -15,14 +15,20 @@
 namespace kl {
 namespace {
 
-bool IsOpaque(SDL_Surface* surface) {
-    if (!SDL_ISPIXELFORMAT_ALPHA(surface->format->format)) return true;
-    const UniqueSurface rgba(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0));
-    if (!rgba) return false;
-    for (int y = 0; y < rgba->h; ++y) {
-        const auto* row = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch;
-        for (int x = 0; x < rgba->w; ++x)
-            if (row[4 * x + 3] != 255) return false;
+// The format of every frame the renderers draw (offscreen surface, window frame texture).
+constexpr Uint32 kFrameFormat = SDL_PIXELFORMAT_ARGB8888;
+
+/// `surface` is in kFrameFormat. With `fill` every pixel is made opaque first.
+bool IsOpaque(SDL_Surface* surface, bool fill) {
+    for (int y = 0; y < surface->h; ++y) {
+        auto* row =
+            reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < surface->w; ++x) {
+            if (fill)
+                row[x] |= 0xff000000u;
+            else if ((row[x] >> 24) != 0xffu)
+                return false;
+        }
     }
     return true;
 }
@@ -51,6 +57,9 @@ TextureCache::TextureCache(SDL_Renderer* renderer, std::filesystem::path assetsD
     for (const auto& p : problems)
         Report(p);
     m_DefaultFont = FirstFont(m_Assets);
+    SDL_RendererInfo info{};
+    m_Software = renderer && SDL_GetRendererInfo(renderer, &info) == 0 &&
+                 (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 TextureCache::~TextureCache() = default;
@@ -68,12 +77,13 @@ void TextureCache::Report(const std::string& problem) {
         SDL_Log("render: %s", problem.c_str());
 }
 
-const TextureCache::View* TextureCache::File(std::string_view file, Color tint) {
+const TextureCache::View* TextureCache::File(std::string_view file, Color tint, bool opaque) {
     const std::string path = Resolve(file).string();
     const bool tinted = tint.r != 1.0f || tint.g != 1.0f || tint.b != 1.0f;
-    const std::string key = tinted ? path + "|tint " + std::to_string(tint.r) + " " +
-                                         std::to_string(tint.g) + " " + std::to_string(tint.b)
-                                   : path;
+    std::string key = tinted ? path + "|tint " + std::to_string(tint.r) + " " +
+                                   std::to_string(tint.g) + " " + std::to_string(tint.b)
+                             : path;
+    if (opaque) key += "|opaque";
     if (const auto it = m_Pictures.find(key); it != m_Pictures.end())
         return it->second.view.texture ? &it->second.view : nullptr;
     PictureSlot& slot = m_Pictures[key];
@@ -82,10 +92,14 @@ const TextureCache::View* TextureCache::File(std::string_view file, Color tint) 
         Report("cannot load picture " + path + ": " + IMG_GetError());
         return nullptr;
     }
+    if (surface->format->format != kFrameFormat)
+        if (UniqueSurface converted(SDL_ConvertSurfaceFormat(surface.get(), kFrameFormat, 0));
+            converted)
+            surface = std::move(converted);
     if (tinted) {
         // Baked once: the blit multiplies every pixel by the colour modulation.
-        UniqueSurface baked(SDL_CreateRGBSurfaceWithFormat(0, surface->w, surface->h, 32,
-                                                           SDL_PIXELFORMAT_ARGB8888));
+        UniqueSurface baked(
+            SDL_CreateRGBSurfaceWithFormat(0, surface->w, surface->h, 32, kFrameFormat));
         const auto byte = [](float c) { return static_cast<Uint8>(std::lround(c * 255.0f)); };
         if (baked) {
             SDL_SetSurfaceBlendMode(surface.get(), SDL_BLENDMODE_NONE);
@@ -94,6 +108,8 @@ const TextureCache::View* TextureCache::File(std::string_view file, Color tint) 
                 surface = std::move(baked);
         }
     }
+    const bool opaqueNow =
+        surface->format->format == kFrameFormat && IsOpaque(surface.get(), opaque);
     slot.owner.reset(SDL_CreateTextureFromSurface(m_Renderer, surface.get()));
     if (!slot.owner) {
         Report("cannot make a texture of " + path + ": " + SDL_GetError());
@@ -102,11 +118,71 @@ const TextureCache::View* TextureCache::File(std::string_view file, Color tint) 
     SDL_SetTextureBlendMode(slot.owner.get(), SDL_BLENDMODE_BLEND);
     // Opaque pictures (the backdrops) are copied without blending: the software renderer's
     // blending of a full-screen picture costs more than the rest of the frame.
-    if (IsOpaque(surface.get())) MarkOpaque(slot.owner.get());
+    if (opaqueNow) MarkOpaque(slot.owner.get());
     SDL_SetTextureScaleMode(slot.owner.get(),
                             m_Smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     slot.view = {slot.owner.get(), surface->w, surface->h};
+    if (m_Software && surface->format->format == kFrameFormat)
+        m_Sources[slot.owner.get()].pixels = std::move(surface);
     return &slot.view;
+}
+
+namespace {
+
+// Below this many pixels on screen a scaled copy costs next to nothing (particles, trail dots)
+// and sizes change every frame: not worth a picture of its own.
+constexpr int kMinScaledArea = 24 * 24;
+constexpr int kMaxScaledSide = 8192;
+
+void Mirror(SDL_Surface& s, bool x, bool y) {
+    auto pixel = [&s](int px, int py) {
+        return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s.pixels) + py * s.pitch) + px;
+    };
+    if (x)
+        for (int py = 0; py < s.h; ++py)
+            std::reverse(pixel(0, py), pixel(0, py) + s.w);
+    if (y)
+        for (int py = 0; py < s.h / 2; ++py)
+            std::swap_ranges(pixel(0, py), pixel(0, py) + s.w, pixel(0, s.h - 1 - py));
+}
+
+}  // namespace
+
+SDL_Texture* TextureCache::Scaled(SDL_Texture* texture, int width, int height, bool flipX,
+                                  bool flipY) {
+    if (!m_Software || width <= 0 || height <= 0 || width * height < kMinScaledArea ||
+        width > kMaxScaledSide || height > kMaxScaledSide)
+        return nullptr;
+    const auto it = m_Sources.find(texture);
+    if (it == m_Sources.end() || !it->second.pixels) return nullptr;
+    SDL_Surface& source = *it->second.pixels;
+    if (source.w == width && source.h == height && !flipX && !flipY) return texture;
+    ScaledSlot& slot = it->second.scaled[(flipX ? 1 : 0) | (flipY ? 2 : 0)];
+    if (slot.texture && slot.width == width && slot.height == height) return slot.texture.get();
+    const bool holds = slot.askedWidth == width && slot.askedHeight == height;
+    slot.askedWidth = width;
+    slot.askedHeight = height;
+    if (slot.texture && !holds) return nullptr;  // still changing: scaled as it is drawn
+
+    SDL_ScaleMode mode = SDL_ScaleModeNearest;
+    SDL_GetTextureScaleMode(texture, &mode);
+    UniqueSurface scaled(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kFrameFormat));
+    if (!scaled) return nullptr;
+    const int done = mode == SDL_ScaleModeNearest
+                         ? SDL_SoftStretch(&source, nullptr, scaled.get(), nullptr)
+                         : SDL_SoftStretchLinear(&source, nullptr, scaled.get(), nullptr);
+    if (done != 0) return nullptr;
+    Mirror(*scaled, flipX, flipY);
+    slot.texture.reset(SDL_CreateTextureFromSurface(m_Renderer, scaled.get()));
+    if (!slot.texture) return nullptr;
+    slot.width = width;
+    slot.height = height;
+    SDL_SetTextureScaleMode(slot.texture.get(), mode);
+    if (IsMarkedOpaque(texture))
+        MarkOpaque(slot.texture.get());
+    else
+        SDL_SetTextureBlendMode(slot.texture.get(), SDL_BLENDMODE_BLEND);
+    return slot.texture.get();
 }
 
 const TextureCache::SpriteView* TextureCache::Sprite(std::string_view name) {
@@ -124,7 +200,7 @@ const TextureCache::SpriteView* TextureCache::Sprite(std::string_view name) {
         Report("missing sprite \"" + key + "\"");
         return nullptr;
     }
-    slot.picture = file ? File(key) : File(entry->file.string(), entry->tint);
+    slot.picture = file ? File(key) : File(entry->file.string(), entry->tint, entry->opaque);
     if (slot.picture && !entry) {
         slot.frame.pixelSize = {static_cast<float>(slot.picture->width),
                                 static_cast<float>(slot.picture->height)};

@@ -61,8 +61,10 @@ public:
     /// (a path with a folder) is drawn with the frame of the sprite named like it, if any.
     const SpriteView* Sprite(std::string_view name);
     /// Null when the file cannot be read. A tint other than white is multiplied into the
-    /// pixels once, and that copy is cached apart from the plain one.
-    const View* File(std::string_view file, Color tint = {});
+    /// pixels once, and that copy is cached apart from the plain one; `opaque` fills in the
+    /// alpha so the picture is copied without blending. Pictures are kept in the frame's own
+    /// pixel format (ARGB8888), so a copy never swaps channels.
+    const View* File(std::string_view file, Color tint = {}, bool opaque = false);
     /// A sprite by name, else a picture file.
     const View* Picture(std::string_view nameOrFile);
     /// Null when the font cannot be opened.
@@ -70,6 +72,14 @@ public:
     /// The string rendered with `request`; null for empty text or a missing font. Valid until
     /// the next call of Text.
     const View* Text(const TextRequest& request);
+
+    /// `texture` (a picture of this cache) scaled to `width` × `height` pixels and mirrored
+    /// as asked, for the software renderer: it then copies without scaling, which is several
+    /// times faster and needs no temporary picture. Made when first asked for and kept while it
+    /// is drawn at that size (each picture and mirroring keeps its latest size). Null where it
+    /// does not pay: a GPU renderer, small pictures, a texture this cache did not load, or a
+    /// size that changed since the last call (a zooming camera): it is made once a size holds.
+    SDL_Texture* Scaled(SDL_Texture* texture, int width, int height, bool flipX, bool flipY);
 
     std::size_t TextEntries() const { return m_Texts.size(); }
     std::size_t TextCapacity() const { return m_TextCapacity; }
@@ -84,6 +94,17 @@ private:
         View view;
         UniqueTexture owner;
     };
+    struct ScaledSlot {
+        int width = 0;
+        int height = 0;
+        UniqueTexture texture;
+        int askedWidth = 0;  // the size asked for last time
+        int askedHeight = 0;
+    };
+    struct Source {
+        UniqueSurface pixels;  // the loaded picture, in the frame's format
+        ScaledSlot scaled[4];  // by mirroring: none, x, y, both
+    };
     std::filesystem::path Resolve(std::string_view file) const;
     void Report(const std::string& problem);
 
@@ -93,6 +114,8 @@ private:
     SpriteManifest m_Manifest;
     std::string m_DefaultFont;
     bool m_Smooth = true;
+    bool m_Software = false;                             // pre-scaling pays only there
+    std::unordered_map<SDL_Texture*, Source> m_Sources;  // software renderer only
     std::unordered_map<std::string, PictureSlot>
         m_Pictures;                                         // by resolved path; empty view: failed
     std::unordered_map<std::string, SpriteView> m_Sprites;  // picture null: failed

@@ -12,6 +12,7 @@ namespace kl {
 /// seconds of game time. `Clear` forgets the streak (after a teleport).
 class TrailRenderer : public Component {
 public:
+    static constexpr bool kDisplayOnly = true;
     struct Point {
         Vec3 position;
         double time;

@@ -240,6 +240,78 @@ TEST_F(EngineTest, TemplateInstanceWakesAtOnceAndStartsNextFrame) {
     EXPECT_EQ(journal.front(), "t:start");
 }
 
+/// Overrides only some hooks: Update through a base class, LateUpdate privately.
+class UpdatesOnly : public kl::Component {
+public:
+    UpdatesOnly(std::vector<std::string>& journal, std::string name)
+        : m_Journal(journal), m_Name(std::move(name)) {}
+    void Update() override { Log("update"); }
+
+protected:
+    void Log(const char* hook) { m_Journal.push_back(m_Name + ":" + hook); }
+
+private:
+    std::vector<std::string>& m_Journal;
+    std::string m_Name;
+};
+class LateTooPrivately : public UpdatesOnly {
+public:
+    using UpdatesOnly::UpdatesOnly;
+
+private:
+    void LateUpdate() override { Log("late"); }
+};
+/// Per-frame hooks that only change what is shown.
+class Shown : public UpdatesOnly {
+public:
+    static constexpr bool kDisplayOnly = true;
+    using UpdatesOnly::UpdatesOnly;
+    void Start() override { Log("start"); }
+    void LateUpdate() override { Log("late"); }
+};
+
+TEST_F(EngineTest, EachHookReachesTheClassesThatOverrideItInTheOrderAdded) {
+    static_assert(kl::HooksOf<UpdatesOnly>() == kl::Component::kUpdate);
+    static_assert(kl::HooksOf<Recorder>() == (kl::Component::kUpdate | kl::Component::kLateUpdate |
+                                              kl::Component::kFixedUpdate));
+    kl::Object* late = nullptr;
+    Load([&](kl::Scene& s) {
+        s.CreateObject("A").AddComponent<Recorder>(journal, "a");
+        s.CreateObject("B").AddComponent<UpdatesOnly>(journal, "b");
+        late = &s.CreateObject("C");
+        late->SetActive(false);
+        late->AddComponent<LateTooPrivately>(journal, "c");
+        s.CreateObject("D").AddComponent<Recorder>(journal, "d");
+    });
+    engine.Frame(0.0);
+    journal.clear();
+    engine.Frame(0.0);
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"a:update", "b:update", "d:update", "a:late", "d:late"}));
+    // Activated many frames later: it starts, then both its hooks run in order with the rest.
+    Frames(5);
+    late->SetActive(true);
+    journal.clear();
+    engine.Frame(0.0);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a:update", "b:update", "c:update", "d:update",
+                                                 "a:late", "c:late", "d:late"}));
+}
+
+TEST_F(EngineTest, DisplayOnlyHooksAreSkippedWhereNothingIsShown) {
+    Load([&](kl::Scene& s) {
+        s.CreateObject("A").AddComponent<Shown>(journal, "shown");
+        s.CreateObject("B").AddComponent<UpdatesOnly>(journal, "play");
+    });
+    engine.Ctx().SetPresenting(false);
+    engine.Frame(0.0);
+    EXPECT_EQ(journal, (std::vector<std::string>{"shown:start", "play:update"}))
+        << "it still starts; only its per-frame hooks wait";
+    engine.Ctx().SetPresenting(true);
+    journal.clear();
+    engine.Frame(0.0);
+    EXPECT_EQ(journal, (std::vector<std::string>{"shown:update", "play:update", "shown:late"}));
+}
+
 TEST(ObjectTransform, ChildFollowsParentScaleAndMirroring) {
     kl::Engine engine{kl::Services::ForTests()};
     engine.Scenes().Register("T", [](kl::Scene&) {});

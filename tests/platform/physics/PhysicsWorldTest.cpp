@@ -1,3 +1,4 @@
+#include <box2d/box2d.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +8,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
+#include "platform/physics/Box2dTimers.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -123,6 +125,49 @@ TEST_F(PhysicsWorldTest, OverlapCircleFindsCollidersWithinItsRadius) {
     EXPECT_TRUE(names({0.0f, 4.2f}, 4.0f).empty());
     const auto p = scene->Find("Player")->Position();
     EXPECT_EQ(names({p.x + 6.0f, p.y}, 4.0f), (std::vector<std::string>{"Player"}));
+}
+
+TEST_F(PhysicsWorldTest, TaggedOverlapAgreesWithTheFullQuery) {
+    // A turned box, a ball and a sloped edge, probed on a grid that crosses every border.
+    {
+        kl::BuildScope build(*scene);
+        kl::Object& box = scene->CreateObject("Box");
+        box.SetTag("Box");
+        box.SetPosition({-30.0f, 20.0f, 0.0f});
+        box.SetLocalRotation(30.0f);
+        box.AddComponent<kl::BoxCollider2D>(kl::Vec2{12.0f, 6.0f});
+        kl::Object& edge = scene->CreateObject("Edge");
+        edge.SetTag("Edge");
+        edge.AddComponent<kl::EdgeCollider2D>(
+            std::vector<kl::Vec2>{{20.0f, 10.0f}, {40.0f, 25.0f}, {50.0f, 25.0f}});
+    }
+    Ball({0.0f, 20.0f, 0.0f}, "Player");
+    Frames(1);
+    const auto& p = scene->Find("Player")->Position();
+    int touching = 0;
+    for (const char* tag : {"Ground", "Box", "Player", "Edge"})
+        for (float x = -45.0f; x <= 55.0f; x += 0.7f)
+            for (float y = -4.0f; y <= 32.0f; y += 0.45f) {
+                bool full = false;
+                for (auto* col : scene->Physics().OverlapCircleAll({x, y}, 4.0f))
+                    full = full || col->GetObject().Tag() == tag;
+                ASSERT_EQ(scene->Physics().OverlapsTagged({x, y}, 4.0f, tag), full)
+                    << tag << " at " << x << ", " << y << " (ball at " << p.x << ", " << p.y << ")";
+                touching += full;
+            }
+    EXPECT_GT(touching, 100) << "the grid reaches every shape";
+    EXPECT_FALSE(scene->Physics().OverlapsTagged({0.0f, 3.9f}, 4.0f, "Box"))
+        << "other tags are not counted";
+}
+
+TEST_F(PhysicsWorldTest, StepsReadNoClockForBox2dsProfile) {
+    if (!kl::Box2dTimersQuiet()) GTEST_SKIP() << "Box2D is linked in with its own timers";
+    Ball({0.0f, 30.0f, 0.0f});
+    Frames(30);
+    // Box2D's own timers would have measured something for a step with a falling ball.
+    const b2Profile& profile = scene->Physics().World().GetProfile();
+    EXPECT_EQ(profile.step, 0.0f);
+    EXPECT_EQ(profile.solve, 0.0f);
 }
 
 TEST_F(PhysicsWorldTest, DeactivatedObjectLeavesTheWorld) {

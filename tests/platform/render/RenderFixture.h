@@ -103,6 +103,12 @@ public:
             name, w, h, [color](int, int) { return color; }, ppu, pivot);
     }
 
+    /// Says in the manifest that `name` is drawn without blending.
+    void MarkOpaque(const std::string& name) {
+        m_Manifest[name]["opaque"] = true;
+        WriteManifest();
+    }
+
 private:
     void WriteManifest() const {
         std::ofstream(m_Dir / "sprites" / "manifest.json") << m_Manifest.dump(2);

@@ -220,6 +220,71 @@ TEST_F(WorldDrawTest, TrailFadesFromItsHeadAndParticlesDrawWhereTheyAre) {
     EXPECT_TRUE(Near(PixelUp(100, 50), kRed)) << PixelUp(100, 50);
 }
 
+TEST_F(WorldDrawTest, LargeSpritesLandAlikeScaledOnceMirroredAndWhileTheCameraZooms) {
+    // 4 × 2 units at (0, 0), pivot bottom-left, red left half, green right half: 40 × 20
+    // pixels and more, large enough to be scaled once to its size on screen.
+    assets.AddSprite("wide", 40, 20, [](int x, int) { return x < 20 ? kRed : kGreen; }, 10.0f,
+                     {0.0f, 0.0f});
+    Open(200, 200);
+    Object* wide = nullptr;
+    Camera* camera = nullptr;
+    Load([&](Scene& s) {
+        camera = &AddCamera(s, 10.0f, kSky);
+        wide = &Sprite(s, "wide", {0.0f, 0.0f, 0.0f});
+    });
+    const struct {
+        float scaleX;
+        float halfHeight;
+        int left;   // pixels from the left of the drawn box and its width
+        int width;  // (the box is 100 to 100 + width / 2 high)
+        bool redFirst;
+    } cases[] = {
+        {1.0f, 10.0f, 100, 40, true},  {1.0f, 10.0f, 100, 40, true},  // the kept copy
+        {-1.0f, 10.0f, 60, 40, false},                                // mirrored about the pivot
+        {1.0f, 5.0f, 100, 80, true},                                  // zoomed: a new size
+        {1.0f, 5.0f, 100, 80, true},                                  // the size holds
+        {1.0f, 10.0f, 100, 40, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("scale " + std::to_string(c.scaleX) + " size " + std::to_string(c.halfHeight));
+        wide->SetLocalScale({c.scaleX, 1.0f, 1.0f});
+        camera->orthographicSize = c.halfHeight;
+        Frame();
+        const int quarter = c.width / 4;
+        const int y = 100 + c.width / 4;  // half way up the box
+        EXPECT_TRUE(Near(PixelUp(c.left + quarter, y), c.redFirst ? kRed : kGreen));
+        EXPECT_TRUE(Near(PixelUp(c.left + 3 * quarter, y), c.redFirst ? kGreen : kRed));
+        EXPECT_TRUE(Near(PixelUp(c.left + 2, y), c.redFirst ? kRed : kGreen));
+        EXPECT_TRUE(Near(PixelUp(c.left + c.width - 3, y), c.redFirst ? kGreen : kRed));
+        EXPECT_EQ(PixelUp(c.left - 3, y), (Rgba{0, 0, 255, 255}));
+        EXPECT_EQ(PixelUp(c.left + c.width + 2, y), (Rgba{0, 0, 255, 255}));
+        EXPECT_EQ(PixelUp(c.left + quarter, 100 + c.width / 2 + 2), (Rgba{0, 0, 255, 255}));
+    }
+}
+
+TEST_F(WorldDrawTest, OnlyAnOpaqueBackdropOverTheWholeScreenStandsInForTheClear) {
+    assets.AddSolid("backdrop", 20, 20, kGreen, 1.0f);  // 20 units: the whole screen
+    assets.MarkOpaque("backdrop");
+    Open(200, 200);
+    Object* backdrop = nullptr;
+    Load([&](Scene& s) {
+        AddCamera(s, 10.0f, kSky);
+        backdrop = &Sprite(s, "backdrop", {0.0f, 0.0f, 0.0f});
+    });
+    Frame();
+    EXPECT_EQ(PixelUp(5, 5), kGreen);
+    EXPECT_EQ(PixelUp(195, 195), kGreen);
+    // Half off the screen: the uncovered half is cleared, not left from the last frame.
+    backdrop->SetPosition({10.0f, 0.0f, 0.0f});
+    Frame();
+    EXPECT_EQ(PixelUp(5, 5), (Rgba{0, 0, 255, 255}));
+    EXPECT_EQ(PixelUp(195, 195), kGreen);
+    // Nothing drawn at all: still the background.
+    backdrop->SetActive(false);
+    Frame();
+    EXPECT_EQ(PixelUp(195, 195), (Rgba{0, 0, 255, 255}));
+}
+
 TEST_F(WorldDrawTest, ScreenshotWritesTheFrameAsPng) {
     Load([&](Scene& s) {
         AddCamera(s, 10.0f, kSky);

@@ -31,12 +31,23 @@ TEST(SpriteManifest, TintIsReadAsAColour) {
     EXPECT_EQ(m.Find("plain")->tint.r, 1.0f) << "no tint is white";
 }
 
+TEST(SpriteManifest, OpaqueIsReadAndOffByDefault) {
+    std::vector<std::string> problems;
+    const auto m = kl::SpriteManifest::Parse(
+        R"({"back": {"file": "sprites/b.png", "opaque": true}, "plain": {"file": "p.png"}})",
+        problems);
+    EXPECT_TRUE(problems.empty());
+    EXPECT_TRUE(m.Find("back")->opaque);
+    EXPECT_FALSE(m.Find("plain")->opaque);
+}
+
 TEST(SpriteManifest, BadSliceOrTintNamesTheSprite) {
     const struct {
         const char* key;
         const char* value;
     } cases[] = {{"slice", "[1, 2, 3]"}, {"slice", "[1, -2, 3, 4]"}, {"slice", "\"wide\""},
-                 {"tint", "[1, 1]"},     {"tint", "[0.5, 2, 0]"},    {"tint", "\"dark\""}};
+                 {"tint", "[1, 1]"},     {"tint", "[0.5, 2, 0]"},    {"tint", "\"dark\""},
+                 {"opaque", "1"}};
     for (const auto& c : cases) {
         std::vector<std::string> problems;
         kl::SpriteManifest::Parse(std::string(R"({"face": {"file": "sprites/f.png", ")") + c.key +

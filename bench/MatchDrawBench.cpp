@@ -1,0 +1,59 @@
+// One drawn frame of the real match scene (computer against computer, in play) in software at
+// 1280×720: the figures are the median and the 99th percentile of the drawing alone.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+#include "BenchGame.h"
+#include "app/KicklineGame.h"
+#include "gameplay/GameControl.h"
+#include "platform/core/Context.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
+#include "platform/render/Renderer.h"
+
+namespace {
+
+using Brivo::Kickline::Gameplay::GameControl;
+
+constexpr double kStep = 1.0 / 60.0;
+
+// Argument: smooth scaling on (1, as a window draws) or off (0, as headless runs draw).
+void BM_MatchDrawFrame1280x720(benchmark::State& state) {
+    auto game = bench::OffscreenGame(state.range(0) != 0);
+    game->MatchOptions().side1Control = 0;
+    game->MatchOptions().side2Control = 0;
+    game->Start("Scene1");
+    kl::Engine& engine = game->Engine();
+    for (int i = 0; i < 120; ++i)
+        engine.Frame(kStep);  // kick-off done, pictures and strings loaded
+    auto* control = engine.ActiveScene()->FindComponent<GameControl>();
+    kl::Renderer& renderer = *engine.Ctx().renderer();
+    std::vector<double> ms;
+    for (auto _ : state) {
+        // The match moves on undrawn; only the drawing is timed.
+        engine.SetDrawing(false);
+        engine.Frame(kStep);
+        if (control && control->MatchTime < 1.0f) control->MatchTime = 40.0f;
+        const auto start = std::chrono::steady_clock::now();
+        renderer.DrawFrame(*engine.ActiveScene());
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        state.SetIterationTime(took.count());
+        ms.push_back(took.count() * 1000.0);
+    }
+    std::sort(ms.begin(), ms.end());
+    if (!ms.empty()) {
+        state.counters["median_ms"] = ms[ms.size() / 2];
+        state.counters["p99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
+    }
+}
+BENCHMARK(BM_MatchDrawFrame1280x720)
+    ->Arg(1)
+    ->Arg(0)
+    ->UseManualTime()
+    ->Iterations(1500)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace Brivo::Kickline::App {
+
+/// The argument that makes the game only print its OpenGL renderer's name and exit.
+inline constexpr const char* kProbeOpenGlArgument = "--probe-opengl";
+
+/// Runs this program again with kProbeOpenGlArgument and returns the name it printed: the
+/// OpenGL driver (80 MB and 32 threads for Mesa's software rasteriser) is loaded into that
+/// short process, never into the game, when the answer is to draw in software. Nullopt when
+/// the child could not run or said nothing within two seconds.
+std::optional<std::string> ProbeOpenGlInChild();
+
+/// The child's side: prints the name (an empty line when the renderer is not OpenGL); exit
+/// code 0, or 1 when there is no accelerated renderer.
+int RunOpenGlProbe();
+
+}  // namespace Brivo::Kickline::App
