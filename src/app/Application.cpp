@@ -191,6 +191,8 @@ int RunApplication(const std::vector<std::string>& args) {
         KicklineGame::Options options;
         options.assetsDir = assets;
         options.debugControls = cl.debugControls;
+        // Played from the menus: side 2 is whoever match set-up chose.
+        options.match.side2FromProfile = true;
         KicklineGame game(std::move(run.services), options);
         if (cl.simulate) return RunSimulation(game, *cl.simulate, std::cout);
 

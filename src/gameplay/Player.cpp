@@ -7,6 +7,7 @@
 #include "catalog/Content.h"
 #include "catalog/DataStorage.h"
 #include "gameplay/Ball.h"
+#include "gameplay/ComputerOpponent.h"
 #include "gameplay/Joystick.h"
 #include "gameplay/JoystickButton.h"
 #include "gameplay/PitchGeometry.h"
@@ -18,6 +19,8 @@
 #include "platform/core/Ref.h"
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "presentation/SoundGallery.h"
 
@@ -83,6 +86,9 @@ Player::Decision Player::ComputerRules(kl::Vec2 self, kl::Vec2 ball, int attackD
     return d;
 }
 
+Player::Player() = default;
+Player::~Player() = default;
+
 kl::Rigidbody2D* Player::Body() {
     if (!m_Body) m_Body = GetObject().GetComponent<kl::Rigidbody2D>();
     return m_Body;
@@ -144,11 +150,24 @@ Player::Decision Player::HumanDecision() {
 Player::Decision Player::ComputerDecision() {
     Ball* ball = CurrentBall();
     if (!ball) return {};
+    const Difficulty level = DifficultyOf(m_Difficulty);
+    if (!m_Opponent || m_Opponent->Level() != level)
+        m_Opponent = std::make_unique<ComputerOpponent>(level);
     const kl::Vec3 self = GetObject().Position();
     const kl::Vec3 b = ball->GetObject().Position();
-    Decision d = ComputerRules({self.x, self.y}, {b.x, b.y}, m_AttackDir, m_IsShooting);
-    if (d.shoot) d.shotType = Ctx().random().Range(0, 2);
-    return d;
+    ComputerOpponent::View view;
+    view.self = {self.x, self.y};
+    view.ball = {b.x, b.y};
+    view.attackDir = m_AttackDir;
+    view.isShooting = m_IsShooting;
+    view.time = Ctx().time().time;
+    if (const auto* body = ball->GetObject().GetComponent<kl::Rigidbody2D>()) {
+        view.ballVelocity = body->Velocity();
+        view.ballGravity = -GetScene().Physics().Gravity().y * body->gravityScale;
+    }
+    if (const auto* circle = ball->GetObject().GetComponent<kl::CircleCollider2D>())
+        view.ballRestHeight = circle->radius;
+    return m_Opponent->Decide(view, Ctx().random());
 }
 
 void Player::SetFacing(float x) {
@@ -175,7 +194,10 @@ void Player::Update() {
     const bool inReach = ball && kl::Vec3::Distance(GetObject().Position(),
                                                     ball->GetObject().Position()) <= kShotReach;
     if (m_BallInRangInd) m_BallInRangInd->SetActive(inReach);
-    if (inReach && d.shoot && !m_IsShooting) StartRoutine(Co_HandlShot());
+    if (inReach && d.shoot && !m_IsShooting) {
+        m_AimError = m_ControlType == 0 && m_Opponent ? m_Opponent->AimError(Ctx().random()) : 0.0f;
+        StartRoutine(Co_HandlShot());
+    }
 
     if (m_PlayerAnimator) {
         const kl::Vec2 v = Body() ? Body()->Velocity() : kl::Vec2{};
@@ -244,7 +266,12 @@ kl::Routine Player::Co_HandlShot() {
         const kl::Vec3 at = ball->GetObject().Position();
         if (auto* body = ballBody()) {
             body->SetSimulated(true);
-            body->SetVelocity(StrikeVelocity({at.x, at.y}, m_AttackDir, m_ShotType));
+            kl::Vec2 v = StrikeVelocity({at.x, at.y}, m_AttackDir, m_ShotType);
+            if (m_AimError != 0.0f) {
+                const float e = m_AimError * kDegToRad;
+                v = {v.x * std::cos(e) - v.y * std::sin(e), v.x * std::sin(e) + v.y * std::cos(e)};
+            }
+            body->SetVelocity(v);
         }
         ball->CreateHitParticle();
         SoundGallery::PlaySound("Kick");

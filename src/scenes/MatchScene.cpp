@@ -156,8 +156,14 @@ void BuildMatchScene(kl::Scene& scene, const GameData& data, const MatchSceneOpt
     // read in the frame they change.
     UI::UIControl& screens = BuildSceneScreens(scene, data, camera);
 
+    const int side2Control = options.side2FromProfile && data.profile
+                                 ? (data.profile->Team2Control == 1 ? 1 : 0)
+                                 : options.side2Control;
     Player& side1 = BuildCharacter(scene, data, 1, options.side1Control);
-    Player& side2 = BuildCharacter(scene, data, 2, options.side2Control);
+    Player& side2 = BuildCharacter(scene, data, 2, side2Control);
+    const int level = data.profile ? data.profile->DifficultyLevel : 0;
+    side1.m_Difficulty = options.side1Difficulty.value_or(level);
+    side2.m_Difficulty = options.side2Difficulty.value_or(level);
 
     kl::Object& controller = scene.CreateObject("GameControl");
     auto& control = controller.AddComponent<GameControl>();
