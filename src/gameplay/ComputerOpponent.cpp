@@ -15,8 +15,8 @@ constexpr float kBelowGround = -1000.0f;
 
 }  // namespace
 
-float ComputerOpponent::LandingX(kl::Vec2 ball, kl::Vec2 velocity, float gravity,
-                                 float restHeight, float wall) {
+float ComputerOpponent::LandingX(kl::Vec2 ball, kl::Vec2 velocity, float gravity, float restHeight,
+                                 float wall) {
     const float above = ball.y - restHeight;
     if (above <= kInAirHeight || gravity <= 0.0f) return ball.x;
     // above + vy t - g t^2 / 2 = 0, the later root.
