@@ -25,6 +25,7 @@
 #include "platform/core/Random.h"
 #include "platform/device/DataDirectory.h"
 #include "platform/device/DesktopDevice.h"
+#include "platform/device/SdlHaptics.h"
 #include "platform/input/Input.h"
 #include "platform/input/SdlEventPump.h"
 #include "platform/render/SdlRenderer.h"
@@ -144,6 +145,10 @@ int RunWindow(KicklineGame& game, kl::SdlRenderer& renderer) {
         pump.Poll(in);
         presenter.RoutePointer(in);
     });
+    // The phone's vibrator and the controllers' rumble; gone with the pump that owns the pads.
+    auto& haptics = engine.Ctx().services().haptics;
+    haptics =
+        std::make_unique<kl::SdlHaptics>([&pump](float s, int ms) { pump.RumblePads(s, ms); });
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     kl::FramePacer pacer(
         renderer.RefreshRate(),
@@ -159,6 +164,7 @@ int RunWindow(KicklineGame& game, kl::SdlRenderer& renderer) {
         if (engine.Ctx().time().timeScale == 0.0) SDL_WaitEventTimeout(nullptr, 250);
         engine.Frame(pacer.NextFrame());
     }
+    haptics.reset();
     return 0;
 }
 

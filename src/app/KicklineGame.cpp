@@ -5,6 +5,7 @@
 #include "catalog/CatalogLoader.h"
 #include "catalog/Content.h"
 #include "catalog/DataStorage.h"
+#include "catalog/GameSettings.h"
 #include "catalog/ProfileJson.h"
 #include "gameplay/Ball.h"
 #include "gameplay/GameControl.h"
@@ -56,6 +57,11 @@ KicklineGame::KicklineGame(kl::Services services, Options options) : m_Options(s
     // The start-up load; the main menu's loader repeats it whenever that scene starts.
     m_Profile->LoadData();
     m_League->LoadData();
+    m_Settings = std::make_unique<Catalog::GameSettings>();
+    m_Settings->m_Store = &ctx.store();
+    m_Settings->Load();
+    if (ctx.audio())
+        ctx.audio()->SetMixVolumes(m_Settings->MusicLevel(), m_Settings->EffectsLevel());
 
     const auto& assets = m_Options.assetsDir;
     m_Kit = std::make_unique<UI::ScreenKit>(UI::Theme::Load(assets / "ui" / "theme.json"),
@@ -68,8 +74,8 @@ KicklineGame::KicklineGame(kl::Services services, Options options) : m_Options(s
     for (const auto& problem : m_Links->Problems())
         ctx.log().Write("links: " + problem);
 
-    m_Data = {m_Content.get(), m_Profile.get(), m_League.get(),         &m_Templates,
-              m_Kit.get(),     m_Links.get(),   m_Options.debugControls};
+    m_Data = {m_Content.get(), m_Profile.get(), m_League.get(),   &m_Templates,
+              m_Kit.get(),     m_Links.get(),   m_Settings.get(), m_Options.debugControls};
     RegisterScenes();
 }
 

@@ -6,12 +6,14 @@
 
 #include "catalog/Content.h"
 #include "catalog/DataStorage.h"
+#include "catalog/GameSettings.h"
 #include "gameplay/Ball.h"
 #include "gameplay/ComputerOpponent.h"
 #include "gameplay/Joystick.h"
 #include "gameplay/JoystickButton.h"
 #include "gameplay/PitchGeometry.h"
 #include "gameplay/PlayerPhysics.h"
+#include "gameplay/SecondJoystick.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Context.h"
 #include "platform/core/Object.h"
@@ -33,6 +35,7 @@ constexpr float kHeadHeight = 20.0f;  // the computer jumps for a ball this far 
 constexpr int kDrawSteps = 5;         // frames that draw the ball to the foot
 constexpr double kStrikeDelay = 0.1;
 constexpr double kRecovery = 0.3;
+constexpr float kStickDead = 0.5f;  // the stick runs once pushed this far
 
 bool Held(const UI::JoystickButton* button) {
     return button && button->Hold;
@@ -116,29 +119,52 @@ void Player::Start() {
 
 Player::Decision Player::HumanDecision() {
     const kl::Input& in = Ctx().input();
+    const Catalog::GameSettings defaults;
+    const Catalog::GameSettings& keys = m_Settings ? *m_Settings : defaults;
+    using K1 = Catalog::GameSettings::Key1;
+    using K2 = Catalog::GameSettings::Key2;
+    // Side 1 reads the first pad and the first game controller, side 2 the mirrored pad and
+    // the second controller.
+    const int slot = m_PlayerNumber == 1 ? 0 : 1;
+    const UI::Joystick* pad =
+        m_PlayerNumber == 1 ? UI::Joystick::m_Main.Get()
+                            : static_cast<const UI::Joystick*>(UI::SecondJoystick::m_Second.Get());
+    auto padHeld = [pad](UI::JoystickButton* UI::Joystick::*button) {
+        return pad && Held(pad->*button);
+    };
+    const float stick = in.PadStickX(slot);
+    const bool padLeft = in.GetPadButton(slot, kl::PadButton::DpadLeft) || stick <= -kStickDead;
+    const bool padRight = in.GetPadButton(slot, kl::PadButton::DpadRight) || stick >= kStickDead;
+    const bool padJump = in.GetPadButtonDown(slot, kl::PadButton::A);
+    const bool padLow = in.GetPadButtonDown(slot, kl::PadButton::B);
+    const bool padHigh =
+        in.GetPadButtonDown(slot, kl::PadButton::X) || in.GetPadButtonDown(slot, kl::PadButton::Y);
+
     Decision d;
-    bool left = false;
-    bool right = false;
+    bool left = padLeft || padHeld(&UI::Joystick::Button_Left);
+    bool right = padRight || padHeld(&UI::Joystick::Button_Right);
+    d.jump = padJump || padHeld(&UI::Joystick::ButtonA);
+    bool low = padLow || padHeld(&UI::Joystick::ButtonB);
+    bool high = padHigh || padHeld(&UI::Joystick::ButtonC);
     if (m_PlayerNumber == 1) {
-        const UI::Joystick* pad = UI::Joystick::m_Main.Get();
-        auto padHeld = [pad](UI::JoystickButton* UI::Joystick::*button) {
-            return pad && Held(pad->*button);
-        };
-        left = in.GetKey(SDLK_LEFT) || padHeld(&UI::Joystick::Button_Left);
-        right = in.GetKey(SDLK_RIGHT) || padHeld(&UI::Joystick::Button_Right);
-        d.jump = in.GetKeyDown(SDLK_b) || padHeld(&UI::Joystick::ButtonA);
-        if (in.GetKeyDown(SDLK_m) || padHeld(&UI::Joystick::ButtonB)) {
-            d.shoot = true;
-            d.shotType = 0;
-        } else if (in.GetKeyDown(SDLK_n) || padHeld(&UI::Joystick::ButtonC)) {
-            d.shoot = true;
-            d.shotType = 1;
-        }
+        left = left || in.GetKey(keys.Key(K1::Left));
+        right = right || in.GetKey(keys.Key(K1::Right));
+        d.jump = d.jump || in.GetKeyDown(keys.Key(K1::Jump));
+        low = low || in.GetKeyDown(keys.Key(K1::ShotLow));
+        high = high || in.GetKeyDown(keys.Key(K1::ShotHigh));
     } else {
-        left = in.GetKey(SDLK_q);
-        right = in.GetKey(SDLK_w);
-        d.jump = in.GetKeyDown(SDLK_c);
-        d.shoot = in.GetKeyDown(SDLK_v);
+        left = left || in.GetKey(keys.Key(K2::Left));
+        right = right || in.GetKey(keys.Key(K2::Right));
+        d.jump = d.jump || in.GetKeyDown(keys.Key(K2::Jump));
+        // The second key set's one shot keeps the character's shot type.
+        d.shoot = in.GetKeyDown(keys.Key(K2::Shot));
+    }
+    if (low) {
+        d.shoot = true;
+        d.shotType = 0;
+    } else if (high) {
+        d.shoot = true;
+        d.shotType = 1;
     }
     if (left)
         d.input = {-1.0f, 0.0f};

@@ -15,6 +15,7 @@ class Rigidbody2D;
 namespace Brivo::Kickline::Catalog {
 struct Content;
 class DataStorage;
+class GameSettings;
 }  // namespace Brivo::Kickline::Catalog
 namespace Brivo::Kickline::UI {
 class Joystick;
@@ -64,6 +65,8 @@ public:
     std::array<std::int32_t, 2> ShotsByType{0, 0};
     /// How well the computer steers this character (`Difficulty`, as the profile stores it).
     std::int32_t m_Difficulty = 0;
+    /// Both key sets; null: the usual keys.
+    const Catalog::GameSettings* m_Settings = nullptr;
     /// Degrees the running shot leaves off its line (the easy computer's error).
     float m_AimError = 0.0f;
 

@@ -9,6 +9,7 @@
 #include "gameplay/CameraControl.h"
 #include "gameplay/GameControl.h"
 #include "gameplay/Goal.h"
+#include "gameplay/MatchVibration.h"
 #include "gameplay/PitchGeometry.h"
 #include "gameplay/Player.h"
 #include "gameplay/PlayerPhysics.h"
@@ -133,6 +134,7 @@ Player& BuildCharacter(kl::Scene& scene, const GameData& data, int number, int c
     player.m_ControlType = control;
     player.m_Content = data.content;
     player.m_DataStorage = data.profile;
+    player.m_Settings = data.settings;
     return player;
 }
 
@@ -171,6 +173,9 @@ void BuildMatchScene(kl::Scene& scene, const GameData& data, const MatchSceneOpt
     control.m_Content = data.content;
     control.m_DataStorage = data.profile;
     control.m_Screens = &screens;
+    auto& vibration = controller.AddComponent<Gameplay::MatchVibration>();
+    vibration.m_GameControl = &control;
+    vibration.m_Settings = data.settings;
 }
 
 }  // namespace Brivo::Kickline::Scenes

@@ -25,6 +25,8 @@
 #include "ui/NoCoinMenuUI.h"
 #include "ui/RateQuestionMenuUI.h"
 #include "ui/TutorialUI.h"
+// Two players on one device and the settings screen.
+#include "gameplay/SecondJoystick.h"
 
 namespace Brivo::Kickline::Scenes {
 
@@ -58,6 +60,18 @@ UI::ScreenTypes ScreenClasses() {
     for (auto type : {UI::FreindlyTeamMenuUI::Type(), UI::MatchItemsMenuUI::Type(),
                       UI::MatchLoadingMenuUI::Type(), UI::RowData::Type()})
         types.Add(std::move(type));
+    // The mirrored pad of side 2: the buttons of the first pad's class.
+    {
+        using P = UI::SecondJoystick;
+        using Button = UI::JoystickButton* P::*;
+        types.Add(UI::ScreenTypeOf<P>("SecondJoystick")
+                      .Field("ButtonA", static_cast<Button>(&UI::Joystick::ButtonA))
+                      .Field("ButtonB", static_cast<Button>(&UI::Joystick::ButtonB))
+                      .Field("ButtonC", static_cast<Button>(&UI::Joystick::ButtonC))
+                      .Field("Button_Left", static_cast<Button>(&UI::Joystick::Button_Left))
+                      .Field("Button_Right", static_cast<Button>(&UI::Joystick::Button_Right))
+                      .Build());
+    }
     return types;
 }
 

@@ -14,6 +14,7 @@ class SettingsStore;
 class Input;
 class Renderer;
 class Audio;
+class Haptics;
 class SceneManager;
 
 /// The engine services, built once in main (or by a test with fakes) and owned by the engine.
@@ -25,6 +26,7 @@ struct Services {
     std::unique_ptr<Input> input;
     std::unique_ptr<Renderer> renderer;  // null: nothing is drawn
     std::unique_ptr<Audio> audio;        // null: silent
+    std::unique_ptr<Haptics> haptics;    // null: no vibration
 
     Services();
     Services(Services&&) noexcept;
@@ -49,6 +51,7 @@ public:
     Input& input() const { return *m_S.input; }
     Renderer* renderer() const { return m_S.renderer.get(); }
     Audio* audio() const { return m_S.audio.get(); }
+    Haptics* haptics() const { return m_S.haptics.get(); }
     SceneManager& scenes() const { return m_Scenes; }
     Services& services() const { return m_S; }
     /// A generation never handed out before by this engine (see Ref.h).
