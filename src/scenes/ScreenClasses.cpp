@@ -27,6 +27,7 @@
 #include "ui/TutorialUI.h"
 // Two players on one device and the settings screen.
 #include "gameplay/SecondJoystick.h"
+#include "ui/SettingsMenuUI.h"
 
 namespace Brivo::Kickline::Scenes {
 
@@ -60,6 +61,7 @@ UI::ScreenTypes ScreenClasses() {
     for (auto type : {UI::FreindlyTeamMenuUI::Type(), UI::MatchItemsMenuUI::Type(),
                       UI::MatchLoadingMenuUI::Type(), UI::RowData::Type()})
         types.Add(std::move(type));
+    types.Add(UI::SettingsMenuUI::Type());
     // The mirrored pad of side 2: the buttons of the first pad's class.
     {
         using P = UI::SecondJoystick;

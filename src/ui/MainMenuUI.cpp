@@ -212,6 +212,11 @@ void MainMenuUI::BtnTutorial() {
     GoTo("m_TutorialUI");
 }
 
+void MainMenuUI::BtnSettings() {
+    PlayMenuSound("Click");
+    GoTo("m_SettingsMenuUI");
+}
+
 void MainMenuUI::BtnAddCoin() {
     if (UIControl* ui = UIControl::Current()) UIControl::Show(ui->m_CoinMenuUI);
 }
@@ -250,6 +255,7 @@ ScreenType MainMenuUI::Type() {
         .Handler("BtnDailyMatch", &MainMenuUI::BtnDailyMatch)
         .Handler("BtnWorldCup2022", &MainMenuUI::BtnWorldCup2022)
         .Handler("BtnTutorial", &MainMenuUI::BtnTutorial)
+        .Handler("BtnSettings", &MainMenuUI::BtnSettings)
         .Handler("BtnAddCoin", &MainMenuUI::BtnAddCoin)
         .Handler("BtnFreeCoin", &MainMenuUI::BtnFreeCoin)
         .Handler("BtnExit", &MainMenuUI::BtnExit)

@@ -34,6 +34,8 @@ public:
     bool GetKey(std::int32_t key) const { return m_Held.count(key) > 0; }
     bool GetKeyDown(std::int32_t key) const { return m_Pressed.count(key) > 0; }
     bool GetKeyUp(std::int32_t key) const { return m_Released.count(key) > 0; }
+    /// Every key that went down in this frame.
+    const std::set<std::int32_t>& KeysDown() const { return m_Pressed; }
 
     void SetMousePosition(Vec2 position) { m_Mouse = position; }
     Vec2 MousePosition() const { return m_Mouse; }

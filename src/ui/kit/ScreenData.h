@@ -3,6 +3,7 @@
 namespace Brivo::Kickline::Catalog {
 struct Content;
 class DataStorage;
+class GameSettings;
 class LeagueControl;
 }  // namespace Brivo::Kickline::Catalog
 
@@ -22,6 +23,8 @@ struct ScreenData {
     const StoreLinks* links = nullptr;
     /// Development controls are shown (`--debug-controls`); off in normal play.
     bool debugControls = false;
+    /// Volumes, vibration and key sets (field `m_Settings`).
+    Catalog::GameSettings* settings = nullptr;
 };
 
 }  // namespace Brivo::Kickline::UI
