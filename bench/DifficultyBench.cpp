@@ -13,7 +13,7 @@ namespace {
 using Brivo::Kickline::App::KicklineGame;
 using Brivo::Kickline::Gameplay::Difficulty;
 
-constexpr int kMatches = 40;
+constexpr int kMatches = 200;
 
 /// Each level of the computer against another over `kMatches` seeded matches, sides swapped
 /// every match. "goalDiff" is the first level's goal difference per match: above 0 for each
