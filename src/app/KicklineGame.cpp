@@ -15,6 +15,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
+#include "platform/localization/Localization.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Camera.h"
 #include "platform/store/SettingsStore.h"
@@ -64,8 +65,11 @@ KicklineGame::KicklineGame(kl::Services services, Options options) : m_Options(s
         ctx.audio()->SetMixVolumes(m_Settings->MusicLevel(), m_Settings->EffectsLevel());
 
     const auto& assets = m_Options.assetsDir;
+    // The language tables and per-language assets live beside the rest of the game's data;
+    // the screens' texts follow the package's current language.
+    ctx.localization().SetAssetsDir(assets);
     m_Kit = std::make_unique<UI::ScreenKit>(UI::Theme::Load(assets / "ui" / "theme.json"),
-                                            UI::TextTable::Load(assets, "EN"),
+                                            UI::TextTable(ctx.localization()),
                                             Scenes::ScreenClasses(), assets);
 
     // A bad links file costs only the store controls, so it is reported and the game goes on.
@@ -163,7 +167,7 @@ nlohmann::json KicklineGame::Dump() const {
             for (auto* screen : ui->Screens())
                 if (screen && screen->ActiveInHierarchy()) shown.push_back(screen->Name());
     d["shown"] = shown;
-    d["language"] = ctx.store().GetString("CURRENT_LANGUAGE", "EN");
+    d["language"] = ctx.localization().CurrentLanguageName();
     d["volume"] = ctx.audio() ? ctx.audio()->MasterVolume() : 1.0f;
     d["profile"] = Catalog::ToJson(*m_Profile);
     d["league"] = Catalog::ToJson(*m_League);

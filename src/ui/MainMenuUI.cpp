@@ -10,21 +10,17 @@
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
 #include "platform/device/Device.h"
-#include "platform/store/SettingsStore.h"
+#include "platform/localization/Localization.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
 #include "tournament/LeagueControl.h"
 #include "ui/MenuSound.h"
 #include "ui/StoreLinks.h"
 #include "ui/UIControl.h"
-#include "ui/kit/TextTable.h"
 
 namespace Brivo::Kickline::UI {
 
 namespace {
-
-// Where the language switcher keeps the interface language.
-constexpr const char* kLanguageKey = "CURRENT_LANGUAGE";
 
 void SetShown(kl::Image* image, bool shown) {
     if (image) image->GetObject().SetActive(shown);
@@ -68,24 +64,23 @@ void MainMenuUI::BtnMuteMusic() {
 
 // --- language ---
 
-std::string MainMenuUI::CurrentLanguage() const {
-    return Ctx().store().GetString(kLanguageKey, "EN");
+kl::LanguageCode MainMenuUI::CurrentLanguage() const {
+    return Ctx().localization().CurrentLanguage();
 }
 
-void MainMenuUI::SwitchLanguage(const std::string& code) {
-    Ctx().store().SetString(kLanguageKey, code);
-    Ctx().store().Save();
-    GetScene().BroadcastLanguageChanged();
+void MainMenuUI::SwitchLanguage(kl::LanguageCode code) {
+    // The package records the choice for the next start and tells every text.
+    Ctx().localization().SwitchLanguage(code);
 }
 
 void MainMenuUI::BtnChangeLanguage() {
-    const std::string current = CurrentLanguage();
+    const kl::LanguageCode current = CurrentLanguage();
     std::size_t icon = 0;
-    if (current == "EN") {
-        SwitchLanguage("FA");
+    if (current == kl::LanguageCode::EN) {
+        SwitchLanguage(kl::LanguageCode::FA);
         icon = 0;
-    } else if (current == "FA") {
-        SwitchLanguage("EN");
+    } else if (current == kl::LanguageCode::FA) {
+        SwitchLanguage(kl::LanguageCode::EN);
         icon = 1;
     } else {
         return;
@@ -115,7 +110,7 @@ void MainMenuUI::Start() {
     }
 
     if (profile.m_FirstTimeInGame == 0) {
-        SwitchLanguage("EN");
+        SwitchLanguage(kl::LanguageCode::EN);
         profile.m_FirstTimeInGame = 1;
         profile.TutModeEnabled = true;
         profile.SaveData();
@@ -123,7 +118,7 @@ void MainMenuUI::Start() {
         profile.TutModeEnabled = false;
     }
     if (m_Flag) {
-        const std::size_t icon = CurrentLanguage() == "FA" ? 0 : 1;
+        const std::size_t icon = CurrentLanguage() == kl::LanguageCode::FA ? 0 : 1;
         if (m_FlagIcons[icon]) m_Flag->sprite = m_FlagIcons[icon]->sprite;
     }
 
@@ -151,7 +146,7 @@ void MainMenuUI::ShowDailyPanel() {
     const auto index = static_cast<std::size_t>(m_DataStorage->DailyMatch);
     if (m_DataStorage->DailyMatch < 0 || index >= fixtures.size()) return;
     const auto& fixture = fixtures[index];
-    const bool persian = CurrentLanguage() == "FA";
+    const bool persian = CurrentLanguage() == kl::LanguageCode::FA;
     const std::array<std::int32_t, 2> ids{fixture.m_Team1, fixture.m_Team2};
     for (std::size_t side = 0; side < 2; ++side) {
         const auto id = static_cast<std::size_t>(ids[side]);

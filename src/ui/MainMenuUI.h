@@ -79,8 +79,8 @@ private:
     void SetVolume(float volume);
     void ShowSoundState();
     void ShowDailyPanel();
-    std::string CurrentLanguage() const;
-    void SwitchLanguage(const std::string& code);
+    kl::LanguageCode CurrentLanguage() const;
+    void SwitchLanguage(kl::LanguageCode code);
     void OpenLink(const char* key);
     /// Hides the menu and shows the registry's screen `field`; stays when the scene has none.
     void GoTo(std::string_view field);

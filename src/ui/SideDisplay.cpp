@@ -11,6 +11,7 @@
 namespace Brivo::Kickline::UI {
 
 std::string TeamName(const Catalog::Team& team, const TextTable* texts) {
+    // The name rule: Persian only in Persian; every other language takes the English name.
     return texts && texts->Code() == "FA" ? team.FarsiName : team.Name;
 }
 

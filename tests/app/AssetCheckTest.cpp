@@ -97,6 +97,20 @@ INSTANTIATE_TEST_SUITE_P(
                                   "Kit1/button", "a button names the handler it calls"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Every language's table must hold what the layouts use, per language.
+INSTANTIATE_TEST_SUITE_P(
+    LanguageFaults, LayoutCheck,
+    ::testing::Values(LayoutFault{"PersianKeyMissing", R"("pause.title")", R"("pause.titel")",
+                                  "Languages/FA/strings.json", "PauseMenuUI/Panel/Title",
+                                  "no text 'pause.title'"},
+                      LayoutFault{"EnglishKeyMissingFromPersian", R"("match_end.win")",
+                                  R"("match_end.won")", "Languages/FA/strings.json",
+                                  "match_end.win", "which the English table has"},
+                      LayoutFault{"NoDirection", R"("RTL")", R"("rtl")",
+                                  "Languages/FA/strings.json", "LANGUAGE_ALLIGNMENT",
+                                  "must be \"LTR\" or \"RTL\""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // A picture or font file that exists but is not one must be reported, not only a missing one.
 TEST(AssetCheck, PicturesAreDecodedAndFontsOpened) {
     const fs::path dir = fs::temp_directory_path() / "kl_asset_check_decode";

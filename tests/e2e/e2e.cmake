@@ -2,7 +2,8 @@
 # CTest test game.<name>. A new script is a new test at the next build, with no edit here.
 file(GLOB KL_SCRIPT_RUNNER_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/runner/*.cpp)
 add_executable(kickline_script_runner ${KL_SCRIPT_RUNNER_SOURCES})
-target_link_libraries(kickline_script_runner PRIVATE kl_warnings nlohmann_json::nlohmann_json)
+target_link_libraries(kickline_script_runner PRIVATE kl_warnings nlohmann_json::nlohmann_json
+                      PkgConfig::SDL2 PkgConfig::SDL2_IMAGE)
 target_compile_definitions(kickline_script_runner PRIVATE
   KL_KICKLINE_BIN="$<TARGET_FILE:kickline>"
   KL_E2E_RUN_ROOT="${CMAKE_BINARY_DIR}/e2e")

@@ -129,4 +129,65 @@ TEST(PersianCatalogueTextTest, EveryStoredTextIsTheShapedFormOfItsSource) {
     }
 }
 
+struct TextCase {
+    const char* name;
+    const char* logical;
+    std::u32string visual;
+};
+
+void PrintTo(const TextCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class PersianTableTextTest : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(PersianTableTextTest, KeepsLinesAndPlaceholders) {
+    EXPECT_EQ(Hex(Decode(kl::tools::ShapePersianText(GetParam().logical))), Hex(GetParam().visual));
+}
+
+const TextCase kTextCases[] = {
+    // Each line on its own: the first line stays first (one paragraph would swap them).
+    {"LinesKeepTheirOrder", "گل\nسلام", U"\uFEDE\uFB94\n\uFEE1\uFEFC\uFEB3"},
+    // A placeholder keeps its braces (no mirroring) and its place in visual order.
+    {"PlaceholderAtTheStart", "{team} گل", U"\uFEDE\uFB94 {team}"},
+    {"TwoPlaceholders", "{a} و {b}", U"{b} \uFEED {a}"},
+    // A lone brace is punctuation: mirrored like any bracket in right-to-left text.
+    {"UnclosedBraceIsMirrored", "گل {", U"} \uFEDE\uFB94"},
+    {"DirectionValueUnchanged", "RTL", U"RTL"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Persian, PersianTableTextTest, ::testing::ValuesIn(kTextCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+json ReadAsset(const std::string& relative) {
+    std::ifstream in(std::filesystem::path(KL_TEST_ASSETS_DIR) / relative);
+    return json::parse(in);
+}
+
+// The Persian table is generated: every stored text is the shaped form of its source, no key
+// is stored without a source, and every English key has a Persian one.
+TEST(PersianLanguageTableTest, IsTheShapedFormOfItsSourceAndCoversEnglish) {
+    const json source = ReadAsset("Languages/FA/strings.source.json");
+    const json stored = ReadAsset("Languages/FA/strings.json");
+    const json english = ReadAsset("Languages/EN/strings.json");
+    const std::string fix = "run kl_shape_persian --table assets/Languages/FA/strings.source.json";
+    for (const auto& [key, logical] : source.items()) {
+        SCOPED_TRACE(key);
+        ASSERT_TRUE(stored.contains(key)) << fix;
+        EXPECT_EQ(stored[key].get<std::string>(),
+                  kl::tools::ShapePersianText(logical.get<std::string>()))
+            << fix;
+        for (char32_t c : Decode(stored[key].get<std::string>()))
+            EXPECT_TRUE(c < 0x80 || IsPresentationForm(c) || (c >= 0x6F0 && c <= 0x6F9) ||
+                        c == 0x060C || c == 0x061F || c == 0x066A)
+                << "U+" << std::hex << static_cast<unsigned>(c) << " left unshaped";
+    }
+    for (const auto& [key, value] : stored.items())
+        EXPECT_TRUE(source.contains(key)) << key << " has no source";
+    for (const auto& [key, value] : english.items())
+        EXPECT_TRUE(source.contains(key)) << key << " has no Persian text";
+    EXPECT_EQ(stored.value("LANGUAGE_ALLIGNMENT", ""), "RTL");
+    EXPECT_EQ(english.value("LANGUAGE_ALLIGNMENT", ""), "LTR");
+}
+
 }  // namespace

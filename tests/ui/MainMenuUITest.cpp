@@ -14,6 +14,7 @@
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
 #include "platform/device/TestDevice.h"
+#include "platform/localization/Localization.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
@@ -61,6 +62,8 @@ protected:
         m_League.m_Contents = &m_Content;
         Device().now.day = 15;
         Device().now.dayOfYear = 200;
+        for (const auto code : {kl::LanguageCode::EN, kl::LanguageCode::FA, kl::LanguageCode::DE})
+            Ctx().localization().SetTable(code, {});
         m_Engine.Scenes().Register("MainMenu", [this](kl::Scene& s) { Build(s); });
     }
 
@@ -270,32 +273,38 @@ TEST_F(MainMenuTest, OverlaysOpenOverTheMenu) {
 
 TEST_F(MainMenuTest, FirstRunSwitchesToEnglishOnceAndIsSaved) {
     m_Profile.m_FirstTimeInGame = 0;
-    Ctx().store().SetString("CURRENT_LANGUAGE", "FA");
+    ASSERT_TRUE(Ctx().localization().SwitchLanguage(kl::LanguageCode::FA));
     Start();
-    EXPECT_EQ(Ctx().store().GetString("CURRENT_LANGUAGE"), "EN");
+    EXPECT_EQ(Ctx().localization().CurrentLanguage(), kl::LanguageCode::EN);
     EXPECT_EQ(Ctx().store().GetInt("m_FirstTimeInGame"), 1);
     EXPECT_TRUE(m_Profile.TutModeEnabled);
 
-    Ctx().store().SetString("CURRENT_LANGUAGE", "FA");
-    Start();  // the next run
-    EXPECT_EQ(Ctx().store().GetString("CURRENT_LANGUAGE"), "FA");
+    ASSERT_TRUE(Ctx().localization().SwitchLanguage(kl::LanguageCode::FA));
+    Start();  // the next run leaves the language alone
+    EXPECT_EQ(Ctx().localization().CurrentLanguage(), kl::LanguageCode::FA);
     EXPECT_FALSE(m_Profile.TutModeEnabled);
     EXPECT_EQ(m_Menu->m_Flag->sprite, "flag_fa");
     EXPECT_EQ(m_Menu->m_DailyTeamNames[0]->text, "FaTeam15");
+    EXPECT_FALSE(Ctx().store().HasKey("CURRENT_LANGUAGE")) << "the switcher's key is its own";
 }
 
 TEST_F(MainMenuTest, LanguageControlTogglesEnglishAndPersianWithTheirFlags) {
     Start();
+    auto& languages = Ctx().localization();
     m_Menu->BtnChangeLanguage();
-    EXPECT_EQ(Ctx().store().GetString("CURRENT_LANGUAGE"), "FA");
+    EXPECT_EQ(languages.CurrentLanguage(), kl::LanguageCode::FA);
     EXPECT_EQ(m_Menu->m_Flag->sprite, "flag_fa");
     m_Menu->BtnChangeLanguage();
-    EXPECT_EQ(Ctx().store().GetString("CURRENT_LANGUAGE"), "EN");
+    EXPECT_EQ(languages.CurrentLanguage(), kl::LanguageCode::EN);
     EXPECT_EQ(m_Menu->m_Flag->sprite, "flag_en");
+    EXPECT_FALSE(Ctx().store().HasKey("CURRENT_LANGUAGE"));
 
-    Ctx().store().SetString("CURRENT_LANGUAGE", "DE");
+    ASSERT_TRUE(languages.SwitchLanguage(kl::LanguageCode::DE));
+    const int switches = languages.SwitchCount();
     m_Menu->BtnChangeLanguage();
-    EXPECT_EQ(Ctx().store().GetString("CURRENT_LANGUAGE"), "DE") << "any other language: nothing";
+    EXPECT_EQ(languages.CurrentLanguage(), kl::LanguageCode::DE) << "any other language: nothing";
+    EXPECT_EQ(languages.SwitchCount(), switches);
+    EXPECT_EQ(m_Menu->m_Flag->sprite, "flag_en");
 }
 
 TEST_F(MainMenuTest, AfterAWorldCupMatchTheBracketIsShownInstead) {

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/localization/Localization.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
 #include "ui/MatchSetupFixture.h"
 #include "ui/UIControl.h"
-#include "ui/kit/TextTable.h"
 
 namespace {
 
@@ -194,14 +194,11 @@ TEST_F(MatchSetupFixture, SetupTextsFollowTheInterfaceLanguage) {
     EXPECT_EQ(SetupScreen().m_MatchTime->text, "4 Mins");
     EXPECT_EQ(SetupScreen().PlayerTeamTitle->text, Catalogue().m_Teams[4].Name);
 
-    const auto* english = SetupScreen().m_Texts;
-    const Brivo::Kickline::UI::TextTable persian("FA", {});
-    SetupScreen().m_Texts = &persian;
+    ASSERT_TRUE(Ctx().localization().SwitchLanguage(kl::LanguageCode::FA));
     Frames(1);
     EXPECT_EQ(SetupScreen().m_MatchTime->text, "\uFEEA\uFED8\uFBFF\uFED7\uFEA9  4");
     EXPECT_EQ(SetupScreen().PlayerTeamTitle->text, Catalogue().m_Teams[4].FarsiName);
     EXPECT_EQ(SetupScreen().OpponentTeamTitle->text, Catalogue().m_Teams[5].FarsiName);
-    SetupScreen().m_Texts = english;
 }
 
 }  // namespace

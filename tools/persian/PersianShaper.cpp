@@ -2,6 +2,7 @@
 
 #include <fribidi.h>
 
+#include <string_view>
 #include <vector>
 
 namespace kl::tools {
@@ -61,6 +62,49 @@ std::string ShapePersian(const std::string& logical) {
         fribidi_unicode_to_charset(FRIBIDI_CHAR_SET_UTF8, shaped.data(),
                                    static_cast<FriBidiStrIndex>(shaped.size()), out.data());
     out.resize(static_cast<std::size_t>(bytes));
+    return out;
+}
+
+namespace {
+
+// A placeholder stands in the line as a run of Latin capitals (strong left-to-right, never
+// mirrored, never shaped) while the line is shaped, then gets its braces back.
+constexpr std::string_view kMarker = "QZXPH";
+
+std::string ShapeLine(const std::string& line) {
+    std::vector<std::string> names;
+    std::string masked;
+    for (std::size_t i = 0; i < line.size();) {
+        const std::size_t close = line[i] == '{' ? line.find('}', i) : std::string::npos;
+        if (close != std::string::npos && close > i + 1) {
+            masked += std::string(kMarker) + static_cast<char>('A' + names.size() % 26);
+            names.push_back(line.substr(i, close - i + 1));
+            i = close + 1;
+        } else {
+            masked += line[i++];
+        }
+    }
+    std::string shaped = ShapePersian(masked);
+    for (std::size_t n = 0; n < names.size(); ++n) {
+        const std::string token = std::string(kMarker) + static_cast<char>('A' + n % 26);
+        if (const auto at = shaped.find(token); at != std::string::npos)
+            shaped.replace(at, token.size(), names[n]);
+    }
+    return shaped;
+}
+
+}  // namespace
+
+std::string ShapePersianText(const std::string& logical) {
+    std::string out;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t end = logical.find('\n', start);
+        out += ShapeLine(logical.substr(start, end == std::string::npos ? end : end - start));
+        if (end == std::string::npos) break;
+        out += '\n';
+        start = end + 1;
+    }
     return out;
 }
 

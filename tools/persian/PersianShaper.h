@@ -10,4 +10,9 @@ namespace kl::tools {
 /// left-to-right order inside it. Invalid UTF-8 is decoded by fribidi's rules (best effort).
 std::string ShapePersian(const std::string& logical);
 
+/// A language-table text: each line shaped on its own (lines stay in their order), and each
+/// placeholder such as "{team}" kept whole and unmirrored where it falls in visual order, so
+/// the game can still fill it in.
+std::string ShapePersianText(const std::string& logical);
+
 }  // namespace kl::tools

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "platform/core/Routine.h"
+#include "platform/localization/LanguageCode.h"
 
 namespace kl {
 
@@ -32,7 +33,9 @@ struct ComponentId {
 /// - Update, LateUpdate: every frame while active. OnGui: in the immediate-mode drawing pass.
 /// - OnDisabled: synchronously when the object leaves the active hierarchy; its routines stop.
 /// - OnTriggerEnter / OnCollisionEnter: after the physics step that began the contact, with the
-///   other collider's object. OnLanguageChanged: when the interface language changes.
+///   other collider's object.
+/// - ChangedLanguage: after each switch of the interface language, on every component of every
+///   active object, with the new language (see Localization.h).
 ///
 /// Frame order: poll events, advance time, fixed steps (FixedUpdate, physics step, contact
 /// callbacks), Start for new components, Update, routines that are due, LateUpdate, drawing
@@ -66,7 +69,7 @@ public:
     virtual void OnDisabled() {}
     virtual void OnTriggerEnter(Object& /*other*/) {}
     virtual void OnCollisionEnter(Object& /*other*/) {}
-    virtual void OnLanguageChanged() {}
+    virtual void ChangedLanguage(LanguageCode /*selectedLanguageCode*/) {}
 
     /// Runs `routine` at once up to its first wait; the scene resumes it from then on.
     void StartRoutine(Routine routine);

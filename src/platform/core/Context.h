@@ -16,6 +16,7 @@ class Renderer;
 class Audio;
 class Haptics;
 class SceneManager;
+class Localization;
 
 /// The engine services, built once in main (or by a test with fakes) and owned by the engine.
 struct Services {
@@ -24,15 +25,17 @@ struct Services {
     std::unique_ptr<Device> device;
     std::unique_ptr<SettingsStore> store;
     std::unique_ptr<Input> input;
-    std::unique_ptr<Renderer> renderer;  // null: nothing is drawn
-    std::unique_ptr<Audio> audio;        // null: silent
-    std::unique_ptr<Haptics> haptics;    // null: no vibration
+    std::unique_ptr<Renderer> renderer;          // null: nothing is drawn
+    std::unique_ptr<Audio> audio;                // null: silent
+    std::unique_ptr<Localization> localization;  // null: the engine makes one with no tables
+    std::unique_ptr<Haptics> haptics;            // null: no vibration
 
     Services();
     Services(Services&&) noexcept;
     Services& operator=(Services&&) noexcept;
     ~Services();
-    /// Silent log, seeded random, test device, memory store, input, a `RecordingAudio`; no
+    /// Silent log, seeded random, test device, memory store, input, a `RecordingAudio`, a
+    /// localisation package with no tables yet (the game points it at its assets folder); no
     /// renderer.
     static Services ForTests(unsigned seed = 1);
 };
@@ -51,6 +54,7 @@ public:
     Input& input() const { return *m_S.input; }
     Renderer* renderer() const { return m_S.renderer.get(); }
     Audio* audio() const { return m_S.audio.get(); }
+    Localization& localization() const { return *m_S.localization; }
     Haptics* haptics() const { return m_S.haptics.get(); }
     SceneManager& scenes() const { return m_Scenes; }
     Services& services() const { return m_S; }

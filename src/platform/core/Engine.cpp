@@ -12,6 +12,7 @@
 #include "platform/device/Haptics.h"
 #include "platform/device/TestDevice.h"
 #include "platform/input/Input.h"
+#include "platform/localization/Localization.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Renderer.h"
 #include "platform/store/SettingsStore.h"
@@ -31,6 +32,7 @@ Services Services::ForTests(unsigned seed) {
     s.store = std::make_unique<SettingsStore>();
     s.input = std::make_unique<Input>();
     s.audio = std::make_unique<RecordingAudio>();
+    s.localization = std::make_unique<Localization>();
     return s;
 }
 
@@ -41,6 +43,8 @@ Engine::Engine(Services services)
     if (!m_Services.device) throw std::invalid_argument("kl::Engine: no device service was given");
     if (!m_Services.store) m_Services.store = std::make_unique<SettingsStore>();
     if (!m_Services.input) m_Services.input = std::make_unique<Input>();
+    if (!m_Services.localization) m_Services.localization = std::make_unique<Localization>();
+    m_Services.localization->Attach(m_Services.store.get(), m_Services.log.get(), &m_Scenes);
 }
 
 Engine::~Engine() {

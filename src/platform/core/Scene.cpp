@@ -170,8 +170,8 @@ void Scene::RunGui() {
     ForEachActive([](Component& c) { c.OnGui(); }, true);
 }
 
-void Scene::BroadcastLanguageChanged() {
-    ForEachActive([](Component& c) { c.OnLanguageChanged(); }, false);
+void Scene::BroadcastLanguageChanged(LanguageCode code) {
+    ForEachActive([code](Component& c) { c.ChangedLanguage(code); }, false);
 }
 
 void Scene::ScheduleDestroy(Object& object, double delay) {

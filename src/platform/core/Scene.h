@@ -64,8 +64,8 @@ public:
     /// The component a handle names, or null once it is gone (see Ref.h).
     Component* Resolve(ComponentId id) const;
 
-    /// Calls OnLanguageChanged on every active component.
-    void BroadcastLanguageChanged();
+    /// Calls ChangedLanguage on every active component.
+    void BroadcastLanguageChanged(LanguageCode code);
 
     /// Disables and frees every object (scene unload).
     void Clear();

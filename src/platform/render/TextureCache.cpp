@@ -117,11 +117,21 @@ const TextureCache::SpriteView* TextureCache::Sprite(std::string_view name) {
         return it->second.picture ? &it->second : nullptr;
     SpriteView& slot = m_Sprites[key];
     const SpriteManifest::Entry* entry = m_Manifest.Find(name);
-    if (!entry) {
+    const bool file = !entry && key.find('/') != std::string::npos;
+    if (file) {
+        // A picture file in a sprite's place (a per-language copy of one): drawn as the
+        // sprite of the same name would be, else with the default frame.
+        entry = m_Manifest.Find(std::filesystem::path(key).stem().string());
+    } else if (!entry) {
         Report("missing sprite \"" + key + "\"");
         return nullptr;
     }
-    slot.picture = File(entry->file.string(), entry->tint);
+    slot.picture = file ? File(key) : File(entry->file.string(), entry->tint);
+    if (slot.picture && !entry) {
+        slot.frame.pixelSize = {static_cast<float>(slot.picture->width),
+                                static_cast<float>(slot.picture->height)};
+        return &slot;
+    }
     if (!slot.picture) return nullptr;
     SpriteFrame& f = slot.frame;
     f.pixelSize = {static_cast<float>(slot.picture->width),

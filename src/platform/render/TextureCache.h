@@ -57,7 +57,8 @@ public:
     /// Linear filtering for pictures loaded from now on (smoother, slower in software).
     void SetSmoothScaling(bool smooth) { m_Smooth = smooth; }
 
-    /// Null when the name is not in the manifest or its file cannot be read.
+    /// Null when the name is not in the manifest or its file cannot be read. A picture file
+    /// (a path with a folder) is drawn with the frame of the sprite named like it, if any.
     const SpriteView* Sprite(std::string_view name);
     /// Null when the file cannot be read. A tint other than white is multiplied into the
     /// pixels once, and that copy is cached apart from the plain one.

@@ -1,16 +1,19 @@
 #include "ui/kit/ScreenKit.h"
 
+#include <cmath>
 #include <fstream>
 #include <functional>
 #include <stdexcept>
 
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
+#include "platform/localization/LanguageCode.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
+#include "presentation/LocalizedText.h"
 #include "ui/UIControl.h"
 #include "ui/kit/BackControl.h"
 
@@ -120,8 +123,42 @@ private:
         if (node.contains("literal")) return Str(node, "literal");
         const std::string key = Str(node, "text");
         if (key.empty()) return {};
-        if (!m_Kit.m_Texts.Has(key)) Problem("text key '" + key + "' is not in the text table");
+        // Only the asset check reports a missing key: a game built in a language whose table
+        // lags behind shows "MISSING LANG:" for it rather than failing to start.
+        if (m_Problems && !m_Kit.m_Texts.Has(key))
+            Problem("text key '" + key + "' is not in the text table");
         return m_Kit.m_Texts.Get(key);
+    }
+
+    /// Every label follows the language: its text when the layout gives a key (a literal is
+    /// code's to write), its font, its alignment and the sizes the layout gives per language
+    /// (`"sizes": {"FA": 40}`; the style's size stands for English unless given).
+    void Localize(const json& node, kl::Object& o, float styleSize) const {
+        auto& localized = o.AddComponent<LocalizedText>();
+        const bool literal = node.contains("literal");
+        localized.textId = literal ? std::string() : Str(node, "text");
+        localized.text = !localized.textId.empty();
+        // What code writes (numbers beside their icons, names) stays where the layout put it
+        // unless the layout asks for mirroring.
+        localized.alignment = node.value("mirror", !literal);
+        json sizes = node.value("sizes", json::object());
+        for (const auto& [code, scale] : m_Kit.m_Theme.languageScale)
+            if (!sizes.contains(code))
+                sizes[code] = static_cast<int>(std::lround(styleSize * scale));
+        if (sizes.empty()) return;
+        bool english = false;
+        for (const auto& [name, size] : sizes.items()) {
+            const auto code = kl::LanguageFromName(name);
+            if (!code || !size.is_number_integer()) {
+                Problem("'sizes' maps language codes to whole font sizes, not '" + name + "'");
+                continue;
+            }
+            english = english || *code == kl::LanguageCode::EN;
+            localized.languageFontSizes.push_back({*code, size.get<std::int32_t>()});
+        }
+        if (!english)
+            localized.languageFontSizes.push_back(
+                {kl::LanguageCode::EN, static_cast<std::int32_t>(styleSize)});
     }
 
     void Children(const json& node, kl::Object& parent, Owner owner) {
@@ -217,6 +254,7 @@ private:
             text.color = node.contains("color") ? Color(node.at("color")) : style.color;
             text.alignment = Align(Str(node, "align"));
             text.bestFit = node.value("fit", true);
+            Localize(node, o, style.size);
         } else if (type == "button") {
             ButtonNode(node, o, owner);
         } else if (type != "group") {
@@ -294,6 +332,7 @@ private:
             auto& text = label.AddComponent<kl::Text>(Text(node), style.size);
             text.color = style.color;
             text.bestFit = true;
+            Localize(node, label, style.size);
         }
     }
 

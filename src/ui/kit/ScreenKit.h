@@ -27,7 +27,10 @@ class UIControl;
 /// - every node: `type`, `name`, placement (`anchor` [x, y] or `stretch`, `pivot`, `at`,
 ///   `size`), `shown` (default true), `children`;
 /// - `group` (just a rect), `panel` (the theme's panel, `color`), `image` (`sprite`, `color`,
-///   `aspect`), `label` (`text`: a key of the text table, or `literal`; `style`, `align`),
+///   `aspect`), `label` (`text`: a key of the text table, or `literal`; `style`, `align`;
+///   `sizes`: font sizes by language code, `{"FA": 40}`, else the theme's `languageScale`;
+///   `mirror`: whether a side alignment flips for right-to-left languages, default for keyed
+///   texts only; every label follows the language),
 ///   `button` (`handler`, optional `arg`, `sprite` or the theme's button, `color`, `icon`,
 ///   `text`), and the shared pieces `arrows` (`handlers` [left, right], `binds`, `names`,
 ///   `arrow` size; their other children sit between the arrows),

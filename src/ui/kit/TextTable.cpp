@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/localization/Localization.h"
+
 namespace Brivo::Kickline::UI {
 
 std::filesystem::path TextTable::FileOf(const std::filesystem::path& assetsDir,
@@ -23,7 +25,16 @@ TextTable TextTable::Load(const std::filesystem::path& assetsDir, const std::str
     }
 }
 
+std::string TextTable::Code() const {
+    return m_Live ? m_Live->CurrentLanguageName() : m_Code;
+}
+
+bool TextTable::Has(const std::string& key) const {
+    return m_Live ? m_Live->HasText(key) : m_Texts.count(key) > 0;
+}
+
 std::string TextTable::Get(const std::string& key) const {
+    if (m_Live) return m_Live->GetText(key);
     const auto it = m_Texts.find(key);
     return it == m_Texts.end() ? "MISSING LANG:" + key : it->second;
 }

@@ -46,6 +46,9 @@ Theme Theme::FromJson(const nlohmann::json& json, const std::string& file) {
         }
         for (const auto& [name, value] : json.at("sprites").items())
             t.sprites[name] = value.get<std::string>();
+        if (json.contains("languageScale"))
+            for (const auto& [code, scale] : json.at("languageScale").items())
+                t.languageScale[code] = scale.get<float>();
     } catch (const nlohmann::json::exception& e) {
         throw std::runtime_error(file + ": " + e.what());
     }

@@ -21,6 +21,9 @@ struct Theme {
     std::map<std::string, Style> styles;
     /// Kit piece → sprite name ("panel" → "panel_dark").
     std::map<std::string, std::string> sprites;
+    /// Language code → how much larger than the style a label's text is in that language
+    /// (`"languageScale": {"FA": 1.2}`): a script whose letters sit small in their line.
+    std::map<std::string, float> languageScale;
 
     /// Throws std::runtime_error naming the file and the entry on bad data.
     static Theme Load(const std::filesystem::path& file);

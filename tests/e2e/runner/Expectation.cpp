@@ -1,6 +1,9 @@
 #include "Expectation.h"
 
+#include <SDL_image.h>
 #include <fnmatch.h>
+
+#include <memory>
 
 #include <algorithm>
 #include <cmath>
@@ -16,8 +19,9 @@ namespace {
 using Json = nlohmann::json;
 namespace fs = std::filesystem;
 
-const std::set<std::string> kKeys{"file", "pointer", "exists", "equals", "contains",  "excludes",
-                                  "size", "min",     "max",    "near",   "tolerance", "why"};
+const std::set<std::string> kKeys{"file",      "pointer", "exists", "equals", "contains",
+                                  "excludes",  "size",    "min",    "max",    "near",
+                                  "tolerance", "why",     "ink"};
 
 /// A value as it would be written in the case file, cut short when it is a whole document.
 std::string Show(const Json& value) {
@@ -72,6 +76,19 @@ Expectation Expectation::FromJson(const Json& entry) {
         e.m_Text = true;
     }
 
+    if (entry.contains("ink")) {
+        const Json& box = entry["ink"];
+        if (file.extension() != ".png" || e.m_Pointer)
+            throw std::invalid_argument("\"ink\" looks at a .png screenshot, without a pointer");
+        if (!box.is_array() || box.size() != 4 ||
+            !std::all_of(box.begin(), box.end(),
+                         [](const Json& v) { return v.is_number_integer(); }))
+            throw std::invalid_argument("\"ink\" is a box [x, y, width, height] in pixels");
+        e.m_Ink = {box[0].get<int>(), box[1].get<int>(), box[2].get<int>(), box[3].get<int>()};
+        if ((*e.m_Ink)[2] <= 0 || (*e.m_Ink)[3] <= 0)
+            throw std::invalid_argument("\"ink\" needs a box of some size");
+        e.m_Text = false;
+    }
     if (entry.contains("exists")) {
         if (!entry["exists"].is_boolean())
             throw std::invalid_argument("\"exists\" must be true or false");
@@ -143,6 +160,17 @@ std::vector<std::string> Expectation::Check(const fs::path& runDir) const {
     if (files.size() > 1)
         return {m_File + ": " + std::to_string(files.size()) + " files match, expected one"};
 
+    if (m_Ink) {
+        std::string error;
+        const Json centre = InkCentre(files.front(), error);
+        if (!error.empty()) return {Subject() + ": " + error + why};
+        if (centre.is_null()) return {Subject() + ": no bright pixels in the box" + why};
+        auto failures = CheckValue(centre);
+        for (auto& f : failures)
+            f = Subject() + " ink: " + f + why;
+        return failures;
+    }
+
     std::ifstream in(files.front(), std::ios::binary);
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     Json value;
@@ -207,6 +235,40 @@ std::vector<std::string> Expectation::CheckValue(const Json& value) const {
         if (!expected.str().empty()) failures.push_back("expected " + expected.str() + got);
     }
     return failures;
+}
+
+Json Expectation::InkCentre(const fs::path& png, std::string& error) const {
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> loaded(IMG_Load(png.c_str()),
+                                                                          &SDL_FreeSurface);
+    if (!loaded) {
+        error = std::string("cannot be read as a picture: ") + IMG_GetError();
+        return nullptr;
+    }
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> rgba(
+        SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), &SDL_FreeSurface);
+    if (!rgba) {
+        error = "cannot be converted";
+        return nullptr;
+    }
+    const auto [x0, y0, w, h] = *m_Ink;
+    if (x0 < 0 || y0 < 0 || x0 + w > rgba->w || y0 + h > rgba->h) {
+        error = "the ink box lies outside the " + std::to_string(rgba->w) + "x" +
+                std::to_string(rgba->h) + " picture";
+        return nullptr;
+    }
+    double sum = 0.0;
+    long count = 0;
+    const auto* pixels = static_cast<const unsigned char*>(rgba->pixels);
+    for (int y = y0; y < y0 + h; ++y)
+        for (int x = x0; x < x0 + w; ++x) {
+            const unsigned char* p = pixels + y * rgba->pitch + x * 4;
+            if (p[0] >= 200 && p[1] >= 200 && p[2] >= 200) {
+                sum += x - x0 + 0.5;
+                ++count;
+            }
+        }
+    if (count == 0) return nullptr;
+    return sum / static_cast<double>(count) / w;
 }
 
 }  // namespace e2e

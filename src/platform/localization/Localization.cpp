@@ -1,0 +1,150 @@
+#include "platform/localization/Localization.h"
+
+#include <fstream>
+#include <system_error>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneManager.h"
+#include "platform/localization/AssetLocalizer.h"
+#include "platform/store/SettingsStore.h"
+
+namespace kl {
+namespace {
+
+std::filesystem::path TableFile(const std::filesystem::path& assets, LanguageCode code) {
+    return assets / "Languages" / std::string(LanguageName(code)) / "strings.json";
+}
+
+}  // namespace
+
+Localization::Localization(std::filesystem::path assetsDir, LanguageCode defaultLanguage)
+    : m_Assets(std::move(assetsDir)), m_Default(defaultLanguage) {}
+
+void Localization::Attach(SettingsStore* store, Log* log, SceneManager* scenes) {
+    m_Store = store;
+    m_Log = log;
+    m_Scenes = scenes;
+}
+
+void Localization::SetAssetsDir(std::filesystem::path assetsDir) {
+    m_Assets = std::move(assetsDir);
+    m_Started = false;  // the current tables came from elsewhere
+}
+
+void Localization::SetTable(LanguageCode code, Table table) {
+    m_MemoryTables[code] = std::move(table);
+    if (m_Started && code == m_Current) m_Started = false;
+}
+
+void Localization::SetAsset(LanguageCode code, std::string name, std::string value) {
+    m_MemoryAssets[code][std::move(name)] = std::move(value);
+    if (m_Started && code == m_Current) m_Started = false;
+}
+
+bool Localization::HasLanguage(LanguageCode code) const {
+    if (m_MemoryTables.count(code)) return true;
+    if (m_Assets.empty()) return false;
+    std::error_code ec;
+    return std::filesystem::is_regular_file(TableFile(m_Assets, code), ec);
+}
+
+std::optional<Localization::Loaded> Localization::Load(LanguageCode code) const {
+    Loaded out;
+    if (const auto it = m_MemoryTables.find(code); it != m_MemoryTables.end()) {
+        out.texts = it->second;
+    } else {
+        if (m_Assets.empty()) return std::nullopt;
+        const auto file = TableFile(m_Assets, code);
+        std::ifstream in(file);
+        if (!in) return std::nullopt;
+        try {
+            out.texts = nlohmann::json::parse(in).get<Table>();
+        } catch (const nlohmann::json::exception& e) {
+            if (m_Log) m_Log->Write("localization: " + file.string() + ": " + e.what());
+            return std::nullopt;
+        }
+    }
+    // Files first, so an in-memory asset of the same name wins.
+    if (!m_Assets.empty()) {
+        const std::string relative = "Languages/Assets/" + std::string(LanguageName(code));
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::directory_iterator(m_Assets / relative, ec))
+            if (entry.is_regular_file(ec))
+                out.assets[entry.path().stem().string()] =
+                    relative + "/" + entry.path().filename().string();
+    }
+    if (const auto it = m_MemoryAssets.find(code); it != m_MemoryAssets.end())
+        for (const auto& [name, value] : it->second)
+            out.assets[name] = value;
+    return out;
+}
+
+void Localization::EnsureStarted() {
+    if (m_Started) return;
+    m_Started = true;
+    LanguageCode start = m_Default;
+    if (m_Store)
+        if (const auto recorded = LanguageFromName(m_Store->GetString(kRecordKey));
+            recorded && HasLanguage(*recorded))
+            start = *recorded;
+    m_Current = start;
+    auto loaded = Load(start);
+    m_Loaded = loaded ? std::move(*loaded) : Loaded{};
+}
+
+LanguageCode Localization::CurrentLanguage() {
+    EnsureStarted();
+    return m_Current;
+}
+
+bool Localization::SwitchLanguage(std::string_view name) {
+    const auto code = LanguageFromName(name);
+    return code && SwitchLanguage(*code);
+}
+
+bool Localization::SwitchLanguage(LanguageCode code) {
+    EnsureStarted();
+    auto loaded = Load(code);
+    if (!loaded) return false;
+    m_Current = code;
+    ++m_Switches;
+    // The order others rely on: the record, the tables, the pictures, then everyone else.
+    if (m_Store) {
+        m_Store->SetString(kRecordKey, std::string(LanguageName(code)));
+        m_Store->Save();
+    }
+    m_Loaded = std::move(*loaded);
+    Notify(code);
+    return true;
+}
+
+void Localization::Notify(LanguageCode code) {
+    Scene* scene = m_Scenes ? m_Scenes->Active() : nullptr;
+    if (!scene) return;
+    for (AssetLocalizer* asset : scene->FindComponents<AssetLocalizer>(true))
+        asset->LocalizeAssetTarget();
+    scene->BroadcastLanguageChanged(code);
+}
+
+std::string Localization::GetText(std::string_view key) {
+    EnsureStarted();
+    const auto it = m_Loaded.texts.find(key);
+    return it == m_Loaded.texts.end() ? "MISSING LANG:" + std::string(key) : it->second;
+}
+
+bool Localization::HasText(std::string_view key) {
+    EnsureStarted();
+    return m_Loaded.texts.find(key) != m_Loaded.texts.end();
+}
+
+std::optional<std::string> Localization::GetAsset(std::string_view name) {
+    EnsureStarted();
+    const auto it = m_Loaded.assets.find(name);
+    if (it == m_Loaded.assets.end()) return std::nullopt;
+    return it->second;
+}
+
+}  // namespace kl
