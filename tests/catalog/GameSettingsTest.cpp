@@ -73,12 +73,24 @@ TEST(GameSettingsTest, BindingATakenKeySwapsItWithTheCommandThatHadIt) {
         GameSettings::Keys2 keys2;
     };
     const Case cases[] = {
-        {"a free key", true, 0, SDLK_a, {SDLK_a, SDLK_RIGHT, SDLK_b, SDLK_m, SDLK_n},
+        {"a free key",
+         true,
+         0,
+         SDLK_a,
+         {SDLK_a, SDLK_RIGHT, SDLK_b, SDLK_m, SDLK_n},
          GameSettings::kDefaultKeys2},
-        {"within the first set", true, 2, SDLK_m, {SDLK_LEFT, SDLK_RIGHT, SDLK_m, SDLK_b, SDLK_n},
+        {"within the first set",
+         true,
+         2,
+         SDLK_m,
+         {SDLK_LEFT, SDLK_RIGHT, SDLK_m, SDLK_b, SDLK_n},
          GameSettings::kDefaultKeys2},
-        {"from the other set", false, 3, SDLK_LEFT,
-         {SDLK_v, SDLK_RIGHT, SDLK_b, SDLK_m, SDLK_n}, {SDLK_q, SDLK_w, SDLK_c, SDLK_LEFT}},
+        {"from the other set",
+         false,
+         3,
+         SDLK_LEFT,
+         {SDLK_v, SDLK_RIGHT, SDLK_b, SDLK_m, SDLK_n},
+         {SDLK_q, SDLK_w, SDLK_c, SDLK_LEFT}},
         {"its own key again", false, 1, SDLK_w, GameSettings::kDefaultKeys1,
          GameSettings::kDefaultKeys2},
     };

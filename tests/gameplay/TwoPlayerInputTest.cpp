@@ -83,19 +83,19 @@ TEST_P(InputMapping, EachSourceSteersItsOwnCharacter) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sources, InputMapping,
-    ::testing::Values(
-        Mapping{"first keys left", Key(SDLK_LEFT), -1.0f, 0.0f},
-        Mapping{"first keys right", Key(SDLK_RIGHT), 1.0f, 0.0f},
-        Mapping{"second keys left", Key(SDLK_q), 0.0f, -1.0f},
-        Mapping{"second keys right", Key(SDLK_w), 0.0f, 1.0f},
-        Mapping{"both key sets at once", Both(Key(SDLK_RIGHT), Key(SDLK_q)), 1.0f, -1.0f},
-        Mapping{"first pad dpad", Button(0, PadButton::DpadLeft), -1.0f, 0.0f},
-        Mapping{"second pad dpad", Button(1, PadButton::DpadRight), 0.0f, 1.0f},
-        Mapping{"second pad stick", StickAt(1, -0.8f), 0.0f, -1.0f},
-        Mapping{"a stick barely touched", StickAt(0, 0.3f), 0.0f, 0.0f},
-        Mapping{"left before right on one pad",
-                Both(Button(0, PadButton::DpadRight), Button(0, PadButton::DpadLeft)), -1.0f,
-                0.0f}),
+    ::testing::Values(Mapping{"first keys left", Key(SDLK_LEFT), -1.0f, 0.0f},
+                      Mapping{"first keys right", Key(SDLK_RIGHT), 1.0f, 0.0f},
+                      Mapping{"second keys left", Key(SDLK_q), 0.0f, -1.0f},
+                      Mapping{"second keys right", Key(SDLK_w), 0.0f, 1.0f},
+                      Mapping{"both key sets at once", Both(Key(SDLK_RIGHT), Key(SDLK_q)), 1.0f,
+                              -1.0f},
+                      Mapping{"first pad dpad", Button(0, PadButton::DpadLeft), -1.0f, 0.0f},
+                      Mapping{"second pad dpad", Button(1, PadButton::DpadRight), 0.0f, 1.0f},
+                      Mapping{"second pad stick", StickAt(1, -0.8f), 0.0f, -1.0f},
+                      Mapping{"a stick barely touched", StickAt(0, 0.3f), 0.0f, 0.0f},
+                      Mapping{"left before right on one pad",
+                              Both(Button(0, PadButton::DpadRight), Button(0, PadButton::DpadLeft)),
+                              -1.0f, 0.0f}),
     [](const auto& info) {
         std::string n = info.param.name;
         std::replace(n.begin(), n.end(), ' ', '_');
@@ -174,8 +174,8 @@ TEST_P(MirroredPad, EachPadKeepsToItsHalfAndSteersItsSide) {
                                             pad.ButtonB, pad.ButtonC};
     };
     std::vector<kl::Rect> seen;
-    for (const Joystick* pad : {static_cast<const Joystick*>(&Pad()),
-                                static_cast<const Joystick*>(second)}) {
+    for (const Joystick* pad :
+         {static_cast<const Joystick*>(&Pad()), static_cast<const Joystick*>(second)}) {
         const bool right = pad == second;
         for (const JoystickButton* b : buttons(*pad)) {
             const auto node = kl::CanvasWalker::Locate(b->GetObject(), screen);

@@ -65,8 +65,7 @@ TEST_F(FocusLoss, AFinishedMatchIsNotPaused) {
 }
 
 /// Goals and shots pulse the motor when vibration is on, and not when it is off.
-class Vibration : public PlayFixture,
-                  public ::testing::WithParamInterface<bool> {};
+class Vibration : public PlayFixture, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(Vibration, GoalsAndShotsPulseOnlyWhenAllowed) {
     StartPlay(7, 1, 0);
