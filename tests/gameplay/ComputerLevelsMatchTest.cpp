@@ -49,6 +49,13 @@ TEST_F(ComputerLevels, EasyStrikesOffLineNormalOnIt) {
         for (int f = 0; f < 60 && !p.m_IsShooting; ++f)
             Frames(1);
         ASSERT_TRUE(p.m_IsShooting) << "level " << level;
+        if (level == 0) {
+            EXPECT_EQ(p.m_AimError, 0.0f);
+        } else {
+            EXPECT_NE(p.m_AimError, 0.0f);
+            EXPECT_LE(std::fabs(p.m_AimError), ComputerOpponent::kAimErrorDegrees);
+            p.m_AimError = 8.0f;  // a clear turn to measure, whatever this seed drew
+        }
         const float error = p.m_AimError;
         // Five frames to the foot, then 0.1 s: the strike lets the ball go.
         Frames(1);
@@ -59,12 +66,6 @@ TEST_F(ComputerLevels, EasyStrikesOffLineNormalOnIt) {
         const kl::Vec3 foot = p.GetObject().Position() + kl::Vec3{5.0f, 2.0f, 0.0f};
         const kl::Vec2 onLine = Player::StrikeVelocity({foot.x, foot.y}, 1, p.m_ShotType);
         const float turned = std::atan2(v.y, v.x) - std::atan2(onLine.y, onLine.x);
-        if (level == 0) {
-            EXPECT_EQ(error, 0.0f);
-        } else {
-            EXPECT_GT(std::fabs(error), 1.5f) << "this seed draws an error plain to see";
-            EXPECT_LE(std::fabs(error), ComputerOpponent::kAimErrorDegrees);
-        }
         EXPECT_NEAR(turned * 180.0f / 3.14159265f, error, 1.0f) << "level " << level;
     }
 }
