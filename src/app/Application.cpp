@@ -36,6 +36,7 @@
 #include "platform/android/SdlJniHost.h"
 #endif
 #include "platform/device/ScriptedDevice.h"
+#include "platform/device/SdlHaptics.h"
 #include "platform/input/Input.h"
 #include "platform/input/SdlEventPump.h"
 #include "platform/render/SdlRenderer.h"
@@ -189,6 +190,10 @@ int RunWindow(KicklineGame& game, kl::SdlRenderer& renderer) {
         pump.Poll(in);
         presenter.RoutePointer(in);
     });
+    // The phone's vibrator and the controllers' rumble; gone with the pump that owns the pads.
+    auto& haptics = engine.Ctx().services().haptics;
+    haptics =
+        std::make_unique<kl::SdlHaptics>([&pump](float s, int ms) { pump.RumblePads(s, ms); });
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     kl::FramePacer pacer(
         renderer.RefreshRate(),
@@ -211,6 +216,7 @@ int RunWindow(KicklineGame& game, kl::SdlRenderer& renderer) {
         std::to_string(std::chrono::duration_cast<std::chrono::microseconds>(since).count()) +
         " us since the epoch");
     loop.Run();
+    haptics.reset();
     return 0;
 }
 
@@ -250,6 +256,8 @@ int RunApplication(const std::vector<std::string>& args) {
         KicklineGame::Options options;
         options.assetsDir = assets;
         options.debugControls = cl.debugControls;
+        // Played from the menus: side 2 is whoever match set-up chose.
+        options.match.side2FromProfile = true;
         KicklineGame game(std::move(run.services), options);
         if (cl.simulate) return RunSimulation(game, *cl.simulate, std::cout);
 

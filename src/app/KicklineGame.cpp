@@ -5,15 +5,19 @@
 #include "catalog/CatalogLoader.h"
 #include "catalog/Content.h"
 #include "catalog/DataStorage.h"
+#include "catalog/GameSettings.h"
 #include "catalog/ProfileJson.h"
 #include "gameplay/Ball.h"
 #include "gameplay/GameControl.h"
 #include "gameplay/Player.h"
+#include "platform/animation/Animator.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
 #include "platform/localization/Localization.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/render/Camera.h"
 #include "platform/store/SettingsStore.h"
 #include "presentation/AdSettings.h"
 #include "scenes/MainMenuScene.h"
@@ -56,6 +60,11 @@ KicklineGame::KicklineGame(kl::Services services, Options options) : m_Options(s
     // The start-up load; the main menu's loader repeats it whenever that scene starts.
     m_Profile->LoadData();
     m_League->LoadData();
+    m_Settings = std::make_unique<Catalog::GameSettings>();
+    m_Settings->m_Store = &ctx.store();
+    m_Settings->Load();
+    if (ctx.audio())
+        ctx.audio()->SetMixVolumes(m_Settings->MusicLevel(), m_Settings->EffectsLevel());
 
     const auto& assets = m_Options.assetsDir;
     // The language tables and per-language assets live beside the rest of the game's data;
@@ -76,8 +85,8 @@ KicklineGame::KicklineGame(kl::Services services, Options options) : m_Options(s
     for (const auto& problem : m_Ads->Problems())
         ctx.log().Write("advertising: " + problem);
 
-    m_Data = {m_Content.get(), m_Profile.get(), m_League.get(),         &m_Templates,
-              m_Kit.get(),     m_Links.get(),   m_Options.debugControls};
+    m_Data = {m_Content.get(), m_Profile.get(), m_League.get(),   &m_Templates,
+              m_Kit.get(),     m_Links.get(),   m_Settings.get(), m_Options.debugControls};
     m_Data.ads = m_Ads.get();
     RegisterScenes();
 }
@@ -136,6 +145,31 @@ nlohmann::json Xy(kl::Vec3 p) {
     return nlohmann::json::array({p.x, p.y});
 }
 
+nlohmann::json Velocity(const kl::Object& o) {
+    const auto* body = o.GetComponent<kl::Rigidbody2D>();
+    if (!body) return nullptr;
+    const kl::Vec2 v = body->Velocity();
+    return nlohmann::json::array({v.x, v.y});
+}
+
+bool Shown(const kl::Object* marker) {
+    return marker && marker->ActiveInHierarchy();
+}
+
+nlohmann::json CharacterState(const Gameplay::Player& p) {
+    nlohmann::json c;
+    c["position"] = Xy(p.GetObject().Position());
+    c["velocity"] = Velocity(p.GetObject());
+    c["facing"] = p.m_PlayerAnimator ? p.m_PlayerAnimator->GetObject().LocalScale().x : 1.0f;
+    c["marker"] = Shown(p.m_BallInRangInd);
+    c["m_IsShooting"] = p.m_IsShooting;
+    c["m_ShotType"] = p.m_ShotType;
+    c["m_ControlEnabled"] = p.m_ControlEnabled;
+    c["m_ControlType"] = p.m_ControlType;
+    c["difficulty"] = p.m_Difficulty;
+    return c;
+}
+
 }  // namespace
 
 nlohmann::json KicklineGame::Dump() const {
@@ -169,6 +203,21 @@ nlohmann::json KicklineGame::Dump() const {
             for (auto* p : gc->m_Players)
                 players.push_back(p ? Xy(p->GetObject().Position()) : nlohmann::json());
             m["players"] = players;
+            // What a test of the match looks at beyond the positions above.
+            if (ball) {
+                m["ballVelocity"] = Velocity(ball->GetObject());
+                m["ballMarker"] = Shown(ball->m_BallInRangInd);
+            }
+            nlohmann::json characters = nlohmann::json::array();
+            for (auto* p : gc->m_Players)
+                characters.push_back(p ? CharacterState(*p) : nlohmann::json());
+            m["characters"] = characters;
+            if (auto* camera = scene->FindComponent<kl::Camera>())
+                m["camera"] = {{"position", Xy(camera->GetObject().Position())},
+                               {"size", camera->orthographicSize}};
+            m["paused"] = gc->Pause;
+            m["slowMotion"] = gc->SlowMoActive;
+            m["difficulty"] = m_Profile->DifficultyLevel;
             d["match"] = m;
         }
     return d;

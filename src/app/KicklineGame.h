@@ -16,6 +16,7 @@ class AdSettings;
 namespace Brivo::Kickline::Catalog {
 struct Content;
 class DataStorage;
+class GameSettings;
 class LeagueControl;
 }  // namespace Brivo::Kickline::Catalog
 namespace Brivo::Kickline::UI {
@@ -46,6 +47,8 @@ public:
     Catalog::Content& Content() { return *m_Content; }
     Catalog::DataStorage& Profile() { return *m_Profile; }
     Catalog::LeagueControl& League() { return *m_League; }
+    Catalog::GameSettings& Settings() { return *m_Settings; }
+
     const Scenes::GameData& Data() const { return m_Data; }
     const UI::ScreenKit& Kit() const { return *m_Kit; }
     Scenes::MatchSceneOptions& MatchOptions() { return m_Options.match; }
@@ -66,6 +69,7 @@ private:
     std::unique_ptr<Catalog::Content> m_Content;
     std::unique_ptr<Catalog::DataStorage> m_Profile;
     std::unique_ptr<Catalog::LeagueControl> m_League;
+    std::unique_ptr<Catalog::GameSettings> m_Settings;
     kl::TemplateLibrary m_Templates;
     std::unique_ptr<UI::ScreenKit> m_Kit;
     std::unique_ptr<UI::StoreLinks> m_Links;

@@ -43,6 +43,7 @@ nlohmann::ordered_json ToJson(const SimulatedMatch& m, int index) {
 SimulatedMatch SimulateMatch(KicklineGame& game, double limitSeconds) {
     game.MatchOptions().side1Control = 0;
     game.MatchOptions().side2Control = 0;
+    game.MatchOptions().side2FromProfile = false;
     auto& engine = game.Engine();
     engine.SetDrawing(false);
     kl::Scene& scene = engine.Scenes().LoadNow("Scene1");
@@ -74,6 +75,30 @@ SimulatedMatch SimulateMatch(KicklineGame& game, double limitSeconds) {
             for (int type = 0; type < 2; ++type)
                 result.shots[side][type] = player->ShotsByType[static_cast<std::size_t>(type)];
     return result;
+}
+
+LevelDuel PlayLevels(KicklineGame& game, int first, int second, int matches) {
+    const auto saved = game.MatchOptions();
+    LevelDuel duel;
+    for (int i = 0; i < matches; ++i) {
+        const bool firstOnSide1 = i % 2 == 0;
+        game.MatchOptions().side1Difficulty = firstOnSide1 ? first : second;
+        game.MatchOptions().side2Difficulty = firstOnSide1 ? second : first;
+        const SimulatedMatch m = SimulateMatch(game);
+        const int mine = m.score[firstOnSide1 ? 0 : 1];
+        const int theirs = m.score[firstOnSide1 ? 1 : 0];
+        ++duel.matches;
+        duel.goalsFor += mine;
+        duel.goalsAgainst += theirs;
+        if (mine > theirs)
+            ++duel.wins;
+        else if (mine < theirs)
+            ++duel.losses;
+        else
+            ++duel.draws;
+    }
+    game.MatchOptions() = saved;
+    return duel;
 }
 
 int RunSimulation(KicklineGame& game, int matches, std::ostream& out) {

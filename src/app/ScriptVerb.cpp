@@ -135,6 +135,44 @@ std::string Mouse(AutomationDriver& d, const Args& a) {
     return {};
 }
 
+std::string Focus(AutomationDriver& d, const Args&) {
+    // As the window losing focus or the app going to the background.
+    d.Queue([](kl::Input& in) { in.LoseFocus(); });
+    d.Frame();
+    return {};
+}
+
+std::string Pad(AutomationDriver& d, const Args& a) {
+    const int slot = ScriptValue::Id(a[1]);
+    if (slot >= kl::Input::kPadSlots) return "pad slot " + a[1] + " (0 or 1)";
+    if (a[0] == "plug" || a[0] == "unplug") {
+        const bool on = a[0] == "plug";
+        d.Queue([slot, on](kl::Input& in) { in.SetPadConnected(slot, on); });
+        return {};
+    }
+    static const std::pair<const char*, kl::PadButton> kNames[] = {
+        {"a", kl::PadButton::A},           {"b", kl::PadButton::B},
+        {"x", kl::PadButton::X},           {"y", kl::PadButton::Y},
+        {"back", kl::PadButton::Back},     {"start", kl::PadButton::Start},
+        {"up", kl::PadButton::DpadUp},     {"down", kl::PadButton::DpadDown},
+        {"left", kl::PadButton::DpadLeft}, {"right", kl::PadButton::DpadRight},
+    };
+    const auto* found = std::find_if(std::begin(kNames), std::end(kNames),
+                                     [&](const auto& n) { return a[2] == n.first; });
+    if (found == std::end(kNames)) return "unknown pad button '" + a[2] + "'";
+    const kl::PadButton button = found->second;
+    if (a[0] == "down" || a[0] == "tap")
+        d.Queue([slot, button](kl::Input& in) { in.SetPadButton(slot, button, true); });
+    if (a[0] == "up")
+        d.Queue([slot, button](kl::Input& in) { in.SetPadButton(slot, button, false); });
+    if (a[0] == "tap") {
+        d.Queue([slot, button](kl::Input& in) { in.SetPadButton(slot, button, false); }, 1);
+        d.Frame();
+        d.Frame();
+    }
+    return {};
+}
+
 std::string Screenshot(AutomationDriver& d, const Args& a) {
     const auto& hook = d.GetHooks().screenshot;
     if (!hook) return "this run does not draw";
@@ -242,6 +280,13 @@ std::span<const ScriptVerb> ScriptVerb::All() {
          "answer",
          false,
          &Ads},
+        {"focus", {{OneOf("lost")}}, "focus needs 'lost'", false, &Focus},
+        {"pad",
+         {{OneOf("plug|unplug"), kId}, {OneOf("down|up|tap"), kId, kWord}},
+         "pad needs plug|unplug SLOT or down|up|tap SLOT BUTTON (a b x y back start left right up "
+         "down)",
+         false,
+         &Pad},
     };
     return verbs;
 }

@@ -58,6 +58,9 @@ inline constexpr std::array kProfileFields{
     KL_STORED(LaLigaEnableByVideo, "LaLigaEnableByVideo"),
     KL_STORED(Unlocks_Balls, "Unlocks_Balls"),
     KL_STORED(Unlocks_Fields, "Unlocks_Fields"),
+    // The computer's level and whether side 2 is a second person, chosen in match set-up.
+    KL_STORED(DifficultyLevel, "DifficultyLevel"),
+    KL_STORED(Team2Control, "Team2Control"),
     // Transient, in declaration order.
     KL_TRANSIENT(Mute),
     KL_TRANSIENT(VideoCountSeen),
@@ -67,7 +70,6 @@ inline constexpr std::array kProfileFields{
     KL_TRANSIENT(Team1ID),
     KL_TRANSIENT(Team2ID),
     KL_TRANSIENT(Team1Control),
-    KL_TRANSIENT(Team2Control),
     KL_TRANSIENT(PlayerTeamFormation),
     KL_TRANSIENT(PlayerTeamPositions),
     KL_TRANSIENT(PlayedCupMatch),
@@ -78,7 +80,6 @@ inline constexpr std::array kProfileFields{
     KL_TRANSIENT(MatchMaxTime),
     KL_TRANSIENT(DailyMatch_Year),
     KL_TRANSIENT(DailyMatch),
-    KL_TRANSIENT(DifficultyLevel),
     KL_TRANSIENT(CameraDistance),
     KL_TRANSIENT(CameraAngle),
     KL_TRANSIENT(CameraMovement),

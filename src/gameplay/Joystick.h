@@ -22,6 +22,11 @@ public:
 
     void OnCreated() override;
 
+    /// Lays the five buttons out in one half of the screen, smaller, for two people on one
+    /// device: the left half for side 1, the right half mirrored for side 2 (the jump nearest
+    /// the middle on both, the arrows at the outer edge).
+    void ShareScreen(bool rightHalf);
+
 private:
     kl::Current<Joystick>::Token m_Published;
 };

@@ -6,11 +6,14 @@
 
 #include "catalog/Content.h"
 #include "catalog/DataStorage.h"
+#include "catalog/GameSettings.h"
 #include "gameplay/Ball.h"
+#include "gameplay/ComputerOpponent.h"
 #include "gameplay/Joystick.h"
 #include "gameplay/JoystickButton.h"
 #include "gameplay/PitchGeometry.h"
 #include "gameplay/PlayerPhysics.h"
+#include "gameplay/SecondJoystick.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Context.h"
 #include "platform/core/Object.h"
@@ -18,6 +21,8 @@
 #include "platform/core/Ref.h"
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "presentation/SoundGallery.h"
 
@@ -30,6 +35,7 @@ constexpr float kHeadHeight = 20.0f;  // the computer jumps for a ball this far 
 constexpr int kDrawSteps = 5;         // frames that draw the ball to the foot
 constexpr double kStrikeDelay = 0.1;
 constexpr double kRecovery = 0.3;
+constexpr float kStickDead = 0.5f;  // the stick runs once pushed this far
 
 bool Held(const UI::JoystickButton* button) {
     return button && button->Hold;
@@ -83,6 +89,9 @@ Player::Decision Player::ComputerRules(kl::Vec2 self, kl::Vec2 ball, int attackD
     return d;
 }
 
+Player::Player() = default;
+Player::~Player() = default;
+
 kl::Rigidbody2D* Player::Body() {
     if (!m_Body) m_Body = GetObject().GetComponent<kl::Rigidbody2D>();
     return m_Body;
@@ -110,29 +119,52 @@ void Player::Start() {
 
 Player::Decision Player::HumanDecision() {
     const kl::Input& in = Ctx().input();
+    const Catalog::GameSettings defaults;
+    const Catalog::GameSettings& keys = m_Settings ? *m_Settings : defaults;
+    using K1 = Catalog::GameSettings::Key1;
+    using K2 = Catalog::GameSettings::Key2;
+    // Side 1 reads the first pad and the first game controller, side 2 the mirrored pad and
+    // the second controller.
+    const int slot = m_PlayerNumber == 1 ? 0 : 1;
+    const UI::Joystick* pad =
+        m_PlayerNumber == 1 ? UI::Joystick::m_Main.Get()
+                            : static_cast<const UI::Joystick*>(UI::SecondJoystick::m_Second.Get());
+    auto padHeld = [pad](UI::JoystickButton* UI::Joystick::*button) {
+        return pad && Held(pad->*button);
+    };
+    const float stick = in.PadStickX(slot);
+    const bool padLeft = in.GetPadButton(slot, kl::PadButton::DpadLeft) || stick <= -kStickDead;
+    const bool padRight = in.GetPadButton(slot, kl::PadButton::DpadRight) || stick >= kStickDead;
+    const bool padJump = in.GetPadButtonDown(slot, kl::PadButton::A);
+    const bool padLow = in.GetPadButtonDown(slot, kl::PadButton::B);
+    const bool padHigh =
+        in.GetPadButtonDown(slot, kl::PadButton::X) || in.GetPadButtonDown(slot, kl::PadButton::Y);
+
     Decision d;
-    bool left = false;
-    bool right = false;
+    bool left = padLeft || padHeld(&UI::Joystick::Button_Left);
+    bool right = padRight || padHeld(&UI::Joystick::Button_Right);
+    d.jump = padJump || padHeld(&UI::Joystick::ButtonA);
+    bool low = padLow || padHeld(&UI::Joystick::ButtonB);
+    bool high = padHigh || padHeld(&UI::Joystick::ButtonC);
     if (m_PlayerNumber == 1) {
-        const UI::Joystick* pad = UI::Joystick::m_Main.Get();
-        auto padHeld = [pad](UI::JoystickButton* UI::Joystick::*button) {
-            return pad && Held(pad->*button);
-        };
-        left = in.GetKey(SDLK_LEFT) || padHeld(&UI::Joystick::Button_Left);
-        right = in.GetKey(SDLK_RIGHT) || padHeld(&UI::Joystick::Button_Right);
-        d.jump = in.GetKeyDown(SDLK_b) || padHeld(&UI::Joystick::ButtonA);
-        if (in.GetKeyDown(SDLK_m) || padHeld(&UI::Joystick::ButtonB)) {
-            d.shoot = true;
-            d.shotType = 0;
-        } else if (in.GetKeyDown(SDLK_n) || padHeld(&UI::Joystick::ButtonC)) {
-            d.shoot = true;
-            d.shotType = 1;
-        }
+        left = left || in.GetKey(keys.Key(K1::Left));
+        right = right || in.GetKey(keys.Key(K1::Right));
+        d.jump = d.jump || in.GetKeyDown(keys.Key(K1::Jump));
+        low = low || in.GetKeyDown(keys.Key(K1::ShotLow));
+        high = high || in.GetKeyDown(keys.Key(K1::ShotHigh));
     } else {
-        left = in.GetKey(SDLK_q);
-        right = in.GetKey(SDLK_w);
-        d.jump = in.GetKeyDown(SDLK_c);
-        d.shoot = in.GetKeyDown(SDLK_v);
+        left = left || in.GetKey(keys.Key(K2::Left));
+        right = right || in.GetKey(keys.Key(K2::Right));
+        d.jump = d.jump || in.GetKeyDown(keys.Key(K2::Jump));
+        // The second key set's one shot keeps the character's shot type.
+        d.shoot = in.GetKeyDown(keys.Key(K2::Shot));
+    }
+    if (low) {
+        d.shoot = true;
+        d.shotType = 0;
+    } else if (high) {
+        d.shoot = true;
+        d.shotType = 1;
     }
     if (left)
         d.input = {-1.0f, 0.0f};
@@ -144,11 +176,24 @@ Player::Decision Player::HumanDecision() {
 Player::Decision Player::ComputerDecision() {
     Ball* ball = CurrentBall();
     if (!ball) return {};
+    const Difficulty level = DifficultyOf(m_Difficulty);
+    if (!m_Opponent || m_Opponent->Level() != level)
+        m_Opponent = std::make_unique<ComputerOpponent>(level);
     const kl::Vec3 self = GetObject().Position();
     const kl::Vec3 b = ball->GetObject().Position();
-    Decision d = ComputerRules({self.x, self.y}, {b.x, b.y}, m_AttackDir, m_IsShooting);
-    if (d.shoot) d.shotType = Ctx().random().Range(0, 2);
-    return d;
+    ComputerOpponent::View view;
+    view.self = {self.x, self.y};
+    view.ball = {b.x, b.y};
+    view.attackDir = m_AttackDir;
+    view.isShooting = m_IsShooting;
+    view.time = Ctx().time().time;
+    if (const auto* body = ball->GetObject().GetComponent<kl::Rigidbody2D>()) {
+        view.ballVelocity = body->Velocity();
+        view.ballGravity = -GetScene().Physics().Gravity().y * body->gravityScale;
+    }
+    if (const auto* circle = ball->GetObject().GetComponent<kl::CircleCollider2D>())
+        view.ballRestHeight = circle->radius;
+    return m_Opponent->Decide(view, Ctx().random());
 }
 
 void Player::SetFacing(float x) {
@@ -177,7 +222,10 @@ void Player::Update() {
     // The marker and the animation are only shown: a headless simulation skips them.
     const bool shown = Ctx().presenting();
     if (m_BallInRangInd && shown) m_BallInRangInd->SetActive(inReach);
-    if (inReach && d.shoot && !m_IsShooting) StartRoutine(Co_HandlShot());
+    if (inReach && d.shoot && !m_IsShooting) {
+        m_AimError = m_ControlType == 0 && m_Opponent ? m_Opponent->AimError(Ctx().random()) : 0.0f;
+        StartRoutine(Co_HandlShot());
+    }
 
     if (m_PlayerAnimator && shown) {
         const kl::Vec2 v = Body() ? Body()->Velocity() : kl::Vec2{};
@@ -246,7 +294,12 @@ kl::Routine Player::Co_HandlShot() {
         const kl::Vec3 at = ball->GetObject().Position();
         if (auto* body = ballBody()) {
             body->SetSimulated(true);
-            body->SetVelocity(StrikeVelocity({at.x, at.y}, m_AttackDir, m_ShotType));
+            kl::Vec2 v = StrikeVelocity({at.x, at.y}, m_AttackDir, m_ShotType);
+            if (m_AimError != 0.0f) {
+                const float e = m_AimError * kDegToRad;
+                v = {v.x * std::cos(e) - v.y * std::sin(e), v.x * std::sin(e) + v.y * std::cos(e)};
+            }
+            body->SetVelocity(v);
         }
         ball->CreateHitParticle();
         SoundGallery::PlaySound("Kick");

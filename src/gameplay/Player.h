@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 #include "platform/core/Component.h"
 #include "platform/core/Routine.h"
@@ -14,6 +15,7 @@ class Rigidbody2D;
 namespace Brivo::Kickline::Catalog {
 struct Content;
 class DataStorage;
+class GameSettings;
 }  // namespace Brivo::Kickline::Catalog
 namespace Brivo::Kickline::UI {
 class Joystick;
@@ -22,6 +24,7 @@ class Joystick;
 namespace Brivo::Kickline::Gameplay {
 
 class Ball;
+class ComputerOpponent;
 class PlayerPhysics;
 
 /// One team's character on the pitch: builds its body, is steered by the person's commands or
@@ -60,6 +63,15 @@ public:
     Catalog::DataStorage* m_DataStorage = nullptr;
     /// Shots taken so far with type 0 and type 1 (other types are not counted).
     std::array<std::int32_t, 2> ShotsByType{0, 0};
+    /// How well the computer steers this character (`Difficulty`, as the profile stores it).
+    std::int32_t m_Difficulty = 0;
+    /// Both key sets; null: the usual keys.
+    const Catalog::GameSettings* m_Settings = nullptr;
+    /// Degrees the running shot leaves off its line (the easy computer's error).
+    float m_AimError = 0.0f;
+
+    Player();
+    ~Player() override;
 
     /// +1 for v >= 0, -1 below.
     static int Sign(float v) { return v >= 0.0f ? 1 : -1; }
@@ -88,6 +100,7 @@ private:
     bool ClockStopped() const;
 
     kl::Rigidbody2D* m_Body = nullptr;
+    std::unique_ptr<ComputerOpponent> m_Opponent;
 };
 
 }  // namespace Brivo::Kickline::Gameplay

@@ -1,9 +1,10 @@
 #include "presentation/AdSettings.h"
 
 #include <algorithm>
-#include <fstream>
 
 #include <nlohmann/json.hpp>
+
+#include "platform/core/AssetFile.h"
 
 namespace {
 
@@ -29,9 +30,9 @@ bool AdSettings::IsZoneId(std::string_view text) {
 
 AdSettings AdSettings::Load(const std::filesystem::path& file) {
     const std::string name = file.string();
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return {{}, {}, {name + ": cannot be read"}};
-    const auto doc = nlohmann::json::parse(in, nullptr, false);
+    const auto text = kl::AssetFile::Read(file);
+    if (!text) return {{}, {}, {name + ": cannot be read"}};
+    const auto doc = nlohmann::json::parse(*text, nullptr, false);
     if (doc.is_discarded()) return {{}, {}, {name + ": not valid JSON"}};
     if (!doc.is_object()) return {{}, {}, {name + ": must be an object"}};
     std::vector<std::string> problems;

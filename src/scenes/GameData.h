@@ -7,6 +7,7 @@ class TemplateLibrary;
 namespace Brivo::Kickline::Catalog {
 struct Content;
 class DataStorage;
+class GameSettings;
 class LeagueControl;
 }  // namespace Brivo::Kickline::Catalog
 
@@ -27,6 +28,8 @@ struct GameData {
     const UI::ScreenKit* kit = nullptr;
     /// The store and developer addresses the menus open.
     const UI::StoreLinks* links = nullptr;
+    /// Volumes, vibration and both key sets.
+    Catalog::GameSettings* settings = nullptr;
     /// Development controls shown (`--debug-controls`).
     bool debugControls = false;
     /// The advertising account's key and zones.

@@ -9,6 +9,7 @@
 #include "gameplay/CameraControl.h"
 #include "gameplay/GameControl.h"
 #include "gameplay/Goal.h"
+#include "gameplay/MatchVibration.h"
 #include "gameplay/PitchGeometry.h"
 #include "gameplay/Player.h"
 #include "gameplay/PlayerPhysics.h"
@@ -133,6 +134,7 @@ Player& BuildCharacter(kl::Scene& scene, const GameData& data, int number, int c
     player.m_ControlType = control;
     player.m_Content = data.content;
     player.m_DataStorage = data.profile;
+    player.m_Settings = data.settings;
     return player;
 }
 
@@ -156,8 +158,14 @@ void BuildMatchScene(kl::Scene& scene, const GameData& data, const MatchSceneOpt
     // read in the frame they change.
     UI::UIControl& screens = BuildSceneScreens(scene, data, camera);
 
+    const int side2Control = options.side2FromProfile && data.profile
+                                 ? (data.profile->Team2Control == 1 ? 1 : 0)
+                                 : options.side2Control;
     Player& side1 = BuildCharacter(scene, data, 1, options.side1Control);
-    Player& side2 = BuildCharacter(scene, data, 2, options.side2Control);
+    Player& side2 = BuildCharacter(scene, data, 2, side2Control);
+    const int level = data.profile ? data.profile->DifficultyLevel : 0;
+    side1.m_Difficulty = options.side1Difficulty.value_or(level);
+    side2.m_Difficulty = options.side2Difficulty.value_or(level);
 
     kl::Object& controller = scene.CreateObject("GameControl");
     auto& control = controller.AddComponent<GameControl>();
@@ -165,6 +173,9 @@ void BuildMatchScene(kl::Scene& scene, const GameData& data, const MatchSceneOpt
     control.m_Content = data.content;
     control.m_DataStorage = data.profile;
     control.m_Screens = &screens;
+    auto& vibration = controller.AddComponent<Gameplay::MatchVibration>();
+    vibration.m_GameControl = &control;
+    vibration.m_Settings = data.settings;
 }
 
 }  // namespace Brivo::Kickline::Scenes

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "scenes/GameData.h"
@@ -17,6 +18,12 @@ struct MatchSceneOptions {
     /// Steering of side 1 and side 2: 1 the person, 0 the computer.
     int side1Control = 1;
     int side2Control = 0;
+    /// Side 2 steered as the profile's `Team2Control` says (1: a second person on this device,
+    /// otherwise the computer) in place of `side2Control`.
+    bool side2FromProfile = false;
+    /// The computer's level for each side; absent: the profile's `DifficultyLevel`.
+    std::optional<int> side1Difficulty;
+    std::optional<int> side2Difficulty;
 };
 
 /// Builds a match scene: pitch floor, walls and ceiling, goals, the two characters, the

@@ -8,8 +8,9 @@
 namespace Brivo::Kickline::Scenes {
 
 UI::UIControl& BuildSceneScreens(kl::Scene& scene, const GameData& data, kl::Camera& eventCamera) {
-    const UI::ScreenData shared{data.content, data.profile,       data.league, &data.kit->Texts(),
-                                data.links,   data.debugControls, data.ads};
+    UI::ScreenData shared{data.content, data.profile,       data.league, &data.kit->Texts(),
+                          data.links,   data.debugControls, data.ads};
+    shared.settings = data.settings;
     UI::UIControl& registry = data.kit->BuildScene(scene, scene.Name(), shared);
     registry.m_EventCamera = &eventCamera;
     return registry;

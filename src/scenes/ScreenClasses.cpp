@@ -32,6 +32,9 @@
 #include "ui/LeagueSelectUI.h"
 #include "ui/PersianLeagueUnlockMenuUI.h"
 #include "ui/PremierLeagueUnlockMenuUI.h"
+// Two players on one device and the settings screen.
+#include "gameplay/SecondJoystick.h"
+#include "ui/SettingsMenuUI.h"
 
 namespace Brivo::Kickline::Scenes {
 
@@ -70,6 +73,19 @@ UI::ScreenTypes ScreenClasses() {
                       UI::PersianLeagueUnlockMenuUI::Type(), UI::PremierLeagueUnlockMenuUI::Type(),
                       UI::LaLigaUnlockMenuUI::Type(), UI::ChampionsUnlockMenuUI::Type()})
         types.Add(std::move(type));
+    types.Add(UI::SettingsMenuUI::Type());
+    // The mirrored pad of side 2: the buttons of the first pad's class.
+    {
+        using P = UI::SecondJoystick;
+        using Button = UI::JoystickButton* P::*;
+        types.Add(UI::ScreenTypeOf<P>("SecondJoystick")
+                      .Field("ButtonA", static_cast<Button>(&UI::Joystick::ButtonA))
+                      .Field("ButtonB", static_cast<Button>(&UI::Joystick::ButtonB))
+                      .Field("ButtonC", static_cast<Button>(&UI::Joystick::ButtonC))
+                      .Field("Button_Left", static_cast<Button>(&UI::Joystick::Button_Left))
+                      .Field("Button_Right", static_cast<Button>(&UI::Joystick::Button_Right))
+                      .Build());
+    }
     return types;
 }
 

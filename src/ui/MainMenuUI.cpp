@@ -212,6 +212,11 @@ void MainMenuUI::BtnLeagues() {
     GoTo("m_LeagueSelectUI");
 }
 
+void MainMenuUI::BtnSettings() {
+    PlayMenuSound("Click");
+    GoTo("m_SettingsMenuUI");
+}
+
 void MainMenuUI::BtnAddCoin() {
     if (UIControl* ui = UIControl::Current()) UIControl::Show(ui->m_CoinMenuUI);
 }
@@ -258,6 +263,7 @@ ScreenType MainMenuUI::Type() {
         .Handler("BtnDailyMatch", &MainMenuUI::BtnDailyMatch)
         .Handler("BtnWorldCup2022", &MainMenuUI::BtnWorldCup2022)
         .Handler("BtnTutorial", &MainMenuUI::BtnTutorial)
+        .Handler("BtnSettings", &MainMenuUI::BtnSettings)
         .Handler("BtnAddCoin", &MainMenuUI::BtnAddCoin)
         .Handler("BtnFreeCoin", &MainMenuUI::BtnFreeCoin)
         .Handler("BtnExit", &MainMenuUI::BtnExit)

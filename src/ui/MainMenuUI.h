@@ -54,6 +54,8 @@ public:
     void BtnFriendlyMatch();
     void BtnDailyMatch();
     void BtnWorldCup2022();
+    /// Opens the settings screen (volumes, vibration, keys).
+    void BtnSettings();
     void BtnTutorial();
     void BtnAddCoin();
     void BtnFreeCoin();

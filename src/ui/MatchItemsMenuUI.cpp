@@ -45,6 +45,17 @@ std::string MinutesText(std::int32_t minutes, const TextTable& texts) {
     return texts.Format("match_items.minutes", {{"minutes", std::to_string(minutes)}});
 }
 
+// The levels in the order the arrows walk them; the stored values are `Gameplay::Difficulty`'s.
+constexpr std::int32_t kLevelOrder[] = {1, 0, 2};
+constexpr const char* kLevelText[] = {"match_items.level_easy", "match_items.level_normal",
+                                      "match_items.level_hard"};
+
+int LevelRank(std::int32_t stored) {
+    for (int i = 0; i < 3; ++i)
+        if (kLevelOrder[i] == stored) return i;
+    return 1;  // anything unknown plays normal
+}
+
 void ShowSprite(kl::Image* image, const std::vector<std::string>& sprites, std::size_t index) {
     if (image && index < sprites.size()) image->sprite = sprites[index];
 }
@@ -74,6 +85,8 @@ void MatchItemsMenuUI::OnCreated() {
     attach(m_PreField, &MatchItemsMenuUI::PreField);
     attach(m_IncTime, &MatchItemsMenuUI::IncTime);
     attach(m_DecTime, &MatchItemsMenuUI::DecTime);
+    attach(m_PreLevel, &MatchItemsMenuUI::PreLevel);
+    attach(m_NextLevel, &MatchItemsMenuUI::NextLevel);
     m_DataStorage->MatchMaxTime = kShortestMatch;
 }
 
@@ -108,6 +121,31 @@ void MatchItemsMenuUI::DecTime() {
     PlayMenuSound("Click1");
     if (m_DataStorage && m_DataStorage->MatchMaxTime > kShortestMatch)
         --m_DataStorage->MatchMaxTime;
+}
+
+void MatchItemsMenuUI::PreLevel() {
+    PlayMenuSound("Click");
+    if (!m_DataStorage) return;
+    const int rank = LevelRank(m_DataStorage->DifficultyLevel);
+    if (rank == 0) return;
+    m_DataStorage->DifficultyLevel = kLevelOrder[rank - 1];
+    m_DataStorage->SaveData();
+}
+
+void MatchItemsMenuUI::NextLevel() {
+    PlayMenuSound("Click");
+    if (!m_DataStorage) return;
+    const int rank = LevelRank(m_DataStorage->DifficultyLevel);
+    if (rank == 2) return;
+    m_DataStorage->DifficultyLevel = kLevelOrder[rank + 1];
+    m_DataStorage->SaveData();
+}
+
+void MatchItemsMenuUI::BtnPlayers() {
+    PlayMenuSound("Click");
+    if (!m_DataStorage) return;
+    m_DataStorage->Team2Control = m_DataStorage->Team2Control == 1 ? 0 : 1;
+    m_DataStorage->SaveData();
 }
 
 void MatchItemsMenuUI::BtnFirstTeamKit() {
@@ -224,6 +262,14 @@ void MatchItemsMenuUI::Refresh() {
     SetShown(m_IncTime, profile.MatchMaxTime != kLongestMatch);
 
     SetShown(m_DailyMatchTitle, profile.MatchType == 3);
+
+    const int rank = LevelRank(profile.DifficultyLevel);
+    if (m_Level && m_Texts) m_Level->text = m_Texts->Get(kLevelText[rank]);
+    SetShown(m_PreLevel, rank != 0);
+    SetShown(m_NextLevel, rank != 2);
+    if (m_Players && m_Texts)
+        m_Players->text = m_Texts->Get(profile.Team2Control == 1 ? "match_items.two_players"
+                                                                 : "match_items.one_player");
 }
 
 ScreenType MatchItemsMenuUI::Type() {
@@ -234,6 +280,11 @@ ScreenType MatchItemsMenuUI::Type() {
         .Handler("BtnBack", &T::BtnBack)
         .Handler("BtnNext", &T::BtnNext)
         .Handler("BtnAddCoin", &T::BtnAddCoin)
+        .Handler("BtnPlayers", &T::BtnPlayers)
+        .Field("m_Level", &T::m_Level)
+        .AttachedButton("m_PreLevel", &T::m_PreLevel, "PreLevel")
+        .AttachedButton("m_NextLevel", &T::m_NextLevel, "NextLevel")
+        .Field("m_Players", &T::m_Players)
         .Field("TeamLogos", &T::TeamLogos)
         .Field("m_Ball", &T::m_Ball)
         .Field("m_Field", &T::m_Field)

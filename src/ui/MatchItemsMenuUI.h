@@ -57,6 +57,11 @@ public:
     std::vector<std::string> m_Backgrounds;
     /// Pictures behind the whole screen, by match type (at least 5).
     std::vector<std::string> m_FieldBackgrounds;
+    /// The computer's level, shown easiest to hardest, and who plays side 2.
+    kl::Text* m_Level = nullptr;
+    kl::Button* m_PreLevel = nullptr;
+    kl::Button* m_NextLevel = nullptr;
+    kl::Text* m_Players = nullptr;
     Catalog::Content* m_Contents = nullptr;
     Catalog::DataStorage* m_DataStorage = nullptr;
     const TextTable* m_Texts = nullptr;
@@ -68,6 +73,13 @@ public:
     void PreField();
     void IncTime();
     void DecTime();
+    /// One level easier / harder (easy, normal, hard), saved at once.
+    void PreLevel();
+    void NextLevel();
+
+    /// "1 player" and "2 players" swap: side 2 steered by the computer or by a second person
+    /// on this device; saved at once.
+    void BtnPlayers();
 
     void BtnFirstTeamKit();
     void BtnSecondTeamKit();

@@ -4,8 +4,13 @@
 
 #include <string>
 
+#include "catalog/DataStorage.h"
 #include "gameplay/GameControl.h"
+#include "gameplay/Joystick.h"
+#include "gameplay/Player.h"
+#include "gameplay/SecondJoystick.h"
 #include "platform/core/Context.h"
+#include "platform/core/Object.h"
 #include "platform/input/Input.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
@@ -33,8 +38,30 @@ void MatchUI::OnEnabled() {
     m_ShownFrame = Ctx().time().frameCount;
 }
 
+void MatchUI::Start() {
+    const GameControl* gc = GameControl::m_Main.Get();
+    const Gameplay::Player* side2 = gc ? gc->m_Players[1] : nullptr;
+    if (!side2 || side2->m_ControlType != 1) return;
+    kl::Object* second = GetObject().Find("Joystick2");
+    if (!second) return;
+    second->SetActive(true);
+    if (auto* pad = second->GetComponent<SecondJoystick>()) pad->ShareScreen(true);
+    if (auto* first = GetObject().Find("Joystick"))
+        if (auto* pad = first->GetComponent<Joystick>()) pad->ShareScreen(false);
+}
+
 void MatchUI::Update() {
-    if (Ctx().time().frameCount != m_ShownFrame && Ctx().input().GetKeyDown(SDLK_ESCAPE))
+    const kl::Input& in = Ctx().input();
+    if (in.FocusLost()) {
+        // Whoever left the game finds it paused, and nothing is lost should it not come back.
+        const GameControl* gc = GameControl::m_Main.Get();
+        if (gc && !gc->Pause && gc->m_GameState != GameControl::kStateOver) BtnPause();
+        if (m_DataStorage) m_DataStorage->SaveData();
+        return;
+    }
+    const bool start = in.GetPadButtonDown(0, kl::PadButton::Start) ||
+                       in.GetPadButtonDown(1, kl::PadButton::Start);
+    if (Ctx().time().frameCount != m_ShownFrame && (in.GetKeyDown(SDLK_ESCAPE) || start))
         BtnPause();
 }
 

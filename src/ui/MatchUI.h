@@ -30,9 +30,13 @@ public:
     Catalog::DataStorage* m_DataStorage = nullptr;
 
     void BtnPause();
-    /// Escape does what BtnPause does, from the frame after the screen was shown (the press
-    /// that showed it must not also close it).
+    /// With two people on this device, the pad splits: side 1's in the left half, side 2's
+    /// mirrored in the right.
+    void Start() override;
+    /// Escape or a controller's Start does what BtnPause does, from the frame after the screen was
+    /// shown (the press that showed it must not also close it).
     void OnEnabled() override;
+    /// Losing focus (or the app going to the background) pauses as well and saves the profile.
     void Update() override;
     /// After the updates, so it shows what this frame made of the match and the profile.
     void LateUpdate() override;

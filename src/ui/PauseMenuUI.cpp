@@ -56,7 +56,10 @@ void PauseMenuUI::OnEnabled() {
 }
 
 void PauseMenuUI::Update() {
-    if (Ctx().time().frameCount != m_ShownFrame && Ctx().input().GetKeyDown(SDLK_ESCAPE))
+    const kl::Input& in = Ctx().input();
+    const bool start = in.GetPadButtonDown(0, kl::PadButton::Start) ||
+                       in.GetPadButtonDown(1, kl::PadButton::Start);
+    if (Ctx().time().frameCount != m_ShownFrame && (in.GetKeyDown(SDLK_ESCAPE) || start))
         BtnResume();
 }
 

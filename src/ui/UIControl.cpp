@@ -2,6 +2,7 @@
 
 #include <SDL_keycode.h>
 
+#include <algorithm>
 #include <string>
 
 #include "platform/core/Context.h"
@@ -23,7 +24,7 @@ struct NamedField {
 };
 
 // The one list of screen fields: Screens() and Field() both read it.
-constexpr std::array<NamedField, 40> kFields{{
+constexpr std::array<NamedField, 41> kFields{{
     {"m_WorldCup2022EliminateMenuUI", &UIControl::m_WorldCup2022EliminateMenuUI},
     {"m_WorldCup2022GraphMenuUI", &UIControl::m_WorldCup2022GraphMenuUI},
     {"m_ChampionsUnlockMenuUI", &UIControl::m_ChampionsUnlockMenuUI},
@@ -64,12 +65,16 @@ constexpr std::array<NamedField, 40> kFields{{
     {"m_TutorialUI", &UIControl::m_TutorialUI},
     {"m_NoCoinMenuUI", &UIControl::m_NoCoinMenuUI},
     {"m_WorldCup2022PlayerTeamMenuUI", &UIControl::m_WorldCup2022PlayerTeamMenuUI},
+    {"m_SettingsMenuUI", &UIControl::m_SettingsMenuUI},
 }};
+// A size larger than the list would leave null entries that Screens() then reads through.
+static_assert(std::ranges::none_of(kFields, [](const NamedField& f) { return f.field == nullptr; }),
+              "every screen field is listed once");
 
 }  // namespace
 
-std::array<kl::Object*, 40> UIControl::Screens() const {
-    std::array<kl::Object*, 40> out{};
+std::array<kl::Object*, 41> UIControl::Screens() const {
+    std::array<kl::Object*, 41> out{};
     for (std::size_t i = 0; i < kFields.size(); ++i)
         out[i] = this->*kFields[i].field;
     return out;

@@ -65,12 +65,13 @@ public:
     kl::Object* m_TutorialUI = nullptr;
     kl::Object* m_NoCoinMenuUI = nullptr;
     kl::Object* m_WorldCup2022PlayerTeamMenuUI = nullptr;
+    kl::Object* m_SettingsMenuUI = nullptr;
     /// Given to every canvas of the scene; the match's touch pad casts its rays from it.
     kl::Camera* m_EventCamera = nullptr;
     Catalog::DataStorage* m_DataStorage = nullptr;
 
     /// The screen fields in their declared order (null where the scene has no such screen).
-    std::array<kl::Object*, 40> Screens() const;
+    std::array<kl::Object*, 41> Screens() const;
     /// The screen field named `name` ("m_MainMenuUI"), or null for no such field.
     kl::Object** Field(std::string_view name);
 

@@ -43,6 +43,8 @@ constexpr IntKey kIntKeys[] = {
     {"ChampionsLeagueEnableByVideo", &DataStorage::ChampionsLeagueEnableByVideo},
     {"PremierLeagueEnableByVideo", &DataStorage::PremierLeagueEnableByVideo},
     {"LaLigaEnableByVideo", &DataStorage::LaLigaEnableByVideo},
+    {"DifficultyLevel", &DataStorage::DifficultyLevel},
+    {"Team2Control", &DataStorage::Team2Control},
 };
 
 TEST(DataStorageDefaultsTest, ConstructorGivesTheDocumentedInitialValues) {

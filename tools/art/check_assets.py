@@ -23,6 +23,7 @@ EXPECTED = {
     "icon_friendly": (160, 160), "icon_daily": (160, 160), "icon_worldcup": (160, 160),
     "icon_back": (112, 112), "icon_next": (112, 112), "icon_exit": (112, 112),
     "icon_tutorial": (112, 112), "icon_star": (112, 112), "icon_store": (112, 112),
+    "icon_settings": (112, 112),
     "icon_video": (112, 112), "button_green": (128, 128), "button_blue": (128, 128),
     "button_red": (128, 128), "button_gold": (128, 128), "button_round": (200, 200),
     "panel_dark": (128, 128), "ring": (140, 140), "kit_shirt": (160, 160),

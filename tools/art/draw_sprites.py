@@ -80,7 +80,7 @@ def sprites():
     for name in ("button_round", "arrow_left", "arrow_right", "icon_plus", "sound_on", "sound_off"):
         add(name, getattr(ui, name)(), pivot_frac=[0.5, 0.5])
     for name in ("icon_friendly", "icon_daily", "icon_worldcup", "icon_back", "icon_next", "icon_exit",
-                 "icon_tutorial", "icon_star", "icon_store", "icon_video"):
+                 "icon_tutorial", "icon_star", "icon_store", "icon_video", "icon_settings"):
         add(name, getattr(icons, name)(), pivot_frac=[0.5, 0.5])
     for name in ("logo", "trophy", "coin", "ring", "kit_shirt", "bracket_line"):
         add(name, getattr(menu, name)(), pivot_frac=[0.5, 0.5])

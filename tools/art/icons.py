@@ -170,3 +170,17 @@ def icon_video():
         for y in (28, 78):
             holes.append(c.rect(56 + 17 * (i - 2) - 4.5, y, 9, 6, rx=1.5, fill=CC))
     return _finish(c, ([frame], holes))
+
+
+def icon_settings():
+    # A gear: eight teeth round a ring with a hole through the middle.
+    c = Canvas(0, 0, 112, 112, 1)
+    m, outer, inner, teeth = 56, 44, 33, 8
+    pts = []
+    for k in range(teeth):
+        a = 2 * math.pi * k / teeth
+        for da, r in ((-0.22, inner), (-0.13, outer), (0.13, outer), (0.22, inner)):
+            pts.append((m + r * math.cos(a + da), m + r * math.sin(a + da)))
+        b = a + math.pi / teeth
+        pts.append((m + inner * math.cos(b), m + inner * math.sin(b)))
+    return _finish(c, ([_fill(c, pts, 4)], [c.circle(m, m, 14, fill=CC)]))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 
 namespace kl {
@@ -28,6 +29,19 @@ public:
     /// 0 silent to 1 full (clamped), for effects and music alike.
     virtual void SetMasterVolume(float volume) = 0;
     virtual float MasterVolume() const = 0;
+
+    /// Music and effects each at their own level (0 to 1, clamped), both under the master
+    /// volume: a master volume of 0 silences both whatever these say.
+    virtual void SetMixVolumes(float music, float effects) {
+        m_MusicVolume = std::clamp(music, 0.0f, 1.0f);
+        m_EffectsVolume = std::clamp(effects, 0.0f, 1.0f);
+    }
+    float MusicVolume() const { return m_MusicVolume; }
+    float EffectsVolume() const { return m_EffectsVolume; }
+
+protected:
+    float m_MusicVolume = 1.0f;
+    float m_EffectsVolume = 1.0f;
 };
 
 }  // namespace kl

@@ -161,9 +161,18 @@ bool MixerAudio::MusicPlaying() const {
 
 void MixerAudio::SetMasterVolume(float volume) {
     m_Volume = std::clamp(volume, 0.0f, 1.0f);
+    ApplyVolumes();
+}
+
+void MixerAudio::SetMixVolumes(float music, float effects) {
+    Audio::SetMixVolumes(music, effects);
+    ApplyVolumes();
+}
+
+void MixerAudio::ApplyVolumes() {
     // The master volume reaches the effect channels only; the music has its own.
-    Mix_MasterVolume(ToMixer(m_Volume));
-    Mix_VolumeMusic(ToMixer(m_Volume));
+    Mix_MasterVolume(ToMixer(m_Volume * m_EffectsVolume));
+    Mix_VolumeMusic(ToMixer(m_Volume * m_MusicVolume));
 }
 
 float MixerAudio::MasterVolume() const {

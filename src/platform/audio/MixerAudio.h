@@ -49,6 +49,7 @@ public:
     bool MusicPlaying() const override;
     void SetMasterVolume(float volume) override;
     float MasterVolume() const override;
+    void SetMixVolumes(float music, float effects) override;
 
     std::filesystem::path FileOf(const std::string& clip) const;
     /// Effect channels playing now.
@@ -76,6 +77,7 @@ private:
     Mix_Music* Music(const std::string& clip);
     bool Exists(const std::filesystem::path& file) const;
     void Write(const std::string& line) const;
+    void ApplyVolumes();
 
     Options m_Options;
     Device m_Device;  // first in, last out: every chunk and music is freed before it closes

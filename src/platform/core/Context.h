@@ -15,6 +15,7 @@ class SettingsStore;
 class Input;
 class Renderer;
 class Audio;
+class Haptics;
 class SceneManager;
 class Localization;
 class AdService;
@@ -32,6 +33,7 @@ struct Services {
     /// Rewarded videos; null: none (the game logs it). Last, so its pending callbacks go
     /// before the services they reach.
     std::unique_ptr<AdService> ads;
+    std::unique_ptr<Haptics> haptics;            // null: no vibration
 
     Services();
     Services(Services&&) noexcept;
@@ -59,6 +61,7 @@ public:
     Audio* audio() const { return m_S.audio.get(); }
     Localization& localization() const { return *m_S.localization; }
     AdService* ads() const { return m_S.ads.get(); }
+    Haptics* haptics() const { return m_S.haptics.get(); }
     SceneManager& scenes() const { return m_Scenes; }
     Services& services() const { return m_S; }
     /// False where nothing is ever shown (a headless simulation): display-only work is skipped

@@ -11,6 +11,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/device/Device.h"
+#include "platform/device/Haptics.h"
 #include "platform/device/TestDevice.h"
 #include "platform/input/Input.h"
 #include "platform/localization/Localization.h"

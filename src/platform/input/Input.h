@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <set>
 #include <vector>
@@ -16,6 +17,10 @@ struct Touch {
     TouchPhase phase = TouchPhase::Began;
 };
 
+/// Buttons of a game controller, laid out as SDL's game controller API names them (A at the
+/// bottom of the four face buttons).
+enum class PadButton { A, B, X, Y, Back, Start, DpadUp, DpadDown, DpadLeft, DpadRight, Count };
+
 /// Input state of the current frame: keys held and pressed, the mouse position and primary
 /// button, and the touches in the order they began. Written by the event pump (SDL or the
 /// automation driver) before the frame; read by components during it.
@@ -31,6 +36,8 @@ public:
     bool GetKeyUp(std::int32_t key) const { return m_Released.count(key) > 0; }
     /// Some key went down this frame.
     bool AnyKeyDown() const { return !m_Pressed.empty(); }
+    /// Every key that went down in this frame.
+    const std::set<std::int32_t>& KeysDown() const { return m_Pressed; }
 
     void SetMousePosition(Vec2 position) { m_Mouse = position; }
     Vec2 MousePosition() const { return m_Mouse; }
@@ -44,6 +51,22 @@ public:
     void TouchUp(int id);
     const std::vector<Touch>& Touches() const { return m_Touches; }
 
+    /// Game controllers, by slot in the order they were plugged in (slot 0 the first).
+    static constexpr int kPadSlots = 2;
+    void SetPadConnected(int slot, bool connected);
+    bool PadConnected(int slot) const;
+    void SetPadButton(int slot, PadButton button, bool down);
+    bool GetPadButton(int slot, PadButton button) const;
+    bool GetPadButtonDown(int slot, PadButton button) const;
+    /// The left stick's horizontal position, -1 (left) to 1.
+    void SetPadStickX(int slot, float x);
+    float PadStickX(int slot) const;
+
+    /// The window lost focus or the app went to the background in this frame: everything held
+    /// is let go, and the flag stays up until the next frame starts.
+    void LoseFocus();
+    bool FocusLost() const { return m_FocusLost; }
+
     /// Drops everything held (focus lost, scene tests).
     void Reset();
 
@@ -56,6 +79,16 @@ private:
     bool m_MousePressed = false;
     bool m_MouseReleased = false;
     std::vector<Touch> m_Touches;
+    struct Pad {
+        bool connected = false;
+        std::array<bool, static_cast<std::size_t>(PadButton::Count)> held{};
+        std::array<bool, static_cast<std::size_t>(PadButton::Count)> pressed{};
+        float stickX = 0.0f;
+    };
+    const Pad* PadAt(int slot) const;
+    Pad* PadAt(int slot);
+    std::array<Pad, kPadSlots> m_Pads{};
+    bool m_FocusLost = false;
 };
 
 }  // namespace kl

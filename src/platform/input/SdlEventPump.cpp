@@ -2,7 +2,94 @@
 
 #include "platform/input/Input.h"
 
+#include <algorithm>
+
 namespace kl {
+namespace {
+
+constexpr float kStickRange = 32767.0f;
+
+bool PadButtonOf(std::uint8_t sdl, PadButton& out) {
+    switch (sdl) {
+        case SDL_CONTROLLER_BUTTON_A:
+            out = PadButton::A;
+            return true;
+        case SDL_CONTROLLER_BUTTON_B:
+            out = PadButton::B;
+            return true;
+        case SDL_CONTROLLER_BUTTON_X:
+            out = PadButton::X;
+            return true;
+        case SDL_CONTROLLER_BUTTON_Y:
+            out = PadButton::Y;
+            return true;
+        case SDL_CONTROLLER_BUTTON_BACK:
+            out = PadButton::Back;
+            return true;
+        case SDL_CONTROLLER_BUTTON_START:
+            out = PadButton::Start;
+            return true;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            out = PadButton::DpadUp;
+            return true;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            out = PadButton::DpadDown;
+            return true;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            out = PadButton::DpadLeft;
+            return true;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            out = PadButton::DpadRight;
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+SdlEventPump::SdlEventPump(Hooks hooks) : m_Hooks(std::move(hooks)) {
+    // Pads plugged in before the start arrive as "added" events once the subsystem is up.
+    m_PadsReady = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+}
+
+SdlEventPump::~SdlEventPump() {
+    m_Pads.clear();
+    if (m_PadsReady) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+int SdlEventPump::SlotOf(SDL_JoystickID id) const {
+    for (const auto& p : m_Pads)
+        if (p.id == id) return p.slot;
+    return -1;
+}
+
+void SdlEventPump::OpenPad(int deviceIndex, Input& input) {
+    if (!SDL_IsGameController(deviceIndex)) return;
+    const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(deviceIndex);
+    if (SlotOf(id) >= 0) return;
+    for (int slot = 0; slot < Input::kPadSlots; ++slot) {
+        if (input.PadConnected(slot)) continue;
+        std::unique_ptr<SDL_GameController, PadCloser> pad(SDL_GameControllerOpen(deviceIndex));
+        if (!pad) return;
+        m_Pads.push_back({id, slot, std::move(pad)});
+        input.SetPadConnected(slot, true);
+        return;
+    }
+}
+
+void SdlEventPump::ClosePad(SDL_JoystickID id, Input& input) {
+    const int slot = SlotOf(id);
+    if (slot < 0) return;
+    std::erase_if(m_Pads, [id](const OpenedPad& p) { return p.id == id; });
+    input.SetPadConnected(slot, false);
+}
+
+void SdlEventPump::RumblePads(float strength, int milliseconds) {
+    const auto level = static_cast<Uint16>(std::clamp(strength, 0.0f, 1.0f) * 65535.0f);
+    for (const auto& p : m_Pads)
+        SDL_GameControllerRumble(p.pad.get(), level, level, static_cast<Uint32>(milliseconds));
+}
 
 void SdlEventPump::Poll(Input& input) {
     SDL_Event event;
@@ -45,11 +132,33 @@ void SdlEventPump::Handle(const SDL_Event& e, Input& input) {
                     if (m_Hooks.resized) m_Hooks.resized(e.window.data1, e.window.data2);
                     break;
                 case SDL_WINDOWEVENT_FOCUS_LOST:
-                    input.Reset();
+                    input.LoseFocus();
                     break;
                 default:
                     break;
             }
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            input.LoseFocus();
+            break;
+        case SDL_CONTROLLERDEVICEADDED:
+            OpenPad(e.cdevice.which, input);
+            break;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            ClosePad(e.cdevice.which, input);
+            break;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP: {
+            PadButton button{};
+            const int slot = SlotOf(e.cbutton.which);
+            if (slot >= 0 && PadButtonOf(e.cbutton.button, button))
+                input.SetPadButton(slot, button, e.type == SDL_CONTROLLERBUTTONDOWN);
+            break;
+        }
+        case SDL_CONTROLLERAXISMOTION:
+            if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX)
+                if (const int slot = SlotOf(e.caxis.which); slot >= 0)
+                    input.SetPadStickX(slot, static_cast<float>(e.caxis.value) / kStickRange);
             break;
         case SDL_KEYDOWN:
             if (!e.key.repeat) input.SetKey(KeyOf(e.key.keysym.sym), true);

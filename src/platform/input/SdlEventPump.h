@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "platform/core/Vec.h"
 
@@ -15,6 +17,8 @@ class Input;
 /// primary button), fingers in the order they arrive (SDL's normalised coordinates turned into
 /// the same pixels), and tells the app about quitting and resizes. Losing focus lets go of
 /// everything held. Mouse events SDL makes up from touches are dropped: the touch itself counts.
+/// Game controllers are opened as they are plugged in and take the first free pad slot (the
+/// first pad slot 0, the second slot 1); their buttons and left stick go into the same Input.
 class SdlEventPump {
 public:
     struct Hooks {
@@ -28,7 +32,13 @@ public:
         std::function<Vec2()> pixelsPerPoint;
     };
 
-    explicit SdlEventPump(Hooks hooks) : m_Hooks(std::move(hooks)) {}
+    explicit SdlEventPump(Hooks hooks);
+    ~SdlEventPump();
+    SdlEventPump(const SdlEventPump&) = delete;
+    SdlEventPump& operator=(const SdlEventPump&) = delete;
+
+    /// A short rumble on every open controller that has one.
+    void RumblePads(float strength, int milliseconds);
 
     /// Handles every pending SDL event.
     void Poll(Input& input);
@@ -41,7 +51,22 @@ private:
     Vec2 FingerToScreen(float x, float y) const;
     static SDL_Keycode KeyOf(SDL_Keycode key);
 
+    void OpenPad(int deviceIndex, Input& input);
+    void ClosePad(SDL_JoystickID id, Input& input);
+    int SlotOf(SDL_JoystickID id) const;
+
+    struct PadCloser {
+        void operator()(SDL_GameController* pad) const { SDL_GameControllerClose(pad); }
+    };
+    struct OpenedPad {
+        SDL_JoystickID id;
+        int slot;
+        std::unique_ptr<SDL_GameController, PadCloser> pad;
+    };
+
     Hooks m_Hooks;
+    std::vector<OpenedPad> m_Pads;
+    bool m_PadsReady = false;
 };
 
 }  // namespace kl

@@ -5,6 +5,7 @@ class AdSettings;
 namespace Brivo::Kickline::Catalog {
 struct Content;
 class DataStorage;
+class GameSettings;
 class LeagueControl;
 }  // namespace Brivo::Kickline::Catalog
 
@@ -26,6 +27,8 @@ struct ScreenData {
     bool debugControls = false;
     /// The advertising zones of the video offers (`m_AdSettings`).
     const AdSettings* ads = nullptr;
+    /// Volumes, vibration and key sets (field `m_Settings`).
+    Catalog::GameSettings* settings = nullptr;
 };
 
 }  // namespace Brivo::Kickline::UI

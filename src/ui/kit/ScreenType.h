@@ -62,6 +62,7 @@ void Inject(T& c, const ScreenData& d) {
     if constexpr (requires { c.m_Links; }) c.m_Links = d.links;
     if constexpr (requires { c.m_DebugControls; }) c.m_DebugControls = d.debugControls;
     if constexpr (requires { c.m_AdSettings; }) c.m_AdSettings = d.ads;
+    if constexpr (requires { c.m_Settings; }) c.m_Settings = d.settings;
 }
 
 /// The widget's component of type W, or the widget object itself for kl::Object.

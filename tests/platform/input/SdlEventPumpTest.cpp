@@ -152,6 +152,46 @@ TEST_F(SdlEventPumpTest, WindowEventsQuitResizeAndLetGoOnFocusLoss) {
     EXPECT_FALSE(input.GetMouseButton());
 }
 
+TEST_F(SdlEventPumpTest, FocusLossAndGoingToTheBackgroundRaiseTheFlagForOneFrame) {
+    for (const bool background : {false, true}) {
+        input.NewFrame();
+        EXPECT_FALSE(input.FocusLost());
+        if (background) {
+            SDL_Event e{};
+            e.type = SDL_APP_WILLENTERBACKGROUND;
+            Send(e);
+        } else {
+            Send(Window(SDL_WINDOWEVENT_FOCUS_LOST));
+        }
+        EXPECT_TRUE(input.FocusLost()) << (background ? "background" : "focus");
+    }
+    input.NewFrame();
+    EXPECT_FALSE(input.FocusLost());
+}
+
+TEST_F(SdlEventPumpTest, ControllerEventsOfNoOpenedPadAreIgnored) {
+    SDL_Event added{};
+    added.type = SDL_CONTROLLERDEVICEADDED;
+    added.cdevice.which = 99;  // no such device
+    Send(added);
+    EXPECT_FALSE(input.PadConnected(0));
+    SDL_Event button{};
+    button.type = SDL_CONTROLLERBUTTONDOWN;
+    button.cbutton.which = 1234;
+    button.cbutton.button = SDL_CONTROLLER_BUTTON_A;
+    Send(button);
+    SDL_Event axis{};
+    axis.type = SDL_CONTROLLERAXISMOTION;
+    axis.caxis.which = 1234;
+    axis.caxis.axis = SDL_CONTROLLER_AXIS_LEFTX;
+    axis.caxis.value = -32000;
+    Send(axis);
+    for (int slot = 0; slot < Input::kPadSlots; ++slot) {
+        EXPECT_FALSE(input.GetPadButton(slot, PadButton::A));
+        EXPECT_EQ(input.PadStickX(slot), 0.0f);
+    }
+}
+
 TEST_F(SdlEventPumpTest, PollDrainsSdlsQueue) {
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);

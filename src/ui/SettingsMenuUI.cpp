@@ -1,0 +1,175 @@
+#include "ui/SettingsMenuUI.h"
+
+#include <SDL_keyboard.h>
+
+#include <string>
+
+#include "catalog/GameSettings.h"
+#include "platform/audio/Audio.h"
+#include "platform/core/Context.h"
+#include "platform/core/Object.h"
+#include "platform/input/Input.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Text.h"
+#include "ui/MenuSound.h"
+#include "ui/UIControl.h"
+#include "ui/kit/TextTable.h"
+
+namespace Brivo::Kickline::UI {
+namespace {
+
+using Catalog::GameSettings;
+
+std::int32_t KeyAt(const GameSettings& s, int index) {
+    if (index < SettingsMenuUI::kFirstSetKeys) return s.KeySet1[static_cast<std::size_t>(index)];
+    return s.KeySet2[static_cast<std::size_t>(index - SettingsMenuUI::kFirstSetKeys)];
+}
+
+void SetShown(const kl::Component* widget, bool shown) {
+    if (widget) widget->GetObject().SetActive(shown);
+}
+
+}  // namespace
+
+void SettingsMenuUI::OnCreated() {
+    const auto attach = [this](kl::Button* button, void (SettingsMenuUI::*handler)()) {
+        if (button) button->onClick = [this, handler] { (this->*handler)(); };
+    };
+    attach(m_MusicDown, &SettingsMenuUI::MusicDown);
+    attach(m_MusicUp, &SettingsMenuUI::MusicUp);
+    attach(m_EffectsDown, &SettingsMenuUI::EffectsDown);
+    attach(m_EffectsUp, &SettingsMenuUI::EffectsUp);
+}
+
+void SettingsMenuUI::OnDisabled() {
+    m_Waiting = -1;
+    if (m_Back) m_Back->interactable = true;
+}
+
+void SettingsMenuUI::Changed() {
+    if (!m_Settings) return;
+    if (kl::Audio* audio = Ctx().audio())
+        audio->SetMixVolumes(m_Settings->MusicLevel(), m_Settings->EffectsLevel());
+    m_Settings->Save();
+}
+
+void SettingsMenuUI::MusicDown() {
+    PlayMenuSound("Click1");
+    if (!m_Settings || m_Settings->MusicVolume <= 0) return;
+    --m_Settings->MusicVolume;
+    Changed();
+}
+
+void SettingsMenuUI::MusicUp() {
+    PlayMenuSound("Click1");
+    if (!m_Settings || m_Settings->MusicVolume >= GameSettings::kFullVolume) return;
+    ++m_Settings->MusicVolume;
+    Changed();
+}
+
+void SettingsMenuUI::EffectsDown() {
+    if (!m_Settings || m_Settings->EffectsVolume <= 0) return;
+    --m_Settings->EffectsVolume;
+    Changed();
+    // After the change, so it is heard at the new level.
+    PlayMenuSound("Click1");
+}
+
+void SettingsMenuUI::EffectsUp() {
+    if (!m_Settings || m_Settings->EffectsVolume >= GameSettings::kFullVolume) return;
+    ++m_Settings->EffectsVolume;
+    Changed();
+    PlayMenuSound("Click1");
+}
+
+void SettingsMenuUI::BtnVibration() {
+    PlayMenuSound("Click");
+    if (!m_Settings) return;
+    m_Settings->Vibration = !m_Settings->Vibration;
+    Changed();
+}
+
+void SettingsMenuUI::BtnKey(int index) {
+    PlayMenuSound("Click");
+    if (index < 0 || index >= kKeys) return;
+    m_Waiting = index;
+    if (m_Back) m_Back->interactable = false;
+}
+
+void SettingsMenuUI::BtnDefaults() {
+    PlayMenuSound("Click");
+    if (!m_Settings) return;
+    m_Waiting = -1;
+    m_Settings->RestoreDefaults();
+    Changed();
+}
+
+void SettingsMenuUI::BtnBack() {
+    PlayMenuSound("Click");
+    if (UIControl* ui = UIControl::Current()) UIControl::Go(ui->m_SettingsMenuUI, ui->m_MainMenuUI);
+}
+
+void SettingsMenuUI::Update() {
+    const long long frame = Ctx().time().frameCount;
+    if (m_Waiting < 0) {
+        if (m_Back && !m_Back->interactable && frame > m_BackHeldUntil) m_Back->interactable = true;
+        return;
+    }
+    const auto& down = Ctx().input().KeysDown();
+    if (down.empty() || !m_Settings) return;
+    if (down.count(SDLK_ESCAPE)) {
+        m_Waiting = -1;
+        m_BackHeldUntil = frame;
+        return;
+    }
+    const std::int32_t key = *down.begin();
+    if (m_Waiting < kFirstSetKeys)
+        m_Settings->Bind(static_cast<GameSettings::Key1>(m_Waiting), key);
+    else
+        m_Settings->Bind(static_cast<GameSettings::Key2>(m_Waiting - kFirstSetKeys), key);
+    m_Waiting = -1;
+    m_BackHeldUntil = frame;
+    Changed();
+}
+
+void SettingsMenuUI::LateUpdate() {
+    if (!m_Settings) return;
+    const GameSettings& s = *m_Settings;
+    if (m_MusicVolume) m_MusicVolume->text = std::to_string(s.MusicVolume);
+    if (m_EffectsVolume) m_EffectsVolume->text = std::to_string(s.EffectsVolume);
+    SetShown(m_MusicDown, s.MusicVolume > 0);
+    SetShown(m_MusicUp, s.MusicVolume < GameSettings::kFullVolume);
+    SetShown(m_EffectsDown, s.EffectsVolume > 0);
+    SetShown(m_EffectsUp, s.EffectsVolume < GameSettings::kFullVolume);
+    if (m_Vibration && m_Texts)
+        m_Vibration->text = m_Texts->Get(s.Vibration ? "settings.on" : "settings.off");
+    for (int i = 0; i < kKeys; ++i) {
+        kl::Text* name = m_KeyNames[static_cast<std::size_t>(i)];
+        if (!name) continue;
+        if (i == m_Waiting && m_Texts)
+            name->text = m_Texts->Get("settings.press_key");
+        else
+            name->text = SDL_GetKeyName(KeyAt(s, i));
+    }
+}
+
+ScreenType SettingsMenuUI::Type() {
+    using T = SettingsMenuUI;
+    return ScreenTypeOf<T>("SettingsMenuUI")
+        .Handler("BtnVibration", &T::BtnVibration)
+        .Handler("BtnKey", &T::BtnKey)
+        .Handler("BtnDefaults", &T::BtnDefaults)
+        .Handler("BtnBack", &T::BtnBack)
+        .Field("m_MusicVolume", &T::m_MusicVolume)
+        .Field("m_EffectsVolume", &T::m_EffectsVolume)
+        .AttachedButton("m_MusicDown", &T::m_MusicDown, "MusicDown")
+        .AttachedButton("m_MusicUp", &T::m_MusicUp, "MusicUp")
+        .AttachedButton("m_EffectsDown", &T::m_EffectsDown, "EffectsDown")
+        .AttachedButton("m_EffectsUp", &T::m_EffectsUp, "EffectsUp")
+        .Field("m_Vibration", &T::m_Vibration)
+        .Field("m_KeyNames", &T::m_KeyNames)
+        .Field("m_Back", &T::m_Back)
+        .Build();
+}
+
+}  // namespace Brivo::Kickline::UI
