@@ -1,5 +1,6 @@
 #include "presentation/UIAnimation.h"
 
+#include "platform/core/Context.h"
 #include "platform/core/Object.h"
 #include "presentation/MotionPose.h"
 
@@ -59,6 +60,7 @@ void UIAnimation::Update() {
         Play = false;
     }
     Apply(AnimCurve.Evaluate(Timer));
+    Ctx().RequestRedraw();
 }
 
 void UIAnimation::Apply(float c) {

@@ -52,8 +52,10 @@ void CoinPanel::LateUpdate() {
         m_Elapsed = 0.0;
     }
     // Real time: the count runs on while the game is paused.
+    const bool counting = m_Elapsed < kCountSeconds;
     m_Elapsed += Ctx().time().unscaledDeltaTime;
     CoinCountText->text = std::to_string(Counted(m_From, m_To, m_Elapsed));
+    if (counting) Ctx().RequestRedraw();  // a still menu would not show the count otherwise
 }
 
 ScreenType CoinPanel::Type() {
