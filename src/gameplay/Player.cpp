@@ -115,6 +115,8 @@ void Player::Start() {
     kl::Object& copy = GetScene().Instantiate(*body, {}, &GetObject());
     copy.SetLocalPosition({0.0f, 0.0f, 0.0f});
     m_PlayerAnimator = copy.GetComponentInChildren<kl::Animator>(true);
+    // Both line up facing the goal they attack; a person's side turns only when it runs.
+    SetFacing(static_cast<float>(m_AttackDir));
 }
 
 Player::Decision Player::HumanDecision() {
