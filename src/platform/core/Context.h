@@ -33,7 +33,7 @@ struct Services {
     /// Rewarded videos; null: none (the game logs it). Last, so its pending callbacks go
     /// before the services they reach.
     std::unique_ptr<AdService> ads;
-    std::unique_ptr<Haptics> haptics;            // null: no vibration
+    std::unique_ptr<Haptics> haptics;  // null: no vibration
 
     Services();
     Services(Services&&) noexcept;
