@@ -65,17 +65,15 @@ void GameSettings::RestoreDefaults() {
 }
 
 void GameSettings::Bind(Key1 command, std::int32_t key) {
-    std::int32_t& slot = KeySet1[static_cast<std::size_t>(command)];
-    const std::int32_t old = slot;
-    for (auto& k : KeySet1)
-        if (k == key) k = old;
-    for (auto& k : KeySet2)
-        if (k == key) k = old;
-    slot = key;
+    BindSlot(KeySet1[static_cast<std::size_t>(command)], key);
 }
 
 void GameSettings::Bind(Key2 command, std::int32_t key) {
-    std::int32_t& slot = KeySet2[static_cast<std::size_t>(command)];
+    BindSlot(KeySet2[static_cast<std::size_t>(command)], key);
+}
+
+void GameSettings::BindSlot(std::int32_t& slot, std::int32_t key) {
+    // A key bound elsewhere takes this slot's old key: the two commands swap.
     const std::int32_t old = slot;
     for (auto& k : KeySet1)
         if (k == key) k = old;

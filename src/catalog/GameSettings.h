@@ -52,6 +52,9 @@ public:
     /// so no key ever steers two things.
     void Bind(Key1 command, std::int32_t key);
     void Bind(Key2 command, std::int32_t key);
+
+private:
+    void BindSlot(std::int32_t& slot, std::int32_t key);
 };
 
 }  // namespace Brivo::Kickline::Catalog

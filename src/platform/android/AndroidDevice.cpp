@@ -1,7 +1,6 @@
 #include "platform/android/AndroidDevice.h"
 
 #include <algorithm>
-#include <ctime>
 
 #include "platform/android/JniHost.h"
 #include "platform/android/JniSteps.h"
@@ -78,18 +77,7 @@ std::vector<std::string> AndroidDevice::List(const std::string& dir) {
 }
 
 LocalDateTime AndroidDevice::Now() const {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    LocalDateTime t;
-    t.year = local.tm_year + 1900;
-    t.month = local.tm_mon + 1;
-    t.day = local.tm_mday;
-    t.dayOfYear = local.tm_yday + 1;
-    t.hour = local.tm_hour;
-    t.minute = local.tm_min;
-    t.second = local.tm_sec;
-    return t;
+    return DesktopDevice::LocalNow();
 }
 
 void AndroidDevice::OpenUrl(const std::string& url) {

@@ -146,6 +146,10 @@ bool DesktopDevice::InterfaceUp(const std::string& name) const {
 }
 
 LocalDateTime DesktopDevice::Now() const {
+    return LocalNow();
+}
+
+LocalDateTime DesktopDevice::LocalNow() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);

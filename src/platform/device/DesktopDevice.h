@@ -40,6 +40,8 @@ public:
     static std::optional<Reachability> ParseOverride(const char* value);
     /// Whether OpenUrl would open `url`: http(s), a host part, no spaces or control characters.
     static bool IsOpenableUrl(std::string_view url);
+    /// The local clock read through the C library (the phone's too).
+    static LocalDateTime LocalNow();
 
 private:
     bool HasDefaultRoute() const;
