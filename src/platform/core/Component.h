@@ -115,10 +115,14 @@ private:
 
 namespace detail {
 using Hook = void (Component::*)();
-/// Whether `T` overrides a hook: taking the address names the class that declares it. A hook
-/// the scene cannot see (a private override) counts as overridden.
+}  // namespace detail
+
+/// The per-frame hooks class `T` overrides (Component::Hook bits): taking a hook's address names
+/// the class that declares it. A hook the scene cannot see (a private override) counts as
+/// overridden.
 template <class T>
 constexpr std::uint8_t HooksOf() {
+    using detail::Hook;
     std::uint8_t hooks = 0;
     if constexpr (requires { &T::FixedUpdate; }) {
         if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), Hook>)
@@ -143,13 +147,6 @@ constexpr std::uint8_t HooksOf() {
         hooks |= Component::kOnGui;
     }
     return hooks;
-}
-}  // namespace detail
-
-/// The per-frame hooks class `T` overrides (Component::Hook bits).
-template <class T>
-constexpr std::uint8_t HooksOf() {
-    return detail::HooksOf<T>();
 }
 
 /// Whether `T` declares its per-frame hooks display-only (see Component).

@@ -129,16 +129,14 @@ std::vector<Object*> Scene::Roots() const {
 }
 
 template <class Fn>
-void Scene::ForEachActive(Fn&& fn, bool requireStarted) {
+void Scene::ForEachActive(Fn&& fn) {
     // Components added during the pass wait for the next frame.
     const auto count = m_Components.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = m_Components[i];
         // Enabled means active in the hierarchy: activation keeps the flag in step, so the
         // walk up the parents is not needed here.
-        if (!c->m_Enabled) continue;
-        if (requireStarted && !c->m_Started) continue;
-        fn(*c);
+        if (c->m_Enabled) fn(*c);
     }
 }
 
@@ -199,7 +197,7 @@ bool Scene::IsQuiet() const {
 }
 
 void Scene::BroadcastLanguageChanged(LanguageCode code) {
-    ForEachActive([code](Component& c) { c.ChangedLanguage(code); }, false);
+    ForEachActive([code](Component& c) { c.ChangedLanguage(code); });
 }
 
 void Scene::ScheduleDestroy(Object& object, double delay) {

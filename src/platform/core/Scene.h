@@ -111,7 +111,7 @@ private:
     void ScheduleDestroy(Object& object, double delay);
     void DestroyNow(Object& object);
     template <class Fn>
-    void ForEachActive(Fn&& fn, bool requireStarted);
+    void ForEachActive(Fn&& fn);
     /// Calls `fn` on the started, enabled components of one hook's list.
     template <class Fn>
     void ForEachStarted(const std::vector<Component*>& list, Fn&& fn);
