@@ -7,9 +7,9 @@
 #include "platform/core/Context.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
-#include "platform/device/Device.h"
 #include "presentation/AdSettings.h"
 #include "ui/MenuSound.h"
+#include "ui/RewardedVideo.h"
 #include "ui/UIControl.h"
 
 namespace Brivo::Kickline::UI {
@@ -51,15 +51,7 @@ void LeagueUnlockMenu::WatchVideo2() {
 void LeagueUnlockMenu::Watch(bool& pressed) {
     // The press counts whatever becomes of its video.
     pressed = true;
-    if (Ctx().device().Platform() != kl::PlatformKind::Android) {
-        SeenVideo();
-        return;
-    }
-    if (!m_DataStorage || !m_DataStorage->CheckInternet()) {
-        if (UIControl* ui = UIControl::Current()) UIControl::Show(ui->m_NoInternetConnectionMenuUI);
-        return;
-    }
-    RequestAd();
+    RewardedVideo::Offer(*this);
 }
 
 void LeagueUnlockMenu::SeenVideo() {
