@@ -14,5 +14,5 @@ void RotationCurve::Update() {
     if (timer > 1.0f) timer -= 1.0f;
     MotionPose::SetTurn(GetObject(), MotionPose::AboutAxis(Axis, m_Curve.Evaluate(timer)),
                         m_DesignedScale, MotionPose::Across(Axis));
-    Ctx().RequestRedraw();
+    Ctx().RequestMotionRedraw();
 }

@@ -17,5 +17,5 @@ void Spin::Update() {
     const float z = std::fmod(GetObject().LocalRotation() + step.z, 360.0f);
     MotionPose::SetTurn(GetObject(), {m_Turned.x, m_Turned.y, z}, m_DesignedScale,
                         MotionPose::Across(Axis));
-    Ctx().RequestRedraw();
+    Ctx().RequestMotionRedraw();
 }

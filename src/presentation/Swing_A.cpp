@@ -18,7 +18,7 @@ void Swing_A::Update() {
     const kl::Vec3 to = Direction == 1 ? InitPosition + half : InitPosition - half;
     MotionPose::SetWorldPosition(GetObject(),
                                  kl::Vec3::Lerp(from, to, std::clamp(Lerp, 0.0f, 1.0f)));
-    Ctx().RequestRedraw();
+    Ctx().RequestMotionRedraw();
     if (Lerp >= 1.0f) {
         Lerp = 0.0f;
         Direction = -Direction;

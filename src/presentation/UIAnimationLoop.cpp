@@ -16,5 +16,5 @@ void UIAnimationLoop::Update() {
     if (StartAnim && !StartAnim->IsFinished()) return;
     timer += Speed * static_cast<float>(Ctx().time().deltaTime);
     GetObject().SetLocalScale(InitScale * (1.0f + m_Radius * std::sin(timer)));
-    Ctx().RequestRedraw();
+    Ctx().RequestMotionRedraw();
 }

@@ -30,6 +30,7 @@ public:
 struct MotionCase {
     std::string name;
     std::function<void(kl::Object&)> add;
+    int drawsIn20Frames;  // looping decorations alone are drawn every second frame
 };
 
 // A still menu is not redrawn in a window; a menu element that moves on its own must say so,
@@ -50,25 +51,32 @@ TEST_P(MotionRedraw, KeepsAStillMenuDrawnWhileItMoves) {
     });
     engine.Scenes().LoadNow("Menu");
     kl::FramePacer pacer{60.0, [&now] { return now; }, [&now](double s) { now += s; }};
-    kl::WindowLoop loop(engine, pacer, [&now](double s) { now += s; });
+    int waits = 0;
+    kl::WindowLoop loop(engine, pacer, [&now, &waits](double s) {
+        now += s;
+        ++waits;
+    });
     for (int i = 0; i < 20; ++i)
         loop.Step();
-    EXPECT_EQ(draws, 20) << GetParam().name << " moved in frames that were not drawn";
+    EXPECT_EQ(draws, GetParam().drawsIn20Frames) << GetParam().name;
+    EXPECT_EQ(waits, 0) << GetParam().name << ": the loop waited for events while it moved";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Motions, MotionRedraw,
     ::testing::Values(
-        MotionCase{"Pulse", [](kl::Object& o) { o.AddComponent<UIAnimationLoop>(); }},
-        MotionCase{"Entry", [](kl::Object& o) { o.AddComponent<UIAnimation>().AutoPlay = true; }},
-        MotionCase{"RotationCurve", [](kl::Object& o) { o.AddComponent<RotationCurve>(); }},
-        MotionCase{"Swing", [](kl::Object& o) { o.AddComponent<Swing_A>(); }},
+        MotionCase{"Pulse", [](kl::Object& o) { o.AddComponent<UIAnimationLoop>(); }, 10},
+        MotionCase{"Entry", [](kl::Object& o) { o.AddComponent<UIAnimation>().AutoPlay = true; },
+                   20},
+        MotionCase{"RotationCurve", [](kl::Object& o) { o.AddComponent<RotationCurve>(); }, 10},
+        MotionCase{"Swing", [](kl::Object& o) { o.AddComponent<Swing_A>(); }, 10},
         MotionCase{"Spin",
                    [](kl::Object& o) {
                        auto& spin = o.AddComponent<Spin>();
                        spin.Speed = 90.0f;
                        spin.Axis = {0.0f, 0.0f, 1.0f};
-                   }}),
+                   },
+                   10}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -75,6 +75,11 @@ public:
     void RequestRedraw() { m_RedrawRequested = true; }
     /// Whether a redraw was asked for since the last call; clears the request.
     bool TakeRedrawRequest() { return std::exchange(m_RedrawRequested, false); }
+    /// Like RequestRedraw, for a decoration that loops for as long as its screen is shown (a
+    /// pulse, a turning cup): a window that skips still frames draws such motion alone at
+    /// Engine::kMotionRate frames a second, which halves what an idle menu costs.
+    void RequestMotionRedraw() { m_MotionRequested = true; }
+    bool TakeMotionRequest() { return std::exchange(m_MotionRequested, false); }
     /// A generation never handed out before by this engine (see Ref.h).
     std::uint32_t NextGeneration() { return ++m_Generation; }
 
@@ -85,6 +90,7 @@ private:
     std::uint32_t m_Generation = 0;
     bool m_Presenting = true;
     bool m_RedrawRequested = false;
+    bool m_MotionRequested = false;
 };
 
 }  // namespace kl

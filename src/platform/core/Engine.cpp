@@ -95,11 +95,18 @@ void Engine::Frame(double realSeconds) {
         scene->RunLateUpdates();
         // Asked before anything else, so the request is taken every frame.
         const bool requested = m_Ctx.TakeRedrawRequest();
-        m_LastStill = m_SkipStill && !requested && m_Scenes.LoadCount() == m_LastDrawnLoad &&
-                      !m_Scenes.Loading() && scene->IsQuiet();
-        if (m_Draw && m_Services.renderer && !m_LastStill) {
+        const bool motion = m_Ctx.TakeMotionRequest();
+        const bool settled = m_SkipStill && !requested && m_Scenes.LoadCount() == m_LastDrawnLoad &&
+                             !m_Scenes.Loading() && scene->IsQuiet();
+        m_LastStill = settled && !motion;
+        // Looping decorations alone: drawn at kMotionRate, without waiting for events between.
+        const double now = m_Ctx.time().unscaledTime;
+        const bool early =
+            settled && motion && m_LastDrawnAt >= 0.0 && now - m_LastDrawnAt < kMotionPeriod;
+        if (m_Draw && m_Services.renderer && !m_LastStill && !early) {
             m_Services.renderer->DrawFrame(*scene);
             m_LastDrawnLoad = m_Scenes.LoadCount();
+            m_LastDrawnAt = now;
         }
         scene->EndOfFrame();
     } else {

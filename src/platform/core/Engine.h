@@ -30,6 +30,10 @@ public:
     /// the scene changed or lost objects, an asynchronous load is under way, or the scene is
     /// not quiet (Scene::IsQuiet). The frame's updates still run.
     void SetSkipStillFrames(bool skip) { m_SkipStill = skip; }
+    /// Frames a second for looping decorations alone (Context::RequestMotionRedraw).
+    static constexpr double kMotionRate = 30.0;
+    /// Slightly under the period: at 60 Hz every second frame, whatever the jitter.
+    static constexpr double kMotionPeriod = 1.0 / kMotionRate - 0.004;
     /// The last frame was still and was not drawn: a window may wait for an event.
     bool LastFrameStill() const { return m_LastStill; }
 
@@ -46,7 +50,8 @@ private:
     bool m_Draw = true;
     bool m_SkipStill = false;
     bool m_LastStill = false;
-    int m_LastDrawnLoad = -1;  // SceneManager::LoadCount() of the last drawn frame
+    double m_LastDrawnAt = -1.0;  // unscaled time of the last drawn frame
+    int m_LastDrawnLoad = -1;     // SceneManager::LoadCount() of the last drawn frame
 };
 
 }  // namespace kl

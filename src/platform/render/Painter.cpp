@@ -28,6 +28,11 @@ SDL_Rect Painter::UvToSource(const Rect& uv, int width, int height) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
+Painter::Painter(DrawList& list, Vec2 screen, TextureCache* scaler)
+    : m_List(list), m_Screen(screen), m_Scaler(scaler) {
+    m_List.Reset({static_cast<int>(screen.x), static_cast<int>(screen.y)});
+}
+
 void Painter::Clear(Color c) const {
     m_ClearPending = true;
     m_ClearColor = c;
@@ -38,42 +43,35 @@ void Painter::ClearUnlessCovered(bool covering) const {
     m_ClearPending = false;
     if (covering) return;
     const Color c = m_ClearColor;
-    SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(m_Renderer, ToByte(c.r), ToByte(c.g), ToByte(c.b), 255);
-    SDL_RenderClear(m_Renderer);
+    m_List.Clear({ToByte(c.r), ToByte(c.g), ToByte(c.b), 255});
 }
 
 void Painter::Fill(const Rect& box, Color c) const {
     ClearUnlessCovered(false);
-    const Uint8 alpha = ToByte(c.a);
-    if (alpha == 0 || box.width <= 0.0f || box.height <= 0.0f) return;
-    SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(m_Renderer, ToByte(c.r), ToByte(c.g), ToByte(c.b), alpha);
-    const SDL_FRect r = ToSdl(box);
-    SDL_RenderFillRectF(m_Renderer, &r);
+    if (ToByte(c.a) == 0 || box.width <= 0.0f || box.height <= 0.0f) return;
+    m_List.Fill(ToSdl(box), ToColor(c));
 }
 
-bool Painter::Tint(SDL_Texture* texture, Color tint) const {
-    const Uint8 alpha = ToByte(tint.a);
-    if (!texture || alpha == 0) return false;
-    SDL_SetTextureColorMod(texture, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));
-    SDL_SetTextureAlphaMod(texture, alpha);
-    if (IsMarkedOpaque(texture))
-        SDL_SetTextureBlendMode(texture, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    return true;
+SDL_Texture* Painter::PreScaled(SDL_Texture* texture, const SDL_FRect& box, bool flipX, bool flipY,
+                                SDL_FRect& whole) const {
+    if (!m_Scaler) return nullptr;
+    // Whole pixels: the pre-scaled copy lands one to one.
+    const float x0 = std::round(box.x);
+    const float y0 = std::round(box.y);
+    whole = {x0, y0, std::round(box.x + box.w) - x0, std::round(box.y + box.h) - y0};
+    return m_Scaler->Scaled(texture, static_cast<int>(whole.w), static_cast<int>(whole.h), flipX,
+                            flipY);
 }
 
 void Painter::Draw(SDL_Texture* texture, const SDL_Rect* source, const Rect& box, Color tint,
                    bool flipX, bool flipY) const {
     ClearUnlessCovered(false);
-    if (box.width <= 0.0f || box.height <= 0.0f || !Tint(texture, tint)) return;
+    if (box.width <= 0.0f || box.height <= 0.0f || !texture || ToByte(tint.a) == 0) return;
+    // Widgets are drawn as they are: one picture serves many sizes (round buttons, panels),
+    // which a pre-scaled copy per picture would keep making again.
     const SDL_FRect dst = ToSdl(box);
     const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
-    if (flip == 0)
-        SDL_RenderCopyF(m_Renderer, texture, source, &dst);
-    else
-        SDL_RenderCopyExF(m_Renderer, texture, source, &dst, 0.0, nullptr,
-                          static_cast<SDL_RendererFlip>(flip));
+    m_List.Copy(texture, source, dst, ToColor(tint), 0.0, {}, flip);
 }
 
 void Painter::Draw(SDL_Texture* texture, const SDL_Rect* source, const SpritePlacement& p,
@@ -83,7 +81,7 @@ void Painter::Draw(SDL_Texture* texture, const SDL_Rect* source, const SpritePla
         ClearUnlessCovered(false);
         return;
     }
-    SDL_FRect dst = ToSdl(box);
+    const SDL_FRect dst = ToSdl(box);
     // Off the screen altogether (the turned box's bounds): nothing to copy.
     const Rect bounds = p.Bounds();
     if (bounds.x >= m_Screen.x || bounds.y >= m_Screen.y || bounds.x + bounds.width <= 0.0f ||
@@ -91,45 +89,25 @@ void Painter::Draw(SDL_Texture* texture, const SDL_Rect* source, const SpritePla
         ClearUnlessCovered(false);
         return;
     }
-    if (m_Scaler && source == nullptr) {
-        // Whole pixels: the pre-scaled copy lands one to one.
-        const float x0 = std::round(dst.x);
-        const float y0 = std::round(dst.y);
-        const float w = std::round(dst.x + dst.w) - x0;
-        const float h = std::round(dst.y + dst.h) - y0;
-        if (SDL_Texture* scaled = m_Scaler->Scaled(texture, static_cast<int>(w),
-                                                   static_cast<int>(h), p.flipX, p.flipY)) {
-            const SDL_Rect whole{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(w),
-                                 static_cast<int>(h)};
+    const double angle = -static_cast<double>(p.angle);  // SDL turns clockwise
+    SDL_FRect whole{};
+    if (source == nullptr)
+        if (SDL_Texture* scaled = PreScaled(texture, dst, p.flipX, p.flipY, whole)) {
             const bool covering = p.angle == 0.0f && ToByte(tint.a) == 255 &&
-                                  IsMarkedOpaque(scaled) && whole.x <= 0 && whole.y <= 0 &&
-                                  whole.x + whole.w >= static_cast<int>(m_Screen.x) &&
-                                  whole.y + whole.h >= static_cast<int>(m_Screen.y);
+                                  IsMarkedOpaque(scaled) && whole.x <= 0.0f && whole.y <= 0.0f &&
+                                  whole.x + whole.w >= m_Screen.x &&
+                                  whole.y + whole.h >= m_Screen.y;
             ClearUnlessCovered(covering);
-            Tint(scaled, tint);
-            if (p.angle == 0.0f) {
-                SDL_RenderCopy(m_Renderer, scaled, nullptr, &whole);
-            } else {
-                const SDL_Point centre{
-                    static_cast<int>(std::lround(p.pivotFraction.x * w)),
-                    static_cast<int>(std::lround((1.0f - p.pivotFraction.y) * h))};
-                SDL_RenderCopyEx(m_Renderer, scaled, nullptr, &whole, -static_cast<double>(p.angle),
-                                 &centre, SDL_FLIP_NONE);
-            }
+            // The turn's centre in whole pixels of the scaled copy, as SDL's integer calls had it.
+            const SDL_FPoint centre{std::round(p.pivotFraction.x * whole.w),
+                                    std::round((1.0f - p.pivotFraction.y) * whole.h)};
+            m_List.Copy(scaled, nullptr, whole, ToColor(tint), angle, centre);
             return;
         }
-    }
     ClearUnlessCovered(false);
-    if (!Tint(texture, tint)) return;
-    // SDL turns clockwise about a point of the top-left box; the world turns counter-clockwise.
     const SDL_FPoint centre{p.pivotFraction.x * box.width, (1.0f - p.pivotFraction.y) * box.height};
     const int flip = (p.flipX ? SDL_FLIP_HORIZONTAL : 0) | (p.flipY ? SDL_FLIP_VERTICAL : 0);
-    if (flip == 0 && p.angle == 0.0f) {
-        SDL_RenderCopyF(m_Renderer, texture, source, &dst);  // the software renderer's fast path
-        return;
-    }
-    SDL_RenderCopyExF(m_Renderer, texture, source, &dst, -static_cast<double>(p.angle), &centre,
-                      static_cast<SDL_RendererFlip>(flip));
+    m_List.Copy(texture, source, dst, ToColor(tint), angle, centre, flip);
 }
 
 }  // namespace kl

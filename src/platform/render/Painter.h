@@ -4,23 +4,23 @@
 
 #include "platform/core/Rect.h"
 #include "platform/core/Vec.h"
+#include "platform/render/DrawList.h"
 
 namespace kl {
 
 class SpritePlacement;
 class TextureCache;
 
-/// Thin drawing calls over one SDL renderer for the passes of a frame. Boxes are screen pixels
-/// with the origin at the bottom-left (the engine's convention) and are turned into SDL's
-/// top-left boxes here, in one place.
+/// The drawing calls of a frame's passes, written into a DrawList (the renderer replays it,
+/// all of it or only where it changed). Boxes are screen pixels with the origin at the
+/// bottom-left (the engine's convention) and are turned into SDL's top-left boxes here, in one
+/// place.
 class Painter {
 public:
-    /// With `scaler`, whole pictures drawn unturned or turned are first scaled to their size on
-    /// screen once (TextureCache::Scaled).
-    Painter(SDL_Renderer* renderer, Vec2 screen, TextureCache* scaler = nullptr)
-        : m_Renderer(renderer), m_Screen(screen), m_Scaler(scaler) {}
+    /// With `scaler`, whole pictures are first scaled to their size on screen once
+    /// (TextureCache::Scaled). `list` is emptied and set to the screen's size.
+    Painter(DrawList& list, Vec2 screen, TextureCache* scaler = nullptr);
 
-    SDL_Renderer* Sdl() const { return m_Renderer; }
     Vec2 Screen() const { return m_Screen; }
 
     /// The clear waits for the first drawing: when that is an opaque picture covering the
@@ -49,11 +49,16 @@ private:
     SDL_FRect ToSdl(const Rect& box) const {
         return {box.x, m_Screen.y - box.y - box.height, box.width, box.height};
     }
-    bool Tint(SDL_Texture* texture, Color tint) const;
+    static SDL_Color ToColor(Color c) {
+        return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
+    }
+    /// Whole pixels of `box`, and its copy already scaled to them; null when there is none.
+    SDL_Texture* PreScaled(SDL_Texture* texture, const SDL_FRect& box, bool flipX, bool flipY,
+                           SDL_FRect& whole) const;
     /// Clears now unless `covering` (an opaque copy over all of the screen) makes it pointless.
     void ClearUnlessCovered(bool covering) const;
 
-    SDL_Renderer* m_Renderer;
+    DrawList& m_List;
     Vec2 m_Screen;
     TextureCache* m_Scaler;
     mutable bool m_ClearPending = false;

@@ -11,6 +11,7 @@
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
 #include "platform/render/CanvasPass.h"
+#include "platform/render/FrameDamage.h"
 #include "platform/render/Painter.h"
 #include "platform/render/TextureCache.h"
 #include "platform/render/WorldPass.h"
@@ -35,7 +36,29 @@ SdlRenderer::SdlRenderer(Options options)
     MakeTextures();
 }
 
-SdlRenderer::~SdlRenderer() = default;
+SdlRenderer::~SdlRenderer() {
+    if (m_Window) SDL_DelEventWatch(&SdlRenderer::WatchWindow, this);
+}
+
+int SdlRenderer::WatchWindow(void* self, SDL_Event* event) {
+    auto& renderer = *static_cast<SdlRenderer*>(self);
+    if (event->type != SDL_WINDOWEVENT || !renderer.m_Window ||
+        event->window.windowID != SDL_GetWindowID(renderer.m_Window.get()))
+        return 1;
+    switch (event->window.event) {
+        // The window system may have lost what was shown, or the surface is new.
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            renderer.m_RedrawWhole = true;
+            break;
+        default:
+            break;
+    }
+    return 1;
+}
 
 void SdlRenderer::CreateOffscreen(int width, int height) {
     m_Surface.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
@@ -79,6 +102,7 @@ void SdlRenderer::CreateWindowed() {
         // OpenGL, which brings back the rasteriser's threads and memory.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         m_Sdl.reset(SDL_CreateRenderer(m_Window.get(), -1, SDL_RENDERER_SOFTWARE));
+        m_SoftwareWindow = m_Sdl != nullptr;
         Report("render: drawing in software (" + why + ")");
     };
     std::optional<std::string> probed;
@@ -108,6 +132,7 @@ void SdlRenderer::CreateWindowed() {
         }
     }
     if (!m_Sdl) throw SdlFailure("cannot make a renderer for the window");
+    SDL_AddEventWatch(&SdlRenderer::WatchWindow, this);
 }
 
 std::optional<std::string> SdlRenderer::ProbeOpenGlName() {
@@ -160,6 +185,7 @@ Vec2 SdlRenderer::PixelsPerPoint() const {
 }
 
 void SdlRenderer::Resize(int width, int height) {
+    m_RedrawWhole = true;
     if (m_Options.mode == Mode::Window) {
         m_Frame.reset();  // made again at the new pixel size by the next frame
         return;
@@ -176,7 +202,10 @@ void SdlRenderer::Resize(int width, int height) {
 }
 
 bool SdlRenderer::EnsureFrameTarget(Vec2 screen) {
-    if (m_Options.mode != Mode::Window || !SDL_RenderTargetSupported(m_Sdl.get())) return false;
+    // A software window draws into its own surface, which Capture reads.
+    if (m_Options.mode != Mode::Window || m_SoftwareWindow ||
+        !SDL_RenderTargetSupported(m_Sdl.get()))
+        return false;
     const int w = static_cast<int>(screen.x);
     const int h = static_cast<int>(screen.y);
     if (m_Frame) {
@@ -194,11 +223,11 @@ bool SdlRenderer::EnsureFrameTarget(Vec2 screen) {
 
 void SdlRenderer::DrawFrame(Scene& scene) {
     const Vec2 screen = ScreenSize();
-    // A window draws into a texture first, so the frame can be read back after presenting.
+    // A GPU window draws into a texture first, so the frame can be read back after presenting.
     const bool toFrame = EnsureFrameTarget(screen);
     if (toFrame) SDL_SetRenderTarget(m_Sdl.get(), m_Frame.get());
 
-    const Painter painter(m_Sdl.get(), screen, m_Textures.get());
+    const Painter painter(m_Now, screen, m_Textures.get());
     const Camera* camera = Camera::Main(scene);
     painter.Clear(camera ? camera->background : Color{0.0f, 0.0f, 0.0f, 1.0f});
     if (camera) WorldPass::Draw(scene, *camera, painter, *m_Textures);
@@ -207,16 +236,45 @@ void SdlRenderer::DrawFrame(Scene& scene) {
     RunGuiPass(scene);
     DrawGui(painter);
     painter.Finish();
-
-    if (m_Options.mode == Mode::Window) {
+    Replay();
+    std::swap(m_Last, m_Now);
+    if (m_Options.mode == Mode::Window && !m_SoftwareWindow) {
         if (toFrame) {
             SDL_SetRenderTarget(m_Sdl.get(), nullptr);
             SDL_RenderCopy(m_Sdl.get(), m_Frame.get(), nullptr, nullptr);
         }
         SDL_RenderPresent(m_Sdl.get());
-    } else {
-        SDL_RenderFlush(m_Sdl.get());
     }
+}
+
+void SdlRenderer::Replay() {
+    const std::vector<SDL_Texture*> renewed = m_Textures->TakeRetired();
+    // Only a software surface keeps the last frame's pixels; a GPU's buffers come back stale.
+    const bool keeps = m_Options.mode == Mode::Offscreen || m_SoftwareWindow;
+    std::optional<std::vector<SDL_Rect>> boxes;
+    if (keeps && m_Options.redrawChangedOnly && !m_RedrawWhole)
+        boxes = FrameDamage::Find(m_Last, m_Now, renewed);
+    m_RedrawWhole = false;
+    const SDL_Point size = m_Now.Screen();
+    if (!boxes) {
+        m_Now.Replay(m_Sdl.get());
+        m_Stats = {1, true, static_cast<long long>(size.x) * size.y};
+        if (m_SoftwareWindow)
+            SDL_RenderPresent(m_Sdl.get());
+        else
+            SDL_RenderFlush(m_Sdl.get());
+        return;
+    }
+    m_Stats = {boxes->size(), false, 0};
+    for (const SDL_Rect& box : *boxes) {
+        m_Now.Replay(m_Sdl.get(), &box);
+        m_Stats.pixels += static_cast<long long>(box.w) * box.h;
+    }
+    SDL_RenderFlush(m_Sdl.get());
+    // Nothing changed: nothing to show either.
+    if (m_SoftwareWindow && !boxes->empty())
+        SDL_UpdateWindowSurfaceRects(m_Window.get(), boxes->data(),
+                                     static_cast<int>(boxes->size()));
 }
 
 void SdlRenderer::DrawGui(const Painter& painter) {

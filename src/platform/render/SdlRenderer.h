@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/render/DrawList.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SdlHandles.h"
 #include "platform/render/SdlLibraries.h"
@@ -42,6 +43,9 @@ public:
         enum class Choice { Auto, Gpu, Software } renderer = Choice::Auto;
         /// Linear filtering of scaled pictures; off is about three times faster in software.
         bool smoothScaling = true;
+        /// Where the drawn surface keeps the last frame (software drawing), redraw and show
+        /// only the parts that changed; off redraws every frame whole.
+        bool redrawChangedOnly = true;
         Log* log = nullptr;  // null: SDL's log
         /// For Auto: the OpenGL renderer's name found out elsewhere (a short child process),
         /// so a software rasteriser's driver is never loaded into the game; nullopt when that
@@ -79,12 +83,22 @@ public:
     Vec2 PixelsPerPoint() const;
     /// The refresh rate of the window's display in Hz; 0 when unknown or offscreen.
     int RefreshRate() const;
+    /// What the last frame redrew: nothing, some boxes, or all of the screen.
+    struct FrameStats {
+        std::size_t boxes = 0;
+        bool whole = false;
+        long long pixels = 0;
+    };
+    const FrameStats& LastFrame() const { return m_Stats; }
 
 private:
     void CreateOffscreen(int width, int height);
     void CreateWindowed();
     void MakeTextures();
     bool EnsureFrameTarget(Vec2 screen);
+    /// The frame's drawings onto the screen: all of them, or where they changed.
+    void Replay();
+    static int WatchWindow(void* self, SDL_Event* event);
     void DrawGui(const Painter& painter);
     void Report(const std::string& line) const;
 
@@ -93,8 +107,13 @@ private:
     UniqueWindow m_Window;
     UniqueSurface m_Surface;  // offscreen only
     UniqueSdlRenderer m_Sdl;
-    UniqueTexture m_Frame;  // window only: what Screenshot reads back
+    UniqueTexture m_Frame;  // GPU window only: what Screenshot reads back
     std::unique_ptr<TextureCache> m_Textures;
+    bool m_SoftwareWindow = false;  // draws straight into the window's surface, which it keeps
+    bool m_RedrawWhole = true;      // the kept pixels cannot be trusted (first frame, uncovered)
+    DrawList m_Last;                // what the screen shows
+    DrawList m_Now;
+    FrameStats m_Stats;
 };
 
 }  // namespace kl

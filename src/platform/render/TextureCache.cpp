@@ -173,6 +173,7 @@ SDL_Texture* TextureCache::Scaled(SDL_Texture* texture, int width, int height, b
                          : SDL_SoftStretchLinear(&source, nullptr, scaled.get(), nullptr);
     if (done != 0) return nullptr;
     Mirror(*scaled, flipX, flipY);
+    if (slot.texture) m_Retired.push_back(slot.texture.get());
     slot.texture.reset(SDL_CreateTextureFromSurface(m_Renderer, scaled.get()));
     if (!slot.texture) return nullptr;
     slot.width = width;
@@ -281,6 +282,7 @@ const TextureCache::View* TextureCache::Text(const TextRequest& r) {
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     if (m_Texts.size() >= m_TextCapacity) {
         m_TextIndex.erase(m_Texts.back().key);
+        m_Retired.push_back(m_Texts.back().view.texture);
         m_Texts.pop_back();
     }
     const View view{texture.get(), surface->w, surface->h};

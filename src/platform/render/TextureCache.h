@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "platform/render/SdlHandles.h"
 #include "platform/render/SpriteFrame.h"
@@ -81,6 +83,10 @@ public:
     /// size that changed since the last call (a zooming camera): it is made once a size holds.
     SDL_Texture* Scaled(SDL_Texture* texture, int width, int height, bool flipX, bool flipY);
 
+    /// The textures destroyed since the last call. A new texture may come back at a destroyed
+    /// one's address, so a drawing that names such an address is not what it was.
+    std::vector<SDL_Texture*> TakeRetired() { return std::exchange(m_Retired, {}); }
+
     std::size_t TextEntries() const { return m_Texts.size(); }
     std::size_t TextCapacity() const { return m_TextCapacity; }
 
@@ -124,6 +130,7 @@ private:
     std::list<TextEntry> m_Texts;  // most recently used first
     std::unordered_map<std::string, std::list<TextEntry>::iterator> m_TextIndex;
     std::set<std::string> m_Reported;
+    std::vector<SDL_Texture*> m_Retired;
 };
 
 }  // namespace kl
