@@ -9,8 +9,10 @@
 namespace bench {
 
 /// The whole game over an offscreen 1280×720 software renderer, as `kickline --headless`
-/// runs it (pictures scaled without filtering unless `smooth`).
-inline std::unique_ptr<Brivo::Kickline::App::KicklineGame> OffscreenGame(bool smooth = false) {
+/// runs it (pictures scaled without filtering unless `smooth`; every frame redrawn whole unless
+/// `changedOnly`).
+inline std::unique_ptr<Brivo::Kickline::App::KicklineGame> OffscreenGame(bool smooth = false,
+                                                                         bool changedOnly = false) {
     auto services = kl::Services::ForTests(7);
     kl::SdlRenderer::Options o;
     o.mode = kl::SdlRenderer::Mode::Offscreen;
@@ -18,6 +20,7 @@ inline std::unique_ptr<Brivo::Kickline::App::KicklineGame> OffscreenGame(bool sm
     o.height = 720;
     o.assetsDir = KL_SOURCE_ASSETS_DIR;
     o.smoothScaling = smooth;
+    o.redrawChangedOnly = changedOnly;
     services.renderer = std::make_unique<kl::SdlRenderer>(o);
     Brivo::Kickline::App::KicklineGame::Options options;
     options.assetsDir = KL_SOURCE_ASSETS_DIR;

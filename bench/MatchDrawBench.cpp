@@ -1,5 +1,6 @@
 // One drawn frame of the real match scene (computer against computer, in play) in software at
-// 1280×720: the figures are the median and the 99th percentile of the drawing alone.
+// 1280×720: the figures are the median and the 99th percentile of the drawing alone, and how
+// much of the screen was redrawn (a window redraws only what changed).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -12,7 +13,7 @@
 #include "platform/core/Context.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
-#include "platform/render/Renderer.h"
+#include "platform/render/SdlRenderer.h"
 
 namespace {
 
@@ -20,9 +21,10 @@ using Brivo::Kickline::Gameplay::GameControl;
 
 constexpr double kStep = 1.0 / 60.0;
 
-// Argument: smooth scaling on (1, as a window draws) or off (0, as headless runs draw).
+// Arguments: smooth scaling on (1, as a window draws) or off (0, as headless runs draw); only
+// what changed redrawn (1, as a window draws) or every frame whole (0).
 void BM_MatchDrawFrame1280x720(benchmark::State& state) {
-    auto game = bench::OffscreenGame(state.range(0) != 0);
+    auto game = bench::OffscreenGame(state.range(0) != 0, state.range(1) != 0);
     game->MatchOptions().side1Control = 0;
     game->MatchOptions().side2Control = 0;
     game->Start("Scene1");
@@ -30,8 +32,10 @@ void BM_MatchDrawFrame1280x720(benchmark::State& state) {
     for (int i = 0; i < 120; ++i)
         engine.Frame(kStep);  // kick-off done, pictures and strings loaded
     auto* control = engine.ActiveScene()->FindComponent<GameControl>();
-    kl::Renderer& renderer = *engine.Ctx().renderer();
+    auto& renderer = static_cast<kl::SdlRenderer&>(*engine.Ctx().renderer());
     std::vector<double> ms;
+    long long pixels = 0;
+    int whole = 0;
     for (auto _ : state) {
         // The match moves on undrawn; only the drawing is timed.
         engine.SetDrawing(false);
@@ -42,16 +46,23 @@ void BM_MatchDrawFrame1280x720(benchmark::State& state) {
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
         state.SetIterationTime(took.count());
         ms.push_back(took.count() * 1000.0);
+        pixels += renderer.LastFrame().pixels;
+        if (renderer.LastFrame().whole) ++whole;
     }
     std::sort(ms.begin(), ms.end());
     if (!ms.empty()) {
         state.counters["median_ms"] = ms[ms.size() / 2];
         state.counters["p99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
+        const auto frames = static_cast<double>(ms.size());
+        state.counters["redrawn_share"] =
+            static_cast<double>(pixels) / (frames * 1280.0 * 720.0);
+        state.counters["whole_frames"] = whole / frames;
     }
 }
 BENCHMARK(BM_MatchDrawFrame1280x720)
-    ->Arg(1)
-    ->Arg(0)
+    ->Args({1, 1})
+    ->Args({1, 0})
+    ->Args({0, 0})
     ->UseManualTime()
     ->Iterations(1500)
     ->Unit(benchmark::kMillisecond);

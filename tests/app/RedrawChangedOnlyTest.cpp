@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/KicklineGame.h"
+#include "gameplay/CameraControl.h"
 #include "platform/core/Context.h"
 #include "platform/core/Engine.h"
 #include "platform/render/SdlRenderer.h"
@@ -15,6 +16,15 @@
 namespace {
 
 using Brivo::Kickline::App::KicklineGame;
+
+// The camera's shake and zoom pulse, at set frames of a match: whole frames in between
+// partial ones.
+void ShakeCamera(int frame) {
+    auto* camera = Brivo::Kickline::Gameplay::CameraControl::m_Main.Get();
+    if (!camera) return;
+    if (frame == 60) camera->StartShake(0.3f, 1.0f);
+    if (frame == 150) camera->StartZoomShake();
+}
 
 struct Drawn {
     std::unique_ptr<KicklineGame> game;
@@ -73,6 +83,7 @@ TEST_P(RedrawChangedOnly, ShowsWhatAWholeRedrawShows) {
         Drawn whole = MakeGame(false, c.width, c.height);
         whole.game->Start(c.scene);
         for (int f = 0; f < c.frames; ++f) {
+            ShakeCamera(f);
             whole.game->Engine().Frame(1.0 / 60.0);
             wholeFrames.push_back(Digest(*whole.renderer));
         }
@@ -82,6 +93,7 @@ TEST_P(RedrawChangedOnly, ShowsWhatAWholeRedrawShows) {
     int partialFrames = 0;
     long long redrawn = 0;
     for (int f = 0; f < c.frames; ++f) {
+        ShakeCamera(f);
         partial.game->Engine().Frame(1.0 / 60.0);
         if (Digest(*partial.renderer) != wholeFrames[static_cast<std::size_t>(f)]) {
             partial.renderer->Screenshot(::testing::TempDir() + "changed_only.png");

@@ -71,7 +71,7 @@ bool DrawOp::SameAs(const DrawOp& o) const {
     return kind == o.kind && texture == o.texture && whole == o.whole &&
            (whole || SameRect(source, o.source)) && SameRect(box, o.box) && angle == o.angle &&
            centre.x == o.centre.x && centre.y == o.centre.y && flip == o.flip &&
-           SameColor(color, o.color);
+           SameColor(color, o.color) && nearest == o.nearest;
 }
 
 void DrawList::Add(DrawOp op) {
@@ -96,7 +96,7 @@ void DrawList::Fill(const SDL_FRect& box, SDL_Color color) {
 }
 
 void DrawList::Copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& box,
-                    SDL_Color tint, double angle, SDL_FPoint centre, int flip) {
+                    SDL_Color tint, double angle, SDL_FPoint centre, int flip, bool nearest) {
     DrawOp op;
     op.kind = DrawOp::Kind::Copy;
     op.texture = texture;
@@ -107,6 +107,7 @@ void DrawList::Copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRec
     op.centre = centre;
     op.flip = flip;
     op.color = tint;
+    op.nearest = nearest;
     op.bounds = TurnedCover(op, m_Screen);
     if (angle == 0.0 && flip == SDL_FLIP_NONE) {
         // An unturned copy is scaled in place, clipped part by part; turned ones are scaled
@@ -137,15 +138,26 @@ void DrawList::Replay(SDL_Renderer* renderer, const SDL_Rect* clip) const {
                 SDL_SetRenderDrawColor(renderer, op.color.r, op.color.g, op.color.b, op.color.a);
                 SDL_RenderFillRectF(renderer, &op.box);
                 break;
-            case DrawOp::Kind::Copy:
+            case DrawOp::Kind::Copy: {
                 Modulate(op.texture, op.color);
+                SDL_ScaleMode own = SDL_ScaleModeNearest;
+                if (op.nearest) {
+                    SDL_GetTextureScaleMode(op.texture, &own);
+                    SDL_SetTextureScaleMode(op.texture, SDL_ScaleModeNearest);
+                }
                 if (op.angle == 0.0 && op.flip == SDL_FLIP_NONE)
                     SDL_RenderCopyF(renderer, op.texture, op.whole ? nullptr : &op.source, &op.box);
                 else
                     SDL_RenderCopyExF(renderer, op.texture, op.whole ? nullptr : &op.source,
                                       &op.box, op.angle, &op.centre,
                                       static_cast<SDL_RendererFlip>(op.flip));
+                // The command is queued: flushed here, so it scales the way it was asked to.
+                if (op.nearest) {
+                    SDL_RenderFlush(renderer);
+                    SDL_SetTextureScaleMode(op.texture, own);
+                }
                 break;
+            }
         }
     }
     SDL_RenderSetClipRect(renderer, nullptr);

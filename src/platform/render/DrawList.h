@@ -19,6 +19,7 @@ struct DrawOp {
     SDL_FPoint centre{};  // of the turn, from the box's top-left
     int flip = SDL_FLIP_NONE;
     SDL_Color color{};  // the fill, or the texture's colour and alpha modulation
+    bool nearest = false;  // scaled by picking pixels, whatever the texture's own filtering
 
     /// Worked out when recorded, from the fields above.
     SDL_Rect bounds{};  // the screen pixels it may touch; empty when none
@@ -46,7 +47,8 @@ public:
     void Fill(const SDL_FRect& box, SDL_Color color);
     /// `source` null for all of the texture.
     void Copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& box, SDL_Color tint,
-              double angle = 0.0, SDL_FPoint centre = {}, int flip = SDL_FLIP_NONE);
+              double angle = 0.0, SDL_FPoint centre = {}, int flip = SDL_FLIP_NONE,
+              bool nearest = false);
 
     /// Draws every drawing; with `clip`, only those that reach it, inside it, and the clear
     /// fills just the clip (SDL's clear ignores clipping).

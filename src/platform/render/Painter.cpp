@@ -9,6 +9,12 @@
 #include "platform/render/TextureCache.h"
 
 namespace kl {
+namespace {
+
+// On-screen pixels from which a picture changing size is scaled the quick way.
+constexpr float kQuickScaleArea = 256.0f * 256.0f;
+
+}  // namespace
 
 Uint8 Painter::ToByte(float channel) {
     return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
@@ -31,6 +37,34 @@ SDL_Rect Painter::UvToSource(const Rect& uv, int width, int height) {
 Painter::Painter(DrawList& list, Vec2 screen, TextureCache* scaler)
     : m_List(list), m_Screen(screen), m_Scaler(scaler) {
     m_List.Reset({static_cast<int>(screen.x), static_cast<int>(screen.y)});
+}
+
+bool Painter::OnScreenPart(SDL_Texture* texture, const SDL_FRect& box, SDL_Rect& part,
+                           SDL_FRect& onScreen) const {
+    if (box.x >= 0.0f && box.y >= 0.0f && box.x + box.w <= m_Screen.x &&
+        box.y + box.h <= m_Screen.y)
+        return false;
+    int tw = 0;
+    int th = 0;
+    if (SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0 || tw <= 0 || th <= 0)
+        return false;
+    const float x0 = std::max(box.x, 0.0f);
+    const float y0 = std::max(box.y, 0.0f);
+    const float x1 = std::min(box.x + box.w, m_Screen.x);
+    const float y1 = std::min(box.y + box.h, m_Screen.y);
+    if (x1 <= x0 || y1 <= y0) return false;
+    // The picture's pixels under the visible part, widened to whole pixels: stretched onto
+    // exactly the visible part they move by under one of their pixels, where a zoom hides it.
+    const float sx = static_cast<float>(tw) / box.w;
+    const float sy = static_cast<float>(th) / box.h;
+    const int px0 = std::clamp(static_cast<int>(std::floor((x0 - box.x) * sx)), 0, tw);
+    const int py0 = std::clamp(static_cast<int>(std::floor((y0 - box.y) * sy)), 0, th);
+    const int px1 = std::clamp(static_cast<int>(std::ceil((x1 - box.x) * sx)), 0, tw);
+    const int py1 = std::clamp(static_cast<int>(std::ceil((y1 - box.y) * sy)), 0, th);
+    if (px1 <= px0 || py1 <= py0) return false;
+    part = {px0, py0, px1 - px0, py1 - py0};
+    onScreen = {x0, y0, x1 - x0, y1 - y0};
+    return true;
 }
 
 void Painter::Clear(Color c) const {
@@ -107,7 +141,19 @@ void Painter::Draw(SDL_Texture* texture, const SDL_Rect* source, const SpritePla
     ClearUnlessCovered(false);
     const SDL_FPoint centre{p.pivotFraction.x * box.width, (1.0f - p.pivotFraction.y) * box.height};
     const int flip = (p.flipX ? SDL_FLIP_HORIZONTAL : 0) | (p.flipY ? SDL_FLIP_VERTICAL : 0);
-    m_List.Copy(texture, source, dst, ToColor(tint), angle, centre, flip);
+    // A large picture whose size changes from frame to frame (the backdrop while the camera
+    // zooms) is scaled by picking pixels: smoothing it costs several frames' worth, and the
+    // motion hides the difference. It is smooth again once the size holds.
+    const bool nearest =
+        source == nullptr && m_Scaler && m_Scaler->PreScales() && dst.w * dst.h >= kQuickScaleArea;
+    SDL_Rect part{};
+    SDL_FRect onScreen{};
+    if (source == nullptr && angle == 0.0 && flip == 0 &&
+        OnScreenPart(texture, dst, part, onScreen)) {
+        m_List.Copy(texture, &part, onScreen, ToColor(tint), 0.0, {}, 0, nearest);
+        return;
+    }
+    m_List.Copy(texture, source, dst, ToColor(tint), angle, centre, flip, nearest);
 }
 
 }  // namespace kl

@@ -55,6 +55,10 @@ private:
     /// Whole pixels of `box`, and its copy already scaled to them; null when there is none.
     SDL_Texture* PreScaled(SDL_Texture* texture, const SDL_FRect& box, bool flipX, bool flipY,
                            SDL_FRect& whole) const;
+    /// For a picture drawn whole into `box` that reaches past the screen: the part of it that
+    /// shows and where. SDL would scale all of it through a picture the size of `box` first.
+    bool OnScreenPart(SDL_Texture* texture, const SDL_FRect& box, SDL_Rect& part,
+                      SDL_FRect& onScreen) const;
     /// Clears now unless `covering` (an opaque copy over all of the screen) makes it pointless.
     void ClearUnlessCovered(bool covering) const;
 

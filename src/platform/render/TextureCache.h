@@ -82,6 +82,8 @@ public:
     /// does not pay: a GPU renderer, small pictures, a texture this cache did not load, or a
     /// size that changed since the last call (a zooming camera): it is made once a size holds.
     SDL_Texture* Scaled(SDL_Texture* texture, int width, int height, bool flipX, bool flipY);
+    /// Whether Scaled makes copies at all (the software renderer).
+    bool PreScales() const { return m_Software; }
 
     /// The textures destroyed since the last call. A new texture may come back at a destroyed
     /// one's address, so a drawing that names such an address is not what it was.

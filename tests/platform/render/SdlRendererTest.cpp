@@ -262,6 +262,36 @@ TEST_F(WorldDrawTest, LargeSpritesLandAlikeScaledOnceMirroredAndWhileTheCameraZo
     }
 }
 
+TEST_F(WorldDrawTest, APictureLargerThanTheScreenShowsItsMiddleWhileTheCameraZooms) {
+    // Four 16-pixel stripes (red, green, blue, white) at one pixel per unit, centred at the
+    // origin; each frame a new zoom, so it is scaled as drawn and only its visible part is.
+    const Rgba stripes[] = {kRed, kGreen, kBlue, kWhite};
+    assets.AddSprite("stripes", 64, 64, [&](int x, int) { return stripes[x / 16]; });
+    Open(100, 100);
+    Camera* camera = nullptr;
+    Load([&](Scene& s) {
+        camera = &AddCamera(s, 20.0f, kSky);
+        Sprite(s, "stripes", {0.0f, 0.0f, 0.0f});
+    });
+    for (const float halfHeight : {20.0f, 21.0f, 22.5f, 24.0f}) {
+        SCOPED_TRACE("half height " + std::to_string(halfHeight));
+        camera->orthographicSize = halfHeight;
+        Frame();
+        const float k = 50.0f / halfHeight;  // pixels per unit
+        const auto at = [&](float u) { return static_cast<int>(50.0f + (u - 32.0f) * k); };
+        EXPECT_TRUE(Near(PixelUp(at(24.0f), 50), kGreen)) << PixelUp(at(24.0f), 50);
+        EXPECT_TRUE(Near(PixelUp(at(40.0f), 50), kBlue)) << PixelUp(at(40.0f), 50);
+        // The stripes' edges stay where they belong, within a pixel.
+        EXPECT_TRUE(Near(PixelUp(at(32.0f) - 2, 50), kGreen));
+        EXPECT_TRUE(Near(PixelUp(at(32.0f) + 2, 50), kBlue));
+        // The screen's edges show the outer stripes, never the sky.
+        EXPECT_TRUE(Near(PixelUp(0, 50), kRed)) << PixelUp(0, 50);
+        EXPECT_TRUE(Near(PixelUp(99, 50), kWhite)) << PixelUp(99, 50);
+        EXPECT_TRUE(Near(PixelUp(at(40.0f), 0), kBlue)) << PixelUp(at(40.0f), 0);
+        EXPECT_TRUE(Near(PixelUp(at(40.0f), 99), kBlue)) << PixelUp(at(40.0f), 99);
+    }
+}
+
 TEST_F(WorldDrawTest, OnlyAnOpaqueBackdropOverTheWholeScreenStandsInForTheClear) {
     assets.AddSolid("backdrop", 20, 20, kGreen, 1.0f);  // 20 units: the whole screen
     assets.MarkOpaque("backdrop");
