@@ -54,8 +54,7 @@ void BM_MatchDrawFrame1280x720(benchmark::State& state) {
         state.counters["median_ms"] = ms[ms.size() / 2];
         state.counters["p99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
         const auto frames = static_cast<double>(ms.size());
-        state.counters["redrawn_share"] =
-            static_cast<double>(pixels) / (frames * 1280.0 * 720.0);
+        state.counters["redrawn_share"] = static_cast<double>(pixels) / (frames * 1280.0 * 720.0);
         state.counters["whole_frames"] = whole / frames;
     }
 }

@@ -18,7 +18,7 @@ struct DrawOp {
     double angle = 0.0;   // degrees, clockwise on screen
     SDL_FPoint centre{};  // of the turn, from the box's top-left
     int flip = SDL_FLIP_NONE;
-    SDL_Color color{};  // the fill, or the texture's colour and alpha modulation
+    SDL_Color color{};     // the fill, or the texture's colour and alpha modulation
     bool nearest = false;  // scaled by picking pixels, whatever the texture's own filtering
 
     /// Worked out when recorded, from the fields above.
