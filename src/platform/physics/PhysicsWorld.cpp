@@ -197,33 +197,24 @@ std::vector<Collider2D*> PhysicsWorld::OverlapCircleAll(Vec2 centre, float radiu
 }
 
 bool PhysicsWorld::OverlapsTagged(Vec2 centre, float radius, std::string_view tag) const {
+    // The world's bodies are walked directly rather than through the broad phase: a tree query
+    // costs more than a look at each of the few bodies of a match. It answers as the query
+    // would: a touching shape always lies within its fixture's fattened box, and a disabled
+    // body has no boxes in the tree.
     const b2Vec2 c(centre.x * kMetresPerUnit, centre.y * kMetresPerUnit);
     const float r = radius * kMetresPerUnit;
-    b2AABB box;
-    box.lowerBound.Set(c.x - r, c.y - r);
-    box.upperBound.Set(c.x + r, c.y + r);
-
-    struct Query : b2QueryCallback {
-        b2Vec2 centre;
-        float radius = 0.0f;
-        std::string_view tag;
-        bool found = false;
-        bool ReportFixture(b2Fixture* fixture) override {
-            auto* collider = reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
-            if (!collider || collider->GetObject().Tag() != tag) return true;
+    for (b2Body* body = m_World->GetBodyList(); body; body = body->GetNext()) {
+        if (!body->IsEnabled()) continue;
+        for (b2Fixture* fixture = body->GetFixtureList(); fixture;
+             fixture = fixture->GetNext()) {
+            const auto* collider =
+                reinterpret_cast<const Collider2D*>(fixture->GetUserData().pointer);
+            if (!collider || collider->GetObject().Tag() != tag) continue;
             for (int child = 0; child < fixture->GetShape()->GetChildCount(); ++child)
-                if (CircleTouches(centre, radius, *fixture, child)) {
-                    found = true;
-                    return false;  // one is enough
-                }
-            return true;
+                if (CircleTouches(c, r, *fixture, child)) return true;
         }
-    } query;
-    query.centre = c;
-    query.radius = r;
-    query.tag = tag;
-    m_World->QueryAABB(&query, box);
-    return query.found;
+    }
+    return false;
 }
 
 }  // namespace kl
