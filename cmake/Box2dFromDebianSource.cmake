@@ -80,15 +80,16 @@ function(kl_box2d_fetch out why)
       -o Dir::Etc::SourceParts=${apt}/parts -o Dir::State::Lists=${apt}/lists
       -o Dir::Cache=${apt}/cache -o APT::Sandbox::User=root -o Acquire::Retries=0)
   execute_process(COMMAND "${KL_APT_GET}" ${options} update
-                  RESULT_VARIABLE rc OUTPUT_QUIET ERROR_VARIABLE err TIMEOUT 120)
+                  RESULT_VARIABLE rc OUTPUT_QUIET ERROR_VARIABLE update_err TIMEOUT 60)
   file(MAKE_DIRECTORY "${KL_BOX2D_DEPS}/download")
   execute_process(COMMAND "${KL_APT_GET}" ${options} source --download-only
                           box2d=${KL_BOX2D_DEBIAN_VERSION}
                   WORKING_DIRECTORY "${KL_BOX2D_DEPS}/download"
-                  RESULT_VARIABLE rc OUTPUT_QUIET ERROR_VARIABLE err TIMEOUT 120)
+                  RESULT_VARIABLE rc OUTPUT_QUIET ERROR_VARIABLE err TIMEOUT 60)
   if(NOT rc EQUAL 0 OR NOT EXISTS "${tarball}")
-    string(STRIP "${err}" err)
-    set(${why} "apt-get source failed: ${err}" PARENT_SCOPE)
+    # The first complaint says most (an unreachable mirror shows in the update).
+    string(REGEX MATCH "[EW]: [^\n]*" first "${update_err}\n${err}")
+    set(${why} "apt-get: ${first}" PARENT_SCOPE)
     return()
   endif()
   file(SHA256 "${tarball}" sum)
@@ -98,11 +99,15 @@ function(kl_box2d_fetch out why)
         PARENT_SCOPE)
     return()
   endif()
+  file(REMOVE_RECURSE "${apt}")  # the archive's source index (20 MB) is not needed again
   set(${out} "${tarball}" PARENT_SCOPE)
 endfunction()
 
 set(KL_BOX2D_STATIC OFF)
-if(KL_BOX2D_FROM_SOURCE)
+if(KL_BOX2D_FROM_SOURCE AND KL_BOX2D_FETCH_FAILED)
+  message(STATUS "Box2D: the shared libbox2d-dev (fetching Debian's source failed in this build "
+                 "tree; -UKL_BOX2D_FETCH_FAILED tries again)")
+elseif(KL_BOX2D_FROM_SOURCE)
   kl_box2d_fetch(kl_box2d_tarball kl_box2d_why)
   if(kl_box2d_tarball)
     set(kl_box2d_root "${KL_BOX2D_DEPS}/src/box2d-2.4.1")
@@ -124,6 +129,8 @@ if(KL_BOX2D_FROM_SOURCE)
     set(KL_BOX2D_STATIC ON)
     message(STATUS "Box2D: static, built from Debian's source of box2d ${KL_BOX2D_DEBIAN_VERSION}")
   else()
+    # Not tried again at every configure of an offline machine.
+    set(KL_BOX2D_FETCH_FAILED ON CACHE INTERNAL "Fetching Debian's Box2D source failed")
     message(STATUS "Box2D: Debian's source is not available (${kl_box2d_why}); "
                    "using the installed shared libbox2d-dev instead (same results, slower steps)")
   endif()

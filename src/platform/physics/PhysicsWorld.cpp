@@ -70,11 +70,14 @@ bool CircleTouches(b2Vec2 centre, float radius, const b2Fixture& fixture, int ch
             for (int i = 0; i < n && inside; ++i)
                 inside = b2Dot(polygon->m_normals[i], local - polygon->m_vertices[i]) <= 0.0f;
             if (inside) return true;
-            float d = b2_maxFloat;
-            for (int i = 0; i < n; ++i)
-                d = std::min(d, SegmentDistance(local, polygon->m_vertices[i],
-                                                polygon->m_vertices[(i + 1) % n]));
-            return d - (radius + polygon->m_radius) < kTouching;
+            // Any side near enough answers as the nearest would: rounding keeps the order.
+            const float reach = radius + polygon->m_radius;
+            for (int i = 0; i < n; ++i) {
+                const b2Vec2 a = polygon->m_vertices[i];
+                const b2Vec2 b = polygon->m_vertices[(i + 1) % n];
+                if (SegmentDistance(local, a, b) - reach < kTouching) return true;
+            }
+            return false;
         }
         default: {
             b2CircleShape circle;
@@ -205,8 +208,7 @@ bool PhysicsWorld::OverlapsTagged(Vec2 centre, float radius, std::string_view ta
     const float r = radius * kMetresPerUnit;
     for (b2Body* body = m_World->GetBodyList(); body; body = body->GetNext()) {
         if (!body->IsEnabled()) continue;
-        for (b2Fixture* fixture = body->GetFixtureList(); fixture;
-             fixture = fixture->GetNext()) {
+        for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
             const auto* collider =
                 reinterpret_cast<const Collider2D*>(fixture->GetUserData().pointer);
             if (!collider || collider->GetObject().Tag() != tag) continue;
