@@ -8,6 +8,7 @@
 #include "platform/core/Context.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/core/SceneManager.h"
 
 namespace {
 
@@ -59,5 +60,13 @@ void BM_WholeMatch(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(goals) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_WholeMatch)->Unit(benchmark::kMillisecond);
+
+/// Building the match scene, as every simulated match starts (screens, pitch, characters).
+void BM_MatchSceneLoad(benchmark::State& state) {
+    const auto game = MakeGame();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(&game->Engine().Scenes().LoadNow("Scene1"));
+}
+BENCHMARK(BM_MatchSceneLoad)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -27,8 +27,13 @@ Object::Object(Scene& scene, std::string name) : m_Scene(scene), m_Name(std::mov
 
 Object::~Object() {
     // Components go first: their destructors still talk to this object.
-    while (!m_Components.empty())
+    while (!m_Components.empty()) {
+        // Out of the list (and of the look-ups) before it goes.
+        std::unique_ptr<Component> last = std::move(m_Components.back());
         m_Components.pop_back();
+        m_Lookups.clear();
+        last.reset();
+    }
 }
 
 Context& Object::Ctx() const {
@@ -176,6 +181,7 @@ void Object::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.m_Object = this;
     m_Components.push_back(std::move(component));
+    m_Lookups.clear();
     m_Scene.Register(c);
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -82,11 +83,18 @@ public:
         Attach(std::move(owned));
         return ref;
     }
+    /// The first component that is a T. Each type's answer is kept until a component is added
+    /// or goes: per-frame look-ups cost no dynamic_cast over the whole list.
     template <class T>
     T* GetComponent() const {
+        const std::type_info* type = &typeid(T);
+        for (const auto& known : m_Lookups)
+            if (known.type == type) return static_cast<T*>(known.found);
+        T* found = nullptr;
         for (const auto& c : m_Components)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
-        return nullptr;
+            if ((found = dynamic_cast<T*>(c.get()))) break;
+        m_Lookups.push_back({type, found});
+        return found;
     }
     /// Depth-first, this object first.
     template <class T>
@@ -139,6 +147,12 @@ private:
     Vec3 m_LocalScale{1.0f, 1.0f, 1.0f};
     float m_LocalRotation = 0.0f;
     std::vector<std::unique_ptr<Component>> m_Components;
+    // GetComponent's answers by type (null ones too); cleared whenever m_Components changes.
+    struct Lookup {
+        const std::type_info* type;
+        void* found;
+    };
+    mutable std::vector<Lookup> m_Lookups;
     std::vector<TransformListener*> m_Listeners;
 };
 

@@ -70,11 +70,14 @@ bool CircleTouches(b2Vec2 centre, float radius, const b2Fixture& fixture, int ch
             for (int i = 0; i < n && inside; ++i)
                 inside = b2Dot(polygon->m_normals[i], local - polygon->m_vertices[i]) <= 0.0f;
             if (inside) return true;
-            float d = b2_maxFloat;
-            for (int i = 0; i < n; ++i)
-                d = std::min(d, SegmentDistance(local, polygon->m_vertices[i],
-                                                polygon->m_vertices[(i + 1) % n]));
-            return d - (radius + polygon->m_radius) < kTouching;
+            // Any side near enough answers as the nearest would: rounding keeps the order.
+            const float reach = radius + polygon->m_radius;
+            for (int i = 0; i < n; ++i) {
+                const b2Vec2 a = polygon->m_vertices[i];
+                const b2Vec2 b = polygon->m_vertices[(i + 1) % n];
+                if (SegmentDistance(local, a, b) - reach < kTouching) return true;
+            }
+            return false;
         }
         default: {
             b2CircleShape circle;
@@ -197,33 +200,23 @@ std::vector<Collider2D*> PhysicsWorld::OverlapCircleAll(Vec2 centre, float radiu
 }
 
 bool PhysicsWorld::OverlapsTagged(Vec2 centre, float radius, std::string_view tag) const {
+    // The world's bodies are walked directly rather than through the broad phase: a tree query
+    // costs more than a look at each of the few bodies of a match. It answers as the query
+    // would: a touching shape always lies within its fixture's fattened box, and a disabled
+    // body has no boxes in the tree.
     const b2Vec2 c(centre.x * kMetresPerUnit, centre.y * kMetresPerUnit);
     const float r = radius * kMetresPerUnit;
-    b2AABB box;
-    box.lowerBound.Set(c.x - r, c.y - r);
-    box.upperBound.Set(c.x + r, c.y + r);
-
-    struct Query : b2QueryCallback {
-        b2Vec2 centre;
-        float radius = 0.0f;
-        std::string_view tag;
-        bool found = false;
-        bool ReportFixture(b2Fixture* fixture) override {
-            auto* collider = reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
-            if (!collider || collider->GetObject().Tag() != tag) return true;
+    for (b2Body* body = m_World->GetBodyList(); body; body = body->GetNext()) {
+        if (!body->IsEnabled()) continue;
+        for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+            const auto* collider =
+                reinterpret_cast<const Collider2D*>(fixture->GetUserData().pointer);
+            if (!collider || collider->GetObject().Tag() != tag) continue;
             for (int child = 0; child < fixture->GetShape()->GetChildCount(); ++child)
-                if (CircleTouches(centre, radius, *fixture, child)) {
-                    found = true;
-                    return false;  // one is enough
-                }
-            return true;
+                if (CircleTouches(c, r, *fixture, child)) return true;
         }
-    } query;
-    query.centre = c;
-    query.radius = r;
-    query.tag = tag;
-    m_World->QueryAABB(&query, box);
-    return query.found;
+    }
+    return false;
 }
 
 }  // namespace kl

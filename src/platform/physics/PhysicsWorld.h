@@ -43,8 +43,8 @@ public:
     /// Every collider overlapping the circle, in the order Box2D's broad phase returns them.
     std::vector<Collider2D*> OverlapCircleAll(Vec2 centre, float radius) const;
     /// Whether a collider whose object has `tag` overlaps the circle, by the same measure as
-    /// OverlapCircleAll. Looks at the tag before the shape and stops at the first overlap;
-    /// circles and polygons are tested in closed form.
+    /// OverlapCircleAll. Walks the world's bodies (a match has a few), looks at the tag before
+    /// the shape and stops at the first overlap; circles and polygons are tested in closed form.
     bool OverlapsTagged(Vec2 centre, float radius, std::string_view tag) const;
 
     b2World& World() { return *m_World; }

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
+#include <mutex>
 #include <stdexcept>
 
 #include "platform/core/AssetFile.h"
@@ -500,20 +502,29 @@ ScreenKit::ScreenKit(Theme theme, TextTable texts, ScreenTypes types,
       m_Types(std::move(types)),
       m_AssetsDir(std::move(assetsDir)) {}
 
-nlohmann::json ScreenKit::ReadJson(const std::string& relative) const {
+std::shared_ptr<const json> ScreenKit::ReadJson(const std::string& relative) const {
     const auto file = m_AssetsDir / relative;
-    const auto text = kl::AssetFile::Read(file);
+    auto text = kl::AssetFile::Read(file);
     if (!text) throw std::runtime_error(file.string() + ": cannot be read");
+    // Every match builds the same screens: a file read again with the same text is not parsed
+    // again.
+    const std::lock_guard lock(m_ParsedMutex);
+    auto& parsed = m_Parsed[relative];
+    if (parsed.tree && parsed.text == *text) return parsed.tree;
     try {
-        return json::parse(*text);
+        parsed.tree = std::make_shared<const json>(json::parse(*text));
     } catch (const json::exception& e) {
         // Syntax errors and numbers no type holds (1e400) alike.
+        m_Parsed.erase(relative);
         throw std::runtime_error(file.string() + ": " + e.what());
     }
+    parsed.text = std::move(*text);
+    return parsed.tree;
 }
 
 std::vector<std::string> ScreenKit::LayoutsOf(const std::string& sceneName) const {
-    const json scenes = ReadJson("ui/scenes.json");
+    const auto file = ReadJson("ui/scenes.json");
+    const json& scenes = *file;
     std::vector<std::string> out;
     if (!scenes.contains(sceneName)) return out;
     for (const auto& name : scenes.at(sceneName).at("screens"))
@@ -523,7 +534,8 @@ std::vector<std::string> ScreenKit::LayoutsOf(const std::string& sceneName) cons
 
 kl::Object& ScreenKit::BuildScreen(kl::Scene& scene, UIControl& registry, const std::string& layout,
                                    const ScreenData& data) const {
-    const json root = ReadJson(layout);
+    const auto tree = ReadJson(layout);
+    const json& root = *tree;
     if (!root.is_object()) throw std::runtime_error(layout + ": must be an object (one screen)");
     Walker walker(*this, scene, data, layout, nullptr);
     try {
@@ -551,7 +563,7 @@ std::vector<std::string> ScreenKit::Check(kl::Scene& scratch) const {
     std::vector<std::string> problems;
     json scenes;
     try {
-        scenes = ReadJson("ui/scenes.json");
+        scenes = *ReadJson("ui/scenes.json");
     } catch (const std::exception& e) {
         return {e.what()};
     }
@@ -562,7 +574,7 @@ std::vector<std::string> ScreenKit::Check(kl::Scene& scratch) const {
         for (const auto& layout : LayoutsOf(sceneName)) {
             try {
                 Walker walker(*this, scratch, none, layout, &problems);
-                walker.Screen(ReadJson(layout), registry, false);
+                walker.Screen(*ReadJson(layout), registry, false);
             } catch (const std::exception& e) {
                 problems.push_back(e.what());
             }

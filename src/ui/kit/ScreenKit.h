@@ -1,6 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <set>
 #include <string>
 #include <vector>
@@ -77,13 +80,20 @@ public:
 
 private:
     class Walker;
-    nlohmann::json ReadJson(const std::string& relative) const;
+    /// The parsed file; kept, and parsed again only when the file's text has changed.
+    std::shared_ptr<const nlohmann::json> ReadJson(const std::string& relative) const;
 
     Theme m_Theme;
     TextTable m_Texts;
     ScreenTypes m_Types;
     std::filesystem::path m_AssetsDir;
     std::set<std::string> m_Sprites;
+    struct Parsed {
+        std::string text;
+        std::shared_ptr<const nlohmann::json> tree;
+    };
+    mutable std::map<std::string, Parsed> m_Parsed;  // by file, relative to the assets folder
+    mutable std::mutex m_ParsedMutex;
 };
 
 }  // namespace Brivo::Kickline::UI

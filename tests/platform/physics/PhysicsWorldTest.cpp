@@ -1,6 +1,7 @@
 #include <box2d/box2d.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -158,6 +159,30 @@ TEST_F(PhysicsWorldTest, TaggedOverlapAgreesWithTheFullQuery) {
     EXPECT_GT(touching, 100) << "the grid reaches every shape";
     EXPECT_FALSE(scene->Physics().OverlapsTagged({0.0f, 3.9f}, 4.0f, "Box"))
         << "other tags are not counted";
+}
+
+TEST_F(PhysicsWorldTest, TaggedOverlapLeavesOutBodiesTheWorldDoesNotSimulate) {
+    // The test walks the world's bodies itself; one switched off stays in that list.
+    struct Case {
+        const char* name;
+        std::function<void(kl::Object&, bool)> set;
+    };
+    const Case cases[] = {
+        {"not simulated",
+         [](kl::Object& o, bool on) { o.GetComponent<kl::Rigidbody2D>()->SetSimulated(on); }},
+        {"object inactive", [](kl::Object& o, bool on) { o.SetActive(on); }},
+    };
+    kl::Object& ball = Ball({0.0f, 30.0f, 0.0f}, "Player");
+    scene->Physics().SetGravity({0.0f, 0.0f});
+    Frames(1);
+    const kl::Vec3 p = ball.Position();
+    for (const auto& c : cases) {
+        c.set(ball, false);
+        EXPECT_FALSE(scene->Physics().OverlapsTagged({p.x, p.y}, 1.0f, "Player")) << c.name;
+        EXPECT_TRUE(scene->Physics().OverlapCircleAll({p.x, p.y}, 1.0f).empty()) << c.name;
+        c.set(ball, true);
+        EXPECT_TRUE(scene->Physics().OverlapsTagged({p.x, p.y}, 1.0f, "Player")) << c.name;
+    }
 }
 
 TEST_F(PhysicsWorldTest, StepsReadNoClockForBox2dsProfile) {

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "platform/core/Context.h"
 #include "platform/core/Engine.h"
@@ -66,5 +67,52 @@ INSTANTIATE_TEST_SUITE_P(
                                 R"({"screen": "PauseMenuUI", "registry": "m_PauseMenuUI",
                                     "children": 7})"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// Layouts parsed once are kept by the kit: a file whose text changes is read as it now is.
+TEST(ScreenKitLayouts, AChangedFileIsBuiltAsItNowIs) {
+    const fs::path dir = fs::temp_directory_path() / "kl_kit_changed";
+    fs::create_directories(dir);
+    auto write = [&](const std::string& text) {
+        std::ofstream(dir / "layout.json", std::ios::trunc) << text;
+    };
+    auto layout = [](const char* child) {
+        return std::string(R"({"screen": "PauseMenuUI", "registry": "m_PauseMenuUI",
+                               "children": [{"type": "group", "name": ")") +
+               child + R"("}]})";
+    };
+    const fs::path assets = KL_TEST_ASSETS_DIR;
+    const UI::ScreenKit kit(UI::Theme::Load(assets / "ui" / "theme.json"),
+                            UI::TextTable::Load(assets, "EN"), Scenes::ScreenClasses(), dir);
+    kl::Engine engine(kl::Services::ForTests());
+    std::vector<std::string> built;  // per build: the child's name, or the error
+    engine.Scenes().Register("T", [&](kl::Scene& scene) {
+        auto& registry = scene.CreateObject("UIControl").AddComponent<UI::UIControl>();
+        const UI::ScreenData none;
+        try {
+            kl::Object& screen = kit.BuildScreen(scene, registry, "layout.json", none);
+            built.push_back(screen.Find("First")    ? "First"
+                            : screen.Find("Second") ? "Second"
+                                                    : "?");
+        } catch (const std::runtime_error& e) {
+            built.push_back(std::string("error: ") + e.what());
+        }
+    });
+    for (const std::string& text : {layout("First"), layout("First"), layout("Second"),
+                                    std::string("{\"screen\": "), layout("First")}) {
+        write(text);
+        engine.Scenes().LoadNow("T");
+    }
+    ASSERT_EQ(built.size(), 5u);
+    EXPECT_EQ(built[0], "First");
+    EXPECT_EQ(built[1], "First");
+    EXPECT_EQ(built[2], "Second") << "the kept tree of the old text is not used";
+    EXPECT_NE(built[3].find("layout.json"), std::string::npos) << built[3];
+    EXPECT_EQ(built[4], "First") << "a file mended after an error is read again";
+    fs::remove_all(dir);
+}
 
 }  // namespace

@@ -1,0 +1,140 @@
+# Box2D built from Debian's source package of the version Debian ships (2.4.1-3), as a static
+# library compiled with the game's own optimisation: -O3 and link-time optimisation in the
+# optimised builds, no floating-point contraction (like the match code), so a simulated match
+# gives the same results as against the shared libbox2d-dev.
+#
+# The one change: src/common/b2_timer.cpp is left out. Box2D's profile timers read the clock
+# about ten times a step; the engine's no-op b2Timer (src/platform/physics/Box2dTimers.cpp)
+# stands in for it, as it does against the shared library. Debian's patches
+# (doctest.patch, reproducible.patch) touch only Box2D's unit tests and documentation, neither
+# of which is built here, so the orig tarball is the library Debian builds.
+#
+# The source comes through apt ("apt-get source", the Debian mirrors this machine's apt already
+# uses, with a deb-src list of its own in the build tree) and is used only when its SHA-256
+# matches. The download is kept in the build tree; a configure with it in place is offline.
+# Without it (no network, no apt, another distribution) the build falls back to the installed
+# libbox2d-dev. Sets KL_BOX2D_STATIC to ON or OFF and provides the target box2d::box2d.
+
+option(KL_BOX2D_FROM_SOURCE "Build Box2D statically from Debian's source package" ON)
+
+set(KL_BOX2D_DEBIAN_VERSION 2.4.1-3)
+set(KL_BOX2D_ORIG box2d_2.4.1.orig.tar.gz)
+set(KL_BOX2D_ORIG_SHA256 d6b4650ff897ee1ead27cf77a5933ea197cbeef6705638dd181adc2e816b23c2)
+set(KL_BOX2D_DEPS "${CMAKE_BINARY_DIR}/_deps/box2d-debian")
+
+# Writes a deb-src list for the Debian archive entries of the system's apt sources (deb822
+# .sources files and one-line .list files) into DIR/parts; names no mirror of its own.
+function(kl_box2d_write_source_lists dir)
+  file(MAKE_DIRECTORY "${dir}/parts" "${dir}/lists/partial" "${dir}/cache/archives/partial")
+  set(deb822 "")
+  file(GLOB sources_files /etc/apt/sources.list.d/*.sources)
+  foreach(f IN LISTS sources_files)
+    file(READ "${f}" text)
+    string(REGEX REPLACE "\n[ \t]*\n" "\n@@@\n" text "${text}")
+    string(REPLACE ";" "\\;" text "${text}")
+    string(REPLACE "\n@@@\n" ";" stanzas "${text}")
+    foreach(stanza IN LISTS stanzas)
+      if(stanza MATCHES "(^|\n)Types:[^\n]*deb" AND stanza MATCHES "(^|\n)URIs:[^\n]*/debian/?(\n|$| )"
+         AND NOT stanza MATCHES "(^|\n)Enabled: *no")
+        string(REGEX REPLACE "(^|\n)Types:[^\n]*" "\\1Types: deb-src" stanza "${stanza}")
+        string(APPEND deb822 "${stanza}\n\n")
+      endif()
+    endforeach()
+  endforeach()
+  file(WRITE "${dir}/parts/debian-src.sources" "${deb822}")
+  set(one_line "")
+  file(GLOB list_files /etc/apt/sources.list /etc/apt/sources.list.d/*.list)
+  foreach(f IN LISTS list_files)
+    file(STRINGS "${f}" lines REGEX "^deb[ \t]")
+    foreach(line IN LISTS lines)
+      if(line MATCHES "^deb[ \t]+(\\[[^]]*\\][ \t]+)?[^ \t]+/debian/?[ \t]")
+        string(REGEX REPLACE "^deb" "deb-src" line "${line}")
+        string(APPEND one_line "${line}\n")
+      endif()
+    endforeach()
+  endforeach()
+  file(WRITE "${dir}/parts/debian-src.list" "${one_line}")
+endfunction()
+
+# Sets OUT to the path of the checked orig tarball, or to "" with WHY saying what failed.
+function(kl_box2d_fetch out why)
+  set(tarball "${KL_BOX2D_DEPS}/download/${KL_BOX2D_ORIG}")
+  if(EXISTS "${tarball}")
+    file(SHA256 "${tarball}" sum)
+    if(sum STREQUAL KL_BOX2D_ORIG_SHA256)
+      set(${out} "${tarball}" PARENT_SCOPE)
+      return()
+    endif()
+    file(REMOVE "${tarball}")
+  endif()
+  set(${out} "" PARENT_SCOPE)
+  find_program(KL_APT_GET apt-get)
+  if(NOT KL_APT_GET)
+    set(${why} "no apt-get" PARENT_SCOPE)
+    return()
+  endif()
+  message(STATUS "Box2D: fetching Debian's source of box2d ${KL_BOX2D_DEBIAN_VERSION}")
+  set(apt "${KL_BOX2D_DEPS}/apt")
+  kl_box2d_write_source_lists("${apt}")
+  set(options -q -o Dir::Etc::SourceList=${apt}/parts/debian-src.list
+      -o Dir::Etc::SourceParts=${apt}/parts -o Dir::State::Lists=${apt}/lists
+      -o Dir::Cache=${apt}/cache -o APT::Sandbox::User=root -o Acquire::Retries=0)
+  execute_process(COMMAND "${KL_APT_GET}" ${options} update
+                  RESULT_VARIABLE rc OUTPUT_QUIET ERROR_VARIABLE update_err TIMEOUT 60)
+  file(MAKE_DIRECTORY "${KL_BOX2D_DEPS}/download")
+  execute_process(COMMAND "${KL_APT_GET}" ${options} source --download-only
+                          box2d=${KL_BOX2D_DEBIAN_VERSION}
+                  WORKING_DIRECTORY "${KL_BOX2D_DEPS}/download"
+                  RESULT_VARIABLE rc OUTPUT_QUIET ERROR_VARIABLE err TIMEOUT 60)
+  if(NOT rc EQUAL 0 OR NOT EXISTS "${tarball}")
+    # The first complaint says most (an unreachable mirror shows in the update).
+    string(REGEX MATCH "[EW]: [^\n]*" first "${update_err}\n${err}")
+    set(${why} "apt-get: ${first}" PARENT_SCOPE)
+    return()
+  endif()
+  file(SHA256 "${tarball}" sum)
+  if(NOT sum STREQUAL KL_BOX2D_ORIG_SHA256)
+    file(REMOVE "${tarball}")
+    set(${why} "${KL_BOX2D_ORIG} has SHA-256 ${sum}, not the pinned ${KL_BOX2D_ORIG_SHA256}"
+        PARENT_SCOPE)
+    return()
+  endif()
+  file(REMOVE_RECURSE "${apt}")  # the archive's source index (20 MB) is not needed again
+  set(${out} "${tarball}" PARENT_SCOPE)
+endfunction()
+
+set(KL_BOX2D_STATIC OFF)
+if(KL_BOX2D_FROM_SOURCE AND KL_BOX2D_FETCH_FAILED)
+  message(STATUS "Box2D: the shared libbox2d-dev (fetching Debian's source failed in this build "
+                 "tree; -UKL_BOX2D_FETCH_FAILED tries again)")
+elseif(KL_BOX2D_FROM_SOURCE)
+  kl_box2d_fetch(kl_box2d_tarball kl_box2d_why)
+  if(kl_box2d_tarball)
+    set(kl_box2d_root "${KL_BOX2D_DEPS}/src/box2d-2.4.1")
+    set(kl_box2d_stamp "${KL_BOX2D_DEPS}/src/extracted-${KL_BOX2D_ORIG_SHA256}")
+    if(NOT EXISTS "${kl_box2d_stamp}")
+      file(REMOVE_RECURSE "${KL_BOX2D_DEPS}/src")
+      file(ARCHIVE_EXTRACT INPUT "${kl_box2d_tarball}" DESTINATION "${KL_BOX2D_DEPS}/src")
+      file(TOUCH "${kl_box2d_stamp}")
+    endif()
+    file(GLOB_RECURSE kl_box2d_sources "${kl_box2d_root}/src/*.cpp")
+    list(FILTER kl_box2d_sources EXCLUDE REGEX "/common/b2_timer\\.cpp$")
+    add_library(kl_box2d STATIC ${kl_box2d_sources})
+    target_include_directories(kl_box2d SYSTEM PUBLIC "${kl_box2d_root}/include")
+    target_include_directories(kl_box2d PRIVATE "${kl_box2d_root}/src")
+    set_target_properties(kl_box2d PROPERTIES CXX_STANDARD 11)
+    # Debug builds keep Box2D optimised as Debian's library is (it is not ours to step through).
+    target_compile_options(kl_box2d PRIVATE -ffp-contract=off $<$<CONFIG:Debug>:-O2>)
+    add_library(box2d::box2d ALIAS kl_box2d)
+    set(KL_BOX2D_STATIC ON)
+    message(STATUS "Box2D: static, built from Debian's source of box2d ${KL_BOX2D_DEBIAN_VERSION}")
+  else()
+    # Not tried again at every configure of an offline machine.
+    set(KL_BOX2D_FETCH_FAILED ON CACHE INTERNAL "Fetching Debian's Box2D source failed")
+    message(STATUS "Box2D: Debian's source is not available (${kl_box2d_why}); "
+                   "using the installed shared libbox2d-dev instead (same results, slower steps)")
+  endif()
+endif()
+if(NOT KL_BOX2D_STATIC)
+  find_package(box2d REQUIRED)
+endif()
