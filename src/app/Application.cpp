@@ -3,10 +3,12 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <future>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <random>
 #include <thread>
 
@@ -17,6 +19,7 @@
 #include "app/KicklineGame.h"
 #include "app/MatchSimulator.h"
 #include "app/OpenGlProbe.h"
+#include "app/OpenGlProbeMemory.h"
 #include "app/Presenter.h"
 #include "app/Script.h"
 #include "platform/ads/DesktopAdService.h"
@@ -67,12 +70,17 @@ struct Run {
     kl::ScriptedAdService* scriptedAds = nullptr;
 };
 
-/// The window's OpenGL answer, asked of a child process as soon as the command line is read,
-/// so the probe overlaps the rest of start-up (profile, sound); invalid when not asked.
+/// The window's OpenGL answer, asked of a child process as soon as the profile is read, so the
+/// probe overlaps the rest of start-up (sound); invalid when not asked.
 using OpenGlAnswer = std::shared_future<std::optional<std::string>>;
 
-Run MakeServices(const CommandLine& cl, const fs::path& assets, bool draw,
-                 const OpenGlAnswer& openGl) {
+std::string SdlVersion() {
+    SDL_version v{};
+    SDL_GetVersion(&v);
+    return std::to_string(v.major) + "." + std::to_string(v.minor) + "." + std::to_string(v.patch);
+}
+
+Run MakeServices(const CommandLine& cl, const fs::path& assets, bool draw) {
     Run run;
     kl::Services& s = run.services;
     s.log = std::make_unique<kl::Log>();
@@ -104,6 +112,24 @@ Run MakeServices(const CommandLine& cl, const fs::path& assets, bool draw,
     if (!s.store->TakeDirectoryLock())
         std::cerr << "kickline: another copy of the game is using " << dataDir.string()
                   << "; this one will not save its progress\n";
+    // The renderer's choice needs the OpenGL renderer's name: remembered from an earlier start
+    // on this display, else asked of a child process now.
+    std::optional<OpenGlProbeMemory> probeMemory;
+    std::optional<std::string> remembered;
+    OpenGlAnswer openGl;
+    if (draw && !cl.headless && (cl.renderer.empty() || cl.renderer == "auto")) {
+        probeMemory.emplace(
+            *s.store,
+            OpenGlProbeMemory::KeyFor([](const char* n) { return std::getenv(n); }, SdlVersion()),
+            OpenGlProbeMemory::Today());
+        remembered = probeMemory->Recall();
+        if (remembered)
+            s.log->Write("render: the OpenGL renderer here is " +
+                         (remembered->empty() ? std::string("not OpenGL") : *remembered) +
+                         ", remembered from an earlier start; not probed again");
+        else
+            openGl = std::async(std::launch::async, ProbeOpenGlInChild).share();
+    }
     s.input = std::make_unique<kl::Input>();
     if (cl.simulate) {
         s.audio = std::make_unique<kl::SilentAudio>();
@@ -131,7 +157,10 @@ Run MakeServices(const CommandLine& cl, const fs::path& assets, bool draw,
         o.renderer = cl.renderer == "gpu"        ? Choice::Gpu
                      : cl.renderer == "software" ? Choice::Software
                                                  : Choice::Auto;
-        if (openGl.valid()) o.probeOpenGl = [openGl] { return openGl.get(); };
+        if (remembered)
+            o.probeOpenGl = [name = *remembered] { return std::optional<std::string>(name); };
+        else if (openGl.valid())
+            o.probeOpenGl = [openGl] { return openGl.get(); };
         std::unique_ptr<kl::SdlRenderer> renderer;
         try {
             renderer = std::make_unique<kl::SdlRenderer>(o);
@@ -142,6 +171,11 @@ Run MakeServices(const CommandLine& cl, const fs::path& assets, bool draw,
         }
         run.renderer = renderer.get();
         s.renderer = std::move(renderer);
+        // A failed probe is not remembered: it is tried again next time.
+        if (openGl.valid() && openGl.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+            if (const std::optional<std::string> name = openGl.get();
+                name && !probeMemory->Remember(*name))
+                s.log->Write("render: cannot keep the OpenGL renderer's name for the next start");
     }
     return run;
 }
@@ -245,10 +279,7 @@ int RunApplication(const std::vector<std::string>& args) {
     try {
         // Headless runs draw only when a script looks at or points at the screen.
         const bool draw = !cl.simulate && (!cl.headless || NeedsDrawing(commands));
-        OpenGlAnswer openGl;
-        if (draw && !cl.headless && (cl.renderer.empty() || cl.renderer == "auto"))
-            openGl = std::async(std::launch::async, ProbeOpenGlInChild).share();
-        Run run = MakeServices(cl, assets, draw, openGl);
+        Run run = MakeServices(cl, assets, draw);
         kl::SdlRenderer* renderer = run.renderer;
         AutomationDriver::Hooks phone;
         phone.device = run.scriptedDevice;
