@@ -15,6 +15,7 @@
 #include "app/AssetCheck.h"
 #include "app/AutomationDriver.h"
 #include "app/CommandLine.h"
+#include "app/ComposeTableOff.h"
 #include "app/GameNames.h"
 #include "app/KicklineGame.h"
 #include "app/MatchSimulator.h"
@@ -81,6 +82,9 @@ std::string SdlVersion() {
 }
 
 Run MakeServices(const CommandLine& cl, const fs::path& assets, bool draw) {
+    // Before any thread starts: it changes the environment (see ComposeTableOff.h).
+    std::optional<ComposeTableOff> noCompose;
+    if (draw && !cl.headless) noCompose.emplace();
     Run run;
     kl::Services& s = run.services;
     s.log = std::make_unique<kl::Log>();
@@ -128,7 +132,8 @@ Run MakeServices(const CommandLine& cl, const fs::path& assets, bool draw) {
                          (remembered->empty() ? std::string("not OpenGL") : *remembered) +
                          ", remembered from an earlier start; not probed again");
         else
-            openGl = std::async(std::launch::async, ProbeOpenGlInChild).share();
+            openGl =
+                std::async(std::launch::async, ProbeOpenGlInChild, CurrentEnvironment()).share();
     }
     s.input = std::make_unique<kl::Input>();
     if (cl.simulate) {
@@ -213,9 +218,11 @@ int RunFor(KicklineGame& game, const CommandLine& cl) {
 int RunWindow(KicklineGame& game, kl::SdlRenderer& renderer) {
     auto& engine = game.Engine();
     Presenter presenter(engine, renderer);
+    // Controllers and the vibrator start after the first picture.
     kl::SdlEventPump pump(
         {[&] { engine.Ctx().device().Quit(); }, [&](int w, int h) { renderer.Resize(w, h); },
-         [&] { return renderer.ScreenSize(); }, [&] { return renderer.PixelsPerPoint(); }});
+         [&] { return renderer.ScreenSize(); }, [&] { return renderer.PixelsPerPoint(); }},
+        false);
     engine.SetEventPump([&](kl::Input& in) {
         // Any event (input, a window uncovered or resized) may change the picture.
         SDL_PumpEvents();
@@ -224,10 +231,6 @@ int RunWindow(KicklineGame& game, kl::SdlRenderer& renderer) {
         pump.Poll(in);
         presenter.RoutePointer(in);
     });
-    // The phone's vibrator and the controllers' rumble; gone with the pump that owns the pads.
-    auto& haptics = engine.Ctx().services().haptics;
-    haptics =
-        std::make_unique<kl::SdlHaptics>([&pump](float s, int ms) { pump.RumblePads(s, ms); });
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     kl::FramePacer pacer(
         renderer.RefreshRate(),
@@ -249,6 +252,11 @@ int RunWindow(KicklineGame& game, kl::SdlRenderer& renderer) {
         "window: first picture at " +
         std::to_string(std::chrono::duration_cast<std::chrono::microseconds>(since).count()) +
         " us since the epoch");
+    pump.StartPads();
+    // The phone's vibrator and the controllers' rumble; gone with the pump that owns the pads.
+    auto& haptics = engine.Ctx().services().haptics;
+    haptics =
+        std::make_unique<kl::SdlHaptics>([&pump](float s, int ms) { pump.RumblePads(s, ms); });
     loop.Run();
     haptics.reset();
     return 0;
