@@ -26,9 +26,9 @@ class Log;
 class TextureCache {
 public:
     static constexpr std::size_t kDefaultTextBytes = std::size_t{1} << 20;
-    static constexpr std::size_t kTextsKept = 96;
+    static constexpr std::size_t kTextsKept = 48;
     /// Fonts open at once; an animated text asks for a new size every frame.
-    static constexpr std::size_t kFontsKept = 8;
+    static constexpr std::size_t kFontsKept = 4;
 
     struct View {
         SDL_Texture* texture = nullptr;
