@@ -185,8 +185,8 @@ SDL_Texture* TextureCache::Scaled(SDL_Texture* texture, int width, int height, b
     const bool holds = slot.askedWidth == width && slot.askedHeight == height;
     slot.askedWidth = width;
     slot.askedHeight = height;
-    // The first frame draws sooner without making a copy; a size still changing is scaled as
-    // it is drawn.
+    // A picture's first draw makes no copy, so the first picture comes sooner; a size still
+    // changing is scaled as it is drawn.
     if (first || (slot.texture && !holds)) return nullptr;
 
     SDL_ScaleMode mode = SDL_ScaleModeNearest;
