@@ -63,7 +63,7 @@ awk -v bin="$(realpath "$bin")" '
   /^[0-9a-f]+-[0-9a-f]+ / { name = (NF >= 6) ? $6 : ""; next }
   /^Rss:/ {
     kb = $2
-    if (name == "[heap]") kind = "heap (malloc's main arena: small blocks, and large ones once glibc raised its threshold)"
+    if (name == "[heap]") kind = "heap (main malloc arena: small blocks, and large ones once glibc raised its threshold)"
     else if (name == "") kind = (kb >= 1024) ? "large blocks (pictures, scaled copies, frames)" : "other anonymous (thread stacks, small maps)"
     else if (name ~ /^\/SYSV/) kind = "X shared image (the window framebuffer)"
     else if (name ~ /^\[/) kind = "stack and kernel maps"
