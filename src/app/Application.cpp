@@ -25,6 +25,7 @@
 #include "app/Script.h"
 #include "platform/ads/DesktopAdService.h"
 #include "platform/ads/ScriptedAdService.h"
+#include "platform/audio/DeferredAudio.h"
 #include "platform/audio/MixerAudio.h"
 #include "platform/audio/SilentAudio.h"
 #include "platform/core/Context.h"
@@ -69,6 +70,8 @@ struct Run {
     // A script's stand-ins for the phone (owned by services); null in other runs.
     kl::ScriptedDevice* scriptedDevice = nullptr;
     kl::ScriptedAdService* scriptedAds = nullptr;
+    /// A window's sound, opened after its first picture (owned by services); null otherwise.
+    kl::DeferredAudio* deferredAudio = nullptr;
 };
 
 /// The window's OpenGL answer, asked of a child process as soon as the profile is read, so the
@@ -144,7 +147,15 @@ Run MakeServices(const CommandLine& cl, const fs::path& assets, bool draw) {
         a.soundsDir = assets / "sounds";
         a.log = s.log.get();
         a.output = cl.headless ? kl::MixerAudio::Output::Dummy : kl::MixerAudio::Output::System;
-        s.audio = kl::MixerAudio::OpenOrSilent(a);
+        if (draw && !cl.headless) {
+            // Reaching the sound server can take longer than the first picture: it waits.
+            auto deferred = std::make_unique<kl::DeferredAudio>(
+                [a] { return std::unique_ptr<kl::Audio>(kl::MixerAudio::OpenOrSilent(a)); });
+            run.deferredAudio = deferred.get();
+            s.audio = std::move(deferred);
+        } else {
+            s.audio = kl::MixerAudio::OpenOrSilent(a);
+        }
     }
     if (draw) {
         kl::SdlRenderer::Options o;
@@ -215,10 +226,10 @@ int RunFor(KicklineGame& game, const CommandLine& cl) {
     return 0;
 }
 
-int RunWindow(KicklineGame& game, kl::SdlRenderer& renderer) {
+int RunWindow(KicklineGame& game, kl::SdlRenderer& renderer, kl::DeferredAudio* audio) {
     auto& engine = game.Engine();
     Presenter presenter(engine, renderer);
-    // Controllers and the vibrator start after the first picture.
+    // Controllers, the vibrator and the sound start after the first picture.
     kl::SdlEventPump pump(
         {[&] { engine.Ctx().device().Quit(); }, [&](int w, int h) { renderer.Resize(w, h); },
          [&] { return renderer.ScreenSize(); }, [&] { return renderer.PixelsPerPoint(); }},
@@ -252,6 +263,7 @@ int RunWindow(KicklineGame& game, kl::SdlRenderer& renderer) {
         "window: first picture at " +
         std::to_string(std::chrono::duration_cast<std::chrono::microseconds>(since).count()) +
         " us since the epoch");
+    if (audio) audio->Start();
     pump.StartPads();
     // The phone's vibrator and the controllers' rumble; gone with the pump that owns the pads.
     auto& haptics = engine.Ctx().services().haptics;
@@ -289,6 +301,7 @@ int RunApplication(const std::vector<std::string>& args) {
         const bool draw = !cl.simulate && (!cl.headless || NeedsDrawing(commands));
         Run run = MakeServices(cl, assets, draw);
         kl::SdlRenderer* renderer = run.renderer;
+        kl::DeferredAudio* deferredAudio = run.deferredAudio;
         AutomationDriver::Hooks phone;
         phone.device = run.scriptedDevice;
         phone.ads = run.scriptedAds;
@@ -308,7 +321,7 @@ int RunApplication(const std::vector<std::string>& args) {
         game.Start(scene);
         if (!cl.screen.empty() && !game.ShowOnly(cl.screen))
             throw UsageError("no screen '" + cl.screen + "' in scene '" + scene + "' for --screen");
-        if (!cl.headless) return RunWindow(game, *renderer);
+        if (!cl.headless) return RunWindow(game, *renderer, deferredAudio);
         if (!cl.script.empty()) return RunScript(game, renderer, phone, cl, commands);
         return RunFor(game, cl);
     } catch (const UsageError& e) {
