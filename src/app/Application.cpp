@@ -3,24 +3,29 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <future>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <random>
 #include <thread>
 
 #include "app/AssetCheck.h"
 #include "app/AutomationDriver.h"
 #include "app/CommandLine.h"
+#include "app/ComposeTableOff.h"
 #include "app/GameNames.h"
 #include "app/KicklineGame.h"
 #include "app/MatchSimulator.h"
 #include "app/OpenGlProbe.h"
+#include "app/OpenGlProbeMemory.h"
 #include "app/Presenter.h"
 #include "app/Script.h"
 #include "platform/ads/DesktopAdService.h"
 #include "platform/ads/ScriptedAdService.h"
+#include "platform/audio/DeferredAudio.h"
 #include "platform/audio/MixerAudio.h"
 #include "platform/audio/SilentAudio.h"
 #include "platform/core/Context.h"
@@ -65,14 +70,24 @@ struct Run {
     // A script's stand-ins for the phone (owned by services); null in other runs.
     kl::ScriptedDevice* scriptedDevice = nullptr;
     kl::ScriptedAdService* scriptedAds = nullptr;
+    /// A window's sound, opened after its first picture (owned by services); null otherwise.
+    kl::DeferredAudio* deferredAudio = nullptr;
 };
 
-/// The window's OpenGL answer, asked of a child process as soon as the command line is read,
-/// so the probe overlaps the rest of start-up (profile, sound); invalid when not asked.
+/// The window's OpenGL answer, asked of a child process as soon as the profile is read, so the
+/// probe overlaps the rest of start-up (sound); invalid when not asked.
 using OpenGlAnswer = std::shared_future<std::optional<std::string>>;
 
-Run MakeServices(const CommandLine& cl, const fs::path& assets, bool draw,
-                 const OpenGlAnswer& openGl) {
+std::string SdlVersion() {
+    SDL_version v{};
+    SDL_GetVersion(&v);
+    return std::to_string(v.major) + "." + std::to_string(v.minor) + "." + std::to_string(v.patch);
+}
+
+Run MakeServices(const CommandLine& cl, const fs::path& assets, bool draw) {
+    // Before any thread starts: it changes the environment (see ComposeTableOff.h).
+    std::optional<ComposeTableOff> noCompose;
+    if (draw && !cl.headless) noCompose.emplace();
     Run run;
     kl::Services& s = run.services;
     s.log = std::make_unique<kl::Log>();
@@ -104,6 +119,25 @@ Run MakeServices(const CommandLine& cl, const fs::path& assets, bool draw,
     if (!s.store->TakeDirectoryLock())
         std::cerr << "kickline: another copy of the game is using " << dataDir.string()
                   << "; this one will not save its progress\n";
+    // The renderer's choice needs the OpenGL renderer's name: remembered from an earlier start
+    // on this display, else asked of a child process now.
+    std::optional<OpenGlProbeMemory> probeMemory;
+    std::optional<std::string> remembered;
+    OpenGlAnswer openGl;
+    if (draw && !cl.headless && (cl.renderer.empty() || cl.renderer == "auto")) {
+        probeMemory.emplace(
+            *s.store,
+            OpenGlProbeMemory::KeyFor([](const char* n) { return std::getenv(n); }, SdlVersion()),
+            OpenGlProbeMemory::Today());
+        remembered = probeMemory->Recall();
+        if (remembered)
+            s.log->Write("render: the OpenGL renderer here is " +
+                         (remembered->empty() ? std::string("not OpenGL") : *remembered) +
+                         ", remembered from an earlier start; not probed again");
+        else
+            openGl =
+                std::async(std::launch::async, ProbeOpenGlInChild, CurrentEnvironment()).share();
+    }
     s.input = std::make_unique<kl::Input>();
     if (cl.simulate) {
         s.audio = std::make_unique<kl::SilentAudio>();
@@ -113,7 +147,15 @@ Run MakeServices(const CommandLine& cl, const fs::path& assets, bool draw,
         a.soundsDir = assets / "sounds";
         a.log = s.log.get();
         a.output = cl.headless ? kl::MixerAudio::Output::Dummy : kl::MixerAudio::Output::System;
-        s.audio = kl::MixerAudio::OpenOrSilent(a);
+        if (draw && !cl.headless) {
+            // Reaching the sound server can take longer than the first picture: it waits.
+            auto deferred = std::make_unique<kl::DeferredAudio>(
+                [a] { return std::unique_ptr<kl::Audio>(kl::MixerAudio::OpenOrSilent(a)); });
+            run.deferredAudio = deferred.get();
+            s.audio = std::move(deferred);
+        } else {
+            s.audio = kl::MixerAudio::OpenOrSilent(a);
+        }
     }
     if (draw) {
         kl::SdlRenderer::Options o;
@@ -131,7 +173,10 @@ Run MakeServices(const CommandLine& cl, const fs::path& assets, bool draw,
         o.renderer = cl.renderer == "gpu"        ? Choice::Gpu
                      : cl.renderer == "software" ? Choice::Software
                                                  : Choice::Auto;
-        if (openGl.valid()) o.probeOpenGl = [openGl] { return openGl.get(); };
+        if (remembered)
+            o.probeOpenGl = [name = *remembered] { return std::optional<std::string>(name); };
+        else if (openGl.valid())
+            o.probeOpenGl = [openGl] { return openGl.get(); };
         std::unique_ptr<kl::SdlRenderer> renderer;
         try {
             renderer = std::make_unique<kl::SdlRenderer>(o);
@@ -142,6 +187,11 @@ Run MakeServices(const CommandLine& cl, const fs::path& assets, bool draw,
         }
         run.renderer = renderer.get();
         s.renderer = std::move(renderer);
+        // A failed probe is not remembered: it is tried again next time.
+        if (openGl.valid() && openGl.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+            if (const std::optional<std::string> name = openGl.get();
+                name && !probeMemory->Remember(*name))
+                s.log->Write("render: cannot keep the OpenGL renderer's name for the next start");
     }
     return run;
 }
@@ -176,12 +226,14 @@ int RunFor(KicklineGame& game, const CommandLine& cl) {
     return 0;
 }
 
-int RunWindow(KicklineGame& game, kl::SdlRenderer& renderer) {
+int RunWindow(KicklineGame& game, kl::SdlRenderer& renderer, kl::DeferredAudio* audio) {
     auto& engine = game.Engine();
     Presenter presenter(engine, renderer);
+    // Controllers, the vibrator and the sound start after the first picture.
     kl::SdlEventPump pump(
         {[&] { engine.Ctx().device().Quit(); }, [&](int w, int h) { renderer.Resize(w, h); },
-         [&] { return renderer.ScreenSize(); }, [&] { return renderer.PixelsPerPoint(); }});
+         [&] { return renderer.ScreenSize(); }, [&] { return renderer.PixelsPerPoint(); }},
+        false);
     engine.SetEventPump([&](kl::Input& in) {
         // Any event (input, a window uncovered or resized) may change the picture.
         SDL_PumpEvents();
@@ -190,10 +242,6 @@ int RunWindow(KicklineGame& game, kl::SdlRenderer& renderer) {
         pump.Poll(in);
         presenter.RoutePointer(in);
     });
-    // The phone's vibrator and the controllers' rumble; gone with the pump that owns the pads.
-    auto& haptics = engine.Ctx().services().haptics;
-    haptics =
-        std::make_unique<kl::SdlHaptics>([&pump](float s, int ms) { pump.RumblePads(s, ms); });
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     kl::FramePacer pacer(
         renderer.RefreshRate(),
@@ -215,6 +263,12 @@ int RunWindow(KicklineGame& game, kl::SdlRenderer& renderer) {
         "window: first picture at " +
         std::to_string(std::chrono::duration_cast<std::chrono::microseconds>(since).count()) +
         " us since the epoch");
+    if (audio) audio->Start();
+    pump.StartPads();
+    // The phone's vibrator and the controllers' rumble; gone with the pump that owns the pads.
+    auto& haptics = engine.Ctx().services().haptics;
+    haptics =
+        std::make_unique<kl::SdlHaptics>([&pump](float s, int ms) { pump.RumblePads(s, ms); });
     loop.Run();
     haptics.reset();
     return 0;
@@ -245,11 +299,9 @@ int RunApplication(const std::vector<std::string>& args) {
     try {
         // Headless runs draw only when a script looks at or points at the screen.
         const bool draw = !cl.simulate && (!cl.headless || NeedsDrawing(commands));
-        OpenGlAnswer openGl;
-        if (draw && !cl.headless && (cl.renderer.empty() || cl.renderer == "auto"))
-            openGl = std::async(std::launch::async, ProbeOpenGlInChild).share();
-        Run run = MakeServices(cl, assets, draw, openGl);
+        Run run = MakeServices(cl, assets, draw);
         kl::SdlRenderer* renderer = run.renderer;
+        kl::DeferredAudio* deferredAudio = run.deferredAudio;
         AutomationDriver::Hooks phone;
         phone.device = run.scriptedDevice;
         phone.ads = run.scriptedAds;
@@ -269,7 +321,7 @@ int RunApplication(const std::vector<std::string>& args) {
         game.Start(scene);
         if (!cl.screen.empty() && !game.ShowOnly(cl.screen))
             throw UsageError("no screen '" + cl.screen + "' in scene '" + scene + "' for --screen");
-        if (!cl.headless) return RunWindow(game, *renderer);
+        if (!cl.headless) return RunWindow(game, *renderer, deferredAudio);
         if (!cl.script.empty()) return RunScript(game, renderer, phone, cl, commands);
         return RunFor(game, cl);
     } catch (const UsageError& e) {

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <csignal>
 #include <iostream>
+#include <vector>
 
 #include "platform/render/SdlRenderer.h"
 
@@ -30,7 +31,19 @@ struct Descriptor {
 
 }  // namespace
 
-std::optional<std::string> ProbeOpenGlInChild() {
+std::vector<std::string> CurrentEnvironment() {
+    std::vector<std::string> out;
+    for (char** e = environ; e && *e; ++e)
+        out.emplace_back(*e);
+    return out;
+}
+
+std::optional<std::string> ProbeOpenGlInChild(const std::vector<std::string>& environment) {
+    std::vector<std::string> envCopy = environment;
+    std::vector<char*> envp;
+    for (auto& e : envCopy)
+        envp.push_back(e.data());
+    envp.push_back(nullptr);
     std::array<int, 2> pipe{-1, -1};
     if (::pipe(pipe.data()) != 0) return std::nullopt;
     Descriptor readEnd{pipe[0]};
@@ -44,7 +57,8 @@ std::optional<std::string> ProbeOpenGlInChild() {
     std::string probe = kProbeOpenGlArgument;
     std::array<char*, 3> argv{self.data(), probe.data(), nullptr};
     pid_t child = -1;
-    const int spawned = posix_spawn(&child, self.c_str(), &actions, nullptr, argv.data(), environ);
+    const int spawned =
+        posix_spawn(&child, self.c_str(), &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     ::close(writeEnd.fd);
     writeEnd.fd = -1;

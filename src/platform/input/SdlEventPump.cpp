@@ -48,7 +48,15 @@ bool PadButtonOf(std::uint8_t sdl, PadButton& out) {
 
 }  // namespace
 
-SdlEventPump::SdlEventPump(Hooks hooks) : m_Hooks(std::move(hooks)) {
+SdlEventPump::SdlEventPump(Hooks hooks) : SdlEventPump(std::move(hooks), true) {}
+
+SdlEventPump::SdlEventPump(Hooks hooks, bool startPads) : m_Hooks(std::move(hooks)) {
+    if (startPads) StartPads();
+}
+
+void SdlEventPump::StartPads() {
+    if (m_PadsStarted) return;
+    m_PadsStarted = true;
     // Pads plugged in before the start arrive as "added" events once the subsystem is up.
     m_PadsReady = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
 }

@@ -33,10 +33,15 @@ public:
     };
 
     explicit SdlEventPump(Hooks hooks);
+    /// With `startPads` false the controllers wait for StartPads (finding them takes a few
+    /// milliseconds a window's first picture need not wait for).
+    SdlEventPump(Hooks hooks, bool startPads);
     ~SdlEventPump();
     SdlEventPump(const SdlEventPump&) = delete;
     SdlEventPump& operator=(const SdlEventPump&) = delete;
 
+    /// Starts SDL's controller part once; pads plugged in before arrive as "added" events.
+    void StartPads();
     /// A short rumble on every open controller that has one.
     void RumblePads(float strength, int milliseconds);
 
@@ -66,6 +71,7 @@ private:
 
     Hooks m_Hooks;
     std::vector<OpenedPad> m_Pads;
+    bool m_PadsStarted = false;
     bool m_PadsReady = false;
 };
 

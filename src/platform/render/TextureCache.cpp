@@ -47,11 +47,12 @@ std::string FirstFont(const std::filesystem::path& assets) {
 }  // namespace
 
 TextureCache::TextureCache(SDL_Renderer* renderer, std::filesystem::path assetsDir, Log* log,
-                           std::size_t textCapacity)
+                           std::size_t textCapacity, std::size_t textBytes)
     : m_Renderer(renderer),
       m_Assets(std::move(assetsDir)),
       m_Log(log),
-      m_TextCapacity(std::max<std::size_t>(textCapacity, 1)) {
+      m_TextCapacity(std::max<std::size_t>(textCapacity, 1)),
+      m_TextBudget(textBytes) {
     std::vector<std::string> problems;
     m_Manifest = SpriteManifest::Load(m_Assets / "sprites" / "manifest.json", problems);
     for (const auto& p : problems)
@@ -87,34 +88,14 @@ const TextureCache::View* TextureCache::File(std::string_view file, Color tint, 
     if (const auto it = m_Pictures.find(key); it != m_Pictures.end())
         return it->second.view.texture ? &it->second.view : nullptr;
     PictureSlot& slot = m_Pictures[key];
-    UniqueSurface surface(IMG_Load_RW(AssetFile::Open(path).release(), 1));
+    const UniqueSurface surface(IMG_Load_RW(AssetFile::Open(path).release(), 1));
     if (!surface) {
         Report("cannot load picture " + path + ": " + IMG_GetError());
         return nullptr;
     }
-    if (surface->format->format != kFrameFormat)
-        if (UniqueSurface converted(SDL_ConvertSurfaceFormat(surface.get(), kFrameFormat, 0));
-            converted)
-            surface = std::move(converted);
-    if (tinted) {
-        // Baked once: the blit multiplies every pixel by the colour modulation.
-        UniqueSurface baked(
-            SDL_CreateRGBSurfaceWithFormat(0, surface->w, surface->h, 32, kFrameFormat));
-        const auto byte = [](float c) { return static_cast<Uint8>(std::lround(c * 255.0f)); };
-        if (baked) {
-            SDL_SetSurfaceBlendMode(surface.get(), SDL_BLENDMODE_NONE);
-            SDL_SetSurfaceColorMod(surface.get(), byte(tint.r), byte(tint.g), byte(tint.b));
-            if (SDL_BlitSurface(surface.get(), nullptr, baked.get(), nullptr) == 0)
-                surface = std::move(baked);
-        }
-    }
-    const bool opaqueNow =
-        surface->format->format == kFrameFormat && IsOpaque(surface.get(), opaque);
-    slot.owner.reset(SDL_CreateTextureFromSurface(m_Renderer, surface.get()));
-    if (!slot.owner) {
-        Report("cannot make a texture of " + path + ": " + SDL_GetError());
-        return nullptr;
-    }
+    bool opaqueNow = false;
+    slot.owner = MakePicture(*surface, tint, tinted, opaque, path, opaqueNow);
+    if (!slot.owner) return nullptr;
     SDL_SetTextureBlendMode(slot.owner.get(), SDL_BLENDMODE_BLEND);
     // Opaque pictures (the backdrops) are copied without blending: the software renderer's
     // blending of a full-screen picture costs more than the rest of the frame.
@@ -122,9 +103,47 @@ const TextureCache::View* TextureCache::File(std::string_view file, Color tint, 
     SDL_SetTextureScaleMode(slot.owner.get(),
                             m_Smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     slot.view = {slot.owner.get(), surface->w, surface->h};
-    if (m_Software && surface->format->format == kFrameFormat)
-        m_Sources[slot.owner.get()].pixels = std::move(surface);
+    if (m_Software) m_Sources[slot.owner.get()];
     return &slot.view;
+}
+
+UniqueTexture TextureCache::MakePicture(SDL_Surface& loaded, Color tint, bool tinted, bool opaque,
+                                        const std::string& path, bool& opaqueNow) {
+    // One blit converts to the frame's format and, with a colour modulation, bakes the tint.
+    SDL_SetSurfaceBlendMode(&loaded, SDL_BLENDMODE_NONE);
+    if (tinted) {
+        const auto byte = [](float c) { return static_cast<Uint8>(std::lround(c * 255.0f)); };
+        SDL_SetSurfaceColorMod(&loaded, byte(tint.r), byte(tint.g), byte(tint.b));
+    }
+    UniqueTexture texture;
+    UniqueSurface pixels;  // in the frame's format: the locked texture's own, or a copy
+    if (m_Software) {
+        // The software renderer's texture is a surface already: written in place, and read
+        // in place by Scaled, so the picture is held once.
+        texture.reset(SDL_CreateTexture(m_Renderer, kFrameFormat, SDL_TEXTUREACCESS_STREAMING,
+                                        loaded.w, loaded.h));
+        void* at = nullptr;
+        int pitch = 0;
+        if (texture && SDL_LockTexture(texture.get(), nullptr, &at, &pitch) == 0) {
+            pixels.reset(SDL_CreateRGBSurfaceWithFormatFrom(at, loaded.w, loaded.h, 32, pitch,
+                                                            kFrameFormat));
+            if (!pixels) SDL_UnlockTexture(texture.get());
+        }
+    } else {
+        pixels.reset(SDL_CreateRGBSurfaceWithFormat(0, loaded.w, loaded.h, 32, kFrameFormat));
+    }
+    const bool drawn = pixels && SDL_BlitSurface(&loaded, nullptr, pixels.get(), nullptr) == 0;
+    if (drawn) opaqueNow = IsOpaque(pixels.get(), opaque);
+    if (m_Software) {
+        if (pixels) SDL_UnlockTexture(texture.get());
+    } else if (drawn) {
+        texture.reset(SDL_CreateTextureFromSurface(m_Renderer, pixels.get()));
+    }
+    if (!drawn || !texture) {
+        Report("cannot make a texture of " + path + ": " + SDL_GetError());
+        return nullptr;
+    }
+    return texture;
 }
 
 namespace {
@@ -154,28 +173,50 @@ SDL_Texture* TextureCache::Scaled(SDL_Texture* texture, int width, int height, b
         width > kMaxScaledSide || height > kMaxScaledSide)
         return nullptr;
     const auto it = m_Sources.find(texture);
-    if (it == m_Sources.end() || !it->second.pixels) return nullptr;
-    SDL_Surface& source = *it->second.pixels;
-    if (source.w == width && source.h == height && !flipX && !flipY) return texture;
+    if (it == m_Sources.end()) return nullptr;
+    int sourceWidth = 0;
+    int sourceHeight = 0;
+    if (SDL_QueryTexture(texture, nullptr, nullptr, &sourceWidth, &sourceHeight) != 0)
+        return nullptr;
+    if (sourceWidth == width && sourceHeight == height && !flipX && !flipY) return texture;
     ScaledSlot& slot = it->second.scaled[(flipX ? 1 : 0) | (flipY ? 2 : 0)];
     if (slot.texture && slot.width == width && slot.height == height) return slot.texture.get();
+    const bool first = slot.askedWidth == 0;
     const bool holds = slot.askedWidth == width && slot.askedHeight == height;
     slot.askedWidth = width;
     slot.askedHeight = height;
-    if (slot.texture && !holds) return nullptr;  // still changing: scaled as it is drawn
+    // A picture's first draw makes no copy, so the first picture comes sooner; a size still
+    // changing is scaled as it is drawn.
+    if (first || (slot.texture && !holds)) return nullptr;
 
     SDL_ScaleMode mode = SDL_ScaleModeNearest;
     SDL_GetTextureScaleMode(texture, &mode);
-    UniqueSurface scaled(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kFrameFormat));
-    if (!scaled) return nullptr;
-    const int done = mode == SDL_ScaleModeNearest
-                         ? SDL_SoftStretch(&source, nullptr, scaled.get(), nullptr)
-                         : SDL_SoftStretchLinear(&source, nullptr, scaled.get(), nullptr);
-    if (done != 0) return nullptr;
-    Mirror(*scaled, flipX, flipY);
     if (slot.texture) m_Retired.push_back(slot.texture.get());
-    slot.texture.reset(SDL_CreateTextureFromSurface(m_Renderer, scaled.get()));
-    if (!slot.texture) return nullptr;
+    slot.texture.reset();  // the old size goes before the new one takes its memory
+    UniqueTexture made(
+        SDL_CreateTexture(m_Renderer, kFrameFormat, SDL_TEXTUREACCESS_STREAMING, width, height));
+    void* from = nullptr;
+    void* to = nullptr;
+    int fromPitch = 0;
+    int toPitch = 0;
+    if (!made || SDL_LockTexture(texture, nullptr, &from, &fromPitch) != 0) return nullptr;
+    int done = -1;
+    if (SDL_LockTexture(made.get(), nullptr, &to, &toPitch) == 0) {
+        const UniqueSurface source(SDL_CreateRGBSurfaceWithFormatFrom(
+            from, sourceWidth, sourceHeight, 32, fromPitch, kFrameFormat));
+        const UniqueSurface scaled(
+            SDL_CreateRGBSurfaceWithFormatFrom(to, width, height, 32, toPitch, kFrameFormat));
+        if (source && scaled) {
+            done = mode == SDL_ScaleModeNearest
+                       ? SDL_SoftStretch(source.get(), nullptr, scaled.get(), nullptr)
+                       : SDL_SoftStretchLinear(source.get(), nullptr, scaled.get(), nullptr);
+            if (done == 0) Mirror(*scaled, flipX, flipY);
+        }
+        SDL_UnlockTexture(made.get());
+    }
+    SDL_UnlockTexture(texture);
+    if (done != 0) return nullptr;
+    slot.texture = std::move(made);
     slot.width = width;
     slot.height = height;
     SDL_SetTextureScaleMode(slot.texture.get(), mode);
@@ -237,12 +278,21 @@ TTF_Font* TextureCache::Font(std::string_view file, int pixelSize) {
     std::string key(file);
     key += '\n';
     key += std::to_string(pixelSize);
-    if (const auto it = m_Fonts.find(key); it != m_Fonts.end()) return it->second.get();
-    UniqueFont& slot = m_Fonts[key];
+    if (const auto it = m_FontIndex.find(key); it != m_FontIndex.end()) {
+        m_Fonts.splice(m_Fonts.begin(), m_Fonts, it->second);
+        return m_Fonts.front().font.get();
+    }
     const std::string path = Resolve(file).string();
-    slot.reset(TTF_OpenFontRW(AssetFile::Open(path).release(), 1, pixelSize));
-    if (!slot) Report("cannot open font " + path + ": " + TTF_GetError());
-    return slot.get();
+    UniqueFont font(TTF_OpenFontRW(AssetFile::Open(path).release(), 1, pixelSize));
+    if (!font) Report("cannot open font " + path + ": " + TTF_GetError());
+    m_Fonts.push_front({key, std::move(font)});
+    m_FontIndex[key] = m_Fonts.begin();
+    // Each open size holds its own face and glyphs; texts already drawn need none of them.
+    while (m_Fonts.size() > kFontsKept) {
+        m_FontIndex.erase(m_Fonts.back().key);
+        m_Fonts.pop_back();
+    }
+    return m_Fonts.front().font.get();
 }
 
 const TextureCache::View* TextureCache::Text(const TextRequest& r) {
@@ -280,15 +330,25 @@ const TextureCache::View* TextureCache::Text(const TextRequest& r) {
     }
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    if (m_Texts.size() >= m_TextCapacity) {
+    const View view{texture.get(), surface->w, surface->h};
+    const std::size_t bytes = static_cast<std::size_t>(surface->w) *
+                              static_cast<std::size_t>(surface->h) * sizeof(Uint32);
+    m_Texts.push_front({key, view, std::move(texture), bytes});
+    m_TextIndex[key] = m_Texts.begin();
+    m_TextBytes += bytes;
+    DropTexts();
+    return &m_Texts.front().view;
+}
+
+void TextureCache::DropTexts() {
+    // The newest entry is at the front and never goes.
+    while (m_Texts.size() > m_TextCapacity ||
+           (m_TextBytes > m_TextBudget && m_Texts.size() > kTextsKept)) {
+        m_TextBytes -= m_Texts.back().bytes;
         m_TextIndex.erase(m_Texts.back().key);
         m_Retired.push_back(m_Texts.back().view.texture);
         m_Texts.pop_back();
     }
-    const View view{texture.get(), surface->w, surface->h};
-    m_Texts.push_front({key, view, std::move(texture)});
-    m_TextIndex[key] = m_Texts.begin();
-    return &m_Texts.front().view;
 }
 
 }  // namespace kl

@@ -27,6 +27,11 @@ class Log;
 /// answers null, so a missing picture draws nothing instead of failing every frame.
 class TextureCache {
 public:
+    static constexpr std::size_t kDefaultTextBytes = std::size_t{1} << 20;
+    static constexpr std::size_t kTextsKept = 48;
+    /// Fonts open at once; an animated text asks for a new size every frame.
+    static constexpr std::size_t kFontsKept = 4;
+
     struct View {
         SDL_Texture* texture = nullptr;
         int width = 0;
@@ -45,8 +50,11 @@ public:
         int align = 0;      // TTF_WRAPPED_ALIGN_LEFT/CENTER/RIGHT for the lines
     };
 
+    /// Rendered strings are dropped, least recently used first, beyond `textCapacity` entries
+    /// or beyond `textBytes` of pixels (the most recent kTextsKept always stay, so one screen's
+    /// strings are not drawn again every frame).
     TextureCache(SDL_Renderer* renderer, std::filesystem::path assetsDir, Log* log,
-                 std::size_t textCapacity = 512);
+                 std::size_t textCapacity = 512, std::size_t textBytes = kDefaultTextBytes);
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
@@ -69,7 +77,8 @@ public:
     const View* File(std::string_view file, Color tint = {}, bool opaque = false);
     /// A sprite by name, else a picture file.
     const View* Picture(std::string_view nameOrFile);
-    /// Null when the font cannot be opened.
+    /// Null when the font cannot be opened. Valid until the next call of Font or Text: at most
+    /// kFontsKept stay open, least recently used closed first.
     TTF_Font* Font(std::string_view file, int pixelSize);
     /// The string rendered with `request`; null for empty text or a missing font. Valid until
     /// the next call of Text.
@@ -77,10 +86,11 @@ public:
 
     /// `texture` (a picture of this cache) scaled to `width` × `height` pixels and mirrored
     /// as asked, for the software renderer: it then copies without scaling, which is several
-    /// times faster and needs no temporary picture. Made when first asked for and kept while it
-    /// is drawn at that size (each picture and mirroring keeps its latest size). Null where it
-    /// does not pay: a GPU renderer, small pictures, a texture this cache did not load, or a
-    /// size that changed since the last call (a zooming camera): it is made once a size holds.
+    /// times faster and needs no temporary picture. Made once a size holds (the same size asked
+    /// for twice in a row) and kept while it is drawn at that size (each picture and mirroring
+    /// keeps its latest size). Null where it does not pay: a GPU renderer, small pictures, a
+    /// texture this cache did not load, or a size not asked for the time before (the first
+    /// frame, a zooming camera).
     SDL_Texture* Scaled(SDL_Texture* texture, int width, int height, bool flipX, bool flipY);
     /// Whether Scaled makes copies at all (the software renderer).
     bool PreScales() const { return m_Software; }
@@ -91,12 +101,20 @@ public:
 
     std::size_t TextEntries() const { return m_Texts.size(); }
     std::size_t TextCapacity() const { return m_TextCapacity; }
+    /// Pixel bytes of the rendered strings kept now.
+    std::size_t TextBytes() const { return m_TextBytes; }
+    std::size_t OpenFonts() const { return m_Fonts.size(); }
 
 private:
     struct TextEntry {
         std::string key;
         View view;
         UniqueTexture owner;
+        std::size_t bytes = 0;
+    };
+    struct FontEntry {
+        std::string key;  // "file\nsize"
+        UniqueFont font;  // null: failed
     };
     struct PictureSlot {
         View view;
@@ -109,12 +127,16 @@ private:
         int askedWidth = 0;  // the size asked for last time
         int askedHeight = 0;
     };
+    /// A picture loaded for the software renderer: its texture is a streaming one in the
+    /// frame's format, whose pixels are read back (locked) to scale it, so no copy is kept.
     struct Source {
-        UniqueSurface pixels;  // the loaded picture, in the frame's format
         ScaledSlot scaled[4];  // by mirroring: none, x, y, both
     };
     std::filesystem::path Resolve(std::string_view file) const;
     void Report(const std::string& problem);
+    UniqueTexture MakePicture(SDL_Surface& loaded, Color tint, bool tinted, bool opaque,
+                              const std::string& path, bool& opaqueNow);
+    void DropTexts();
 
     SDL_Renderer* m_Renderer;
     std::filesystem::path m_Assets;
@@ -127,8 +149,11 @@ private:
     std::unordered_map<std::string, PictureSlot>
         m_Pictures;                                         // by resolved path; empty view: failed
     std::unordered_map<std::string, SpriteView> m_Sprites;  // picture null: failed
-    std::unordered_map<std::string, UniqueFont> m_Fonts;    // "file\nsize"; null: failed
+    std::list<FontEntry> m_Fonts;                           // most recently used first
+    std::unordered_map<std::string, std::list<FontEntry>::iterator> m_FontIndex;
     std::size_t m_TextCapacity;
+    std::size_t m_TextBudget;
+    std::size_t m_TextBytes = 0;
     std::list<TextEntry> m_Texts;  // most recently used first
     std::unordered_map<std::string, std::list<TextEntry>::iterator> m_TextIndex;
     std::set<std::string> m_Reported;

@@ -206,3 +206,26 @@ TEST_F(SdlEventPumpTest, PollDrainsSdlsQueue) {
 
 }  // namespace
 }  // namespace kl::test
+
+namespace kl::test {
+namespace {
+
+TEST(SdlEventPumpStartTest, ControllersCanWaitForStartPadsWhichStartsThemOnce) {
+    if (SDL_WasInit(SDL_INIT_GAMECONTROLLER) != 0) GTEST_SKIP() << "another user holds pads";
+    {
+        SdlEventPump later({}, false);
+        EXPECT_EQ(SDL_WasInit(SDL_INIT_GAMECONTROLLER), 0u) << "nothing started yet";
+        later.StartPads();
+        later.StartPads();
+        EXPECT_NE(SDL_WasInit(SDL_INIT_GAMECONTROLLER), 0u);
+    }
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_GAMECONTROLLER), 0u) << "started once, stopped once";
+    {
+        const SdlEventPump now({});
+        EXPECT_NE(SDL_WasInit(SDL_INIT_GAMECONTROLLER), 0u) << "the usual pump starts them";
+    }
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_GAMECONTROLLER), 0u);
+}
+
+}  // namespace
+}  // namespace kl::test
