@@ -124,6 +124,26 @@ void Painter::Draw(SDL_Texture* texture, const SDL_Rect* source, const SpritePla
         return;
     }
     const double angle = -static_cast<double>(p.angle);  // SDL turns clockwise
+    SDL_Rect part{};
+    SDL_FRect onScreen{};
+    const bool reachesPast = source == nullptr && p.angle == 0.0f && !p.flipX && !p.flipY &&
+                             OnScreenPart(texture, dst, part, onScreen);
+    if (reachesPast && m_Scaler) {
+        // Only what shows is kept scaled (the backdrop is twice the screen's size).
+        const float x0 = std::round(onScreen.x);
+        const float y0 = std::round(onScreen.y);
+        const SDL_FRect shown{x0, y0, std::round(onScreen.x + onScreen.w) - x0,
+                              std::round(onScreen.y + onScreen.h) - y0};
+        if (SDL_Texture* scaled =
+                m_Scaler->Scaled(texture, static_cast<int>(shown.w), static_cast<int>(shown.h),
+                                 false, false, &part)) {
+            ClearUnlessCovered(ToByte(tint.a) == 255 && IsMarkedOpaque(scaled) && shown.x <= 0.0f &&
+                               shown.y <= 0.0f && shown.x + shown.w >= m_Screen.x &&
+                               shown.y + shown.h >= m_Screen.y);
+            m_List.Copy(scaled, nullptr, shown, ToColor(tint));
+            return;
+        }
+    }
     SDL_FRect whole{};
     if (source == nullptr)
         if (SDL_Texture* scaled = PreScaled(texture, dst, p.flipX, p.flipY, whole)) {
@@ -146,10 +166,7 @@ void Painter::Draw(SDL_Texture* texture, const SDL_Rect* source, const SpritePla
     // motion hides the difference. It is smooth again once the size holds.
     const bool nearest =
         source == nullptr && m_Scaler && m_Scaler->PreScales() && dst.w * dst.h >= kQuickScaleArea;
-    SDL_Rect part{};
-    SDL_FRect onScreen{};
-    if (source == nullptr && angle == 0.0 && flip == 0 &&
-        OnScreenPart(texture, dst, part, onScreen)) {
+    if (reachesPast) {
         m_List.Copy(texture, &part, onScreen, ToColor(tint), 0.0, {}, 0, nearest);
         return;
     }

@@ -168,23 +168,33 @@ void Mirror(SDL_Surface& s, bool x, bool y) {
 }  // namespace
 
 SDL_Texture* TextureCache::Scaled(SDL_Texture* texture, int width, int height, bool flipX,
-                                  bool flipY) {
+                                  bool flipY, const SDL_Rect* part) {
     if (!m_Software || width <= 0 || height <= 0 || width * height < kMinScaledArea ||
-        width > kMaxScaledSide || height > kMaxScaledSide)
+        width > kMaxScaledSide || height > kMaxScaledSide || (part && (flipX || flipY)))
         return nullptr;
+    const SDL_Rect asked = part ? *part : SDL_Rect{0, 0, 0, 0};
+    const auto samePart = [](const SDL_Rect& a, const SDL_Rect& b) {
+        return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+    };
     const auto it = m_Sources.find(texture);
     if (it == m_Sources.end()) return nullptr;
     int sourceWidth = 0;
     int sourceHeight = 0;
     if (SDL_QueryTexture(texture, nullptr, nullptr, &sourceWidth, &sourceHeight) != 0)
         return nullptr;
-    if (sourceWidth == width && sourceHeight == height && !flipX && !flipY) return texture;
+    if (part && (part->x < 0 || part->y < 0 || part->w <= 0 || part->h <= 0 ||
+                 part->x + part->w > sourceWidth || part->y + part->h > sourceHeight))
+        return nullptr;
+    if (sourceWidth == width && sourceHeight == height && !flipX && !flipY && !part) return texture;
     ScaledSlot& slot = it->second.scaled[(flipX ? 1 : 0) | (flipY ? 2 : 0)];
-    if (slot.texture && slot.width == width && slot.height == height) return slot.texture.get();
+    if (slot.texture && slot.width == width && slot.height == height && samePart(slot.part, asked))
+        return slot.texture.get();
     const bool first = slot.askedWidth == 0;
-    const bool holds = slot.askedWidth == width && slot.askedHeight == height;
+    const bool holds =
+        slot.askedWidth == width && slot.askedHeight == height && samePart(slot.askedPart, asked);
     slot.askedWidth = width;
     slot.askedHeight = height;
+    slot.askedPart = asked;
     // A picture's first draw makes no copy, so the first picture comes sooner; a size still
     // changing is scaled as it is drawn.
     if (first || (slot.texture && !holds)) return nullptr;
@@ -208,8 +218,8 @@ SDL_Texture* TextureCache::Scaled(SDL_Texture* texture, int width, int height, b
             SDL_CreateRGBSurfaceWithFormatFrom(to, width, height, 32, toPitch, kFrameFormat));
         if (source && scaled) {
             done = mode == SDL_ScaleModeNearest
-                       ? SDL_SoftStretch(source.get(), nullptr, scaled.get(), nullptr)
-                       : SDL_SoftStretchLinear(source.get(), nullptr, scaled.get(), nullptr);
+                       ? SDL_SoftStretch(source.get(), part, scaled.get(), nullptr)
+                       : SDL_SoftStretchLinear(source.get(), part, scaled.get(), nullptr);
             if (done == 0) Mirror(*scaled, flipX, flipY);
         }
         SDL_UnlockTexture(made.get());
@@ -219,6 +229,7 @@ SDL_Texture* TextureCache::Scaled(SDL_Texture* texture, int width, int height, b
     slot.texture = std::move(made);
     slot.width = width;
     slot.height = height;
+    slot.part = asked;
     SDL_SetTextureScaleMode(slot.texture.get(), mode);
     if (IsMarkedOpaque(texture))
         MarkOpaque(slot.texture.get());

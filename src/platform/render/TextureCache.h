@@ -91,7 +91,10 @@ public:
     /// keeps its latest size). Null where it does not pay: a GPU renderer, small pictures, a
     /// texture this cache did not load, or a size not asked for the time before (the first
     /// frame, a zooming camera).
-    SDL_Texture* Scaled(SDL_Texture* texture, int width, int height, bool flipX, bool flipY);
+    /// With `part` (the picture's pixels, unmirrored only), that part alone is scaled to
+    /// `width` × `height`: a picture reaching past the screen keeps a copy of what shows.
+    SDL_Texture* Scaled(SDL_Texture* texture, int width, int height, bool flipX, bool flipY,
+                        const SDL_Rect* part = nullptr);
     /// Whether Scaled makes copies at all (the software renderer).
     bool PreScales() const { return m_Software; }
 
@@ -123,9 +126,11 @@ private:
     struct ScaledSlot {
         int width = 0;
         int height = 0;
+        SDL_Rect part{};  // empty: all of the picture
         UniqueTexture texture;
         int askedWidth = 0;  // the size asked for last time
         int askedHeight = 0;
+        SDL_Rect askedPart{};
     };
     /// A picture loaded for the software renderer: its texture is a streaming one in the
     /// frame's format, whose pixels are read back (locked) to scale it, so no copy is kept.

@@ -119,6 +119,31 @@ TEST_F(TextureCacheTest, ScaledCopiesAreMadeOnceASizeHoldsAndShowThePictureMirro
     EXPECT_EQ(Cache().Scaled(text, 100, 40, false, false), nullptr);
 }
 
+TEST_F(TextureCacheTest, APartOfAPictureIsScaledAloneAndKeptWhileThePartHolds) {
+    // What shows of a picture reaching past the screen: the right half of the quarters.
+    SDL_Texture* picture = Cache().File("sprites/quarters.png")->texture;
+    const SDL_Rect right{2, 0, 2, 4};
+    EXPECT_EQ(Cache().Scaled(picture, 40, 80, false, false, &right), nullptr);
+    SDL_Texture* half = Cache().Scaled(picture, 40, 80, false, false, &right);
+    ASSERT_TRUE(half);
+    EXPECT_TRUE(Near(TexturePixel(half, 5, 5), kGreen));
+    EXPECT_TRUE(Near(TexturePixel(half, 34, 75), kWhite));
+    EXPECT_EQ(Cache().Scaled(picture, 40, 80, false, false, &right), half) << "kept";
+    // Another part at the same size is another picture: made again once it holds.
+    const SDL_Rect left{0, 0, 2, 4};
+    EXPECT_EQ(Cache().Scaled(picture, 40, 80, false, false, &left), nullptr);
+    SDL_Texture* other = Cache().Scaled(picture, 40, 80, false, false, &left);
+    ASSERT_TRUE(other);
+    EXPECT_TRUE(Near(TexturePixel(other, 5, 5), kRed));
+    EXPECT_TRUE(Near(TexturePixel(other, 34, 75), kBlue));
+    // Parts outside the picture, or mirrored, are not made.
+    const SDL_Rect outside{3, 0, 2, 4};
+    Cache().Scaled(picture, 40, 80, false, false, &outside);
+    EXPECT_EQ(Cache().Scaled(picture, 40, 80, false, false, &outside), nullptr);
+    Cache().Scaled(picture, 40, 80, true, false, &right);
+    EXPECT_EQ(Cache().Scaled(picture, 40, 80, true, false, &right), nullptr);
+}
+
 TEST_F(TextureCacheTest, TheScaledCopyDrawsWhatSdlsScalingDrew) {
     Load([&](Scene& s) {
         AddCamera(s, 10.0f, {0.0f, 0.0f, 1.0f, 1.0f});
