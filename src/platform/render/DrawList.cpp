@@ -12,9 +12,7 @@ namespace {
 // smoothed: a little slack on every side keeps the bounds a true cover.
 constexpr int kSlack = 2;
 
-bool SameRect(const SDL_Rect& a, const SDL_Rect& b) {
-    return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
-}
+// Exactly the same box (SDL_FRectEquals allows an epsilon).
 bool SameRect(const SDL_FRect& a, const SDL_FRect& b) {
     return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
 }
@@ -69,8 +67,8 @@ void Modulate(SDL_Texture* texture, SDL_Color tint) {
 
 bool DrawOp::SameAs(const DrawOp& o) const {
     return kind == o.kind && texture == o.texture && whole == o.whole &&
-           (whole || SameRect(source, o.source)) && SameRect(box, o.box) && angle == o.angle &&
-           centre.x == o.centre.x && centre.y == o.centre.y && flip == o.flip &&
+           (whole || SDL_RectEquals(&source, &o.source)) && SameRect(box, o.box) &&
+           angle == o.angle && centre.x == o.centre.x && centre.y == o.centre.y && flip == o.flip &&
            SameColor(color, o.color) && nearest == o.nearest;
 }
 

@@ -87,14 +87,19 @@ void Painter::Fill(const Rect& box, Color c) const {
 }
 
 SDL_Texture* Painter::PreScaled(SDL_Texture* texture, const SDL_FRect& box, bool flipX, bool flipY,
-                                SDL_FRect& whole) const {
+                                SDL_FRect& whole, const SDL_Rect* part) const {
     if (!m_Scaler) return nullptr;
     // Whole pixels: the pre-scaled copy lands one to one.
     const float x0 = std::round(box.x);
     const float y0 = std::round(box.y);
     whole = {x0, y0, std::round(box.x + box.w) - x0, std::round(box.y + box.h) - y0};
     return m_Scaler->Scaled(texture, static_cast<int>(whole.w), static_cast<int>(whole.h), flipX,
-                            flipY);
+                            flipY, part);
+}
+
+bool Painter::CoversScreen(SDL_Texture* texture, const SDL_FRect& box, Color tint) const {
+    return ToByte(tint.a) == 255 && IsMarkedOpaque(texture) && box.x <= 0.0f && box.y <= 0.0f &&
+           box.x + box.w >= m_Screen.x && box.y + box.h >= m_Screen.y;
 }
 
 void Painter::Draw(SDL_Texture* texture, const SDL_Rect* source, const Rect& box, Color tint,
@@ -128,30 +133,17 @@ void Painter::Draw(SDL_Texture* texture, const SDL_Rect* source, const SpritePla
     SDL_FRect onScreen{};
     const bool reachesPast = source == nullptr && p.angle == 0.0f && !p.flipX && !p.flipY &&
                              OnScreenPart(texture, dst, part, onScreen);
-    if (reachesPast && m_Scaler) {
-        // Only what shows is kept scaled (the backdrop is twice the screen's size).
-        const float x0 = std::round(onScreen.x);
-        const float y0 = std::round(onScreen.y);
-        const SDL_FRect shown{x0, y0, std::round(onScreen.x + onScreen.w) - x0,
-                              std::round(onScreen.y + onScreen.h) - y0};
-        if (SDL_Texture* scaled =
-                m_Scaler->Scaled(texture, static_cast<int>(shown.w), static_cast<int>(shown.h),
-                                 false, false, &part)) {
-            ClearUnlessCovered(ToByte(tint.a) == 255 && IsMarkedOpaque(scaled) && shown.x <= 0.0f &&
-                               shown.y <= 0.0f && shown.x + shown.w >= m_Screen.x &&
-                               shown.y + shown.h >= m_Screen.y);
-            m_List.Copy(scaled, nullptr, shown, ToColor(tint));
+    SDL_FRect whole{};
+    // Only what shows is kept scaled (the backdrop is twice the screen's size).
+    if (reachesPast)
+        if (SDL_Texture* scaled = PreScaled(texture, onScreen, false, false, whole, &part)) {
+            ClearUnlessCovered(CoversScreen(scaled, whole, tint));
+            m_List.Copy(scaled, nullptr, whole, ToColor(tint));
             return;
         }
-    }
-    SDL_FRect whole{};
     if (source == nullptr)
         if (SDL_Texture* scaled = PreScaled(texture, dst, p.flipX, p.flipY, whole)) {
-            const bool covering = p.angle == 0.0f && ToByte(tint.a) == 255 &&
-                                  IsMarkedOpaque(scaled) && whole.x <= 0.0f && whole.y <= 0.0f &&
-                                  whole.x + whole.w >= m_Screen.x &&
-                                  whole.y + whole.h >= m_Screen.y;
-            ClearUnlessCovered(covering);
+            ClearUnlessCovered(p.angle == 0.0f && CoversScreen(scaled, whole, tint));
             // The turn's centre in whole pixels of the scaled copy, as SDL's integer calls had it.
             const SDL_FPoint centre{std::round(p.pivotFraction.x * whole.w),
                                     std::round((1.0f - p.pivotFraction.y) * whole.h)};

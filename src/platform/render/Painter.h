@@ -53,8 +53,11 @@ private:
         return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
     }
     /// Whole pixels of `box`, and its copy already scaled to them; null when there is none.
+    /// With `part`, only that part of the picture, stretched to the box (TextureCache::Scaled).
     SDL_Texture* PreScaled(SDL_Texture* texture, const SDL_FRect& box, bool flipX, bool flipY,
-                           SDL_FRect& whole) const;
+                           SDL_FRect& whole, const SDL_Rect* part = nullptr) const;
+    /// An opaque, unfaded `texture` over all of the screen: the clear under it is pointless.
+    bool CoversScreen(SDL_Texture* texture, const SDL_FRect& box, Color tint) const;
     /// For a picture drawn whole into `box` that reaches past the screen: the part of it that
     /// shows and where. SDL would scale all of it through a picture the size of `box` first.
     bool OnScreenPart(SDL_Texture* texture, const SDL_FRect& box, SDL_Rect& part,

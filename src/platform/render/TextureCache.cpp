@@ -173,9 +173,6 @@ SDL_Texture* TextureCache::Scaled(SDL_Texture* texture, int width, int height, b
         width > kMaxScaledSide || height > kMaxScaledSide || (part && (flipX || flipY)))
         return nullptr;
     const SDL_Rect asked = part ? *part : SDL_Rect{0, 0, 0, 0};
-    const auto samePart = [](const SDL_Rect& a, const SDL_Rect& b) {
-        return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
-    };
     const auto it = m_Sources.find(texture);
     if (it == m_Sources.end()) return nullptr;
     int sourceWidth = 0;
@@ -187,11 +184,12 @@ SDL_Texture* TextureCache::Scaled(SDL_Texture* texture, int width, int height, b
         return nullptr;
     if (sourceWidth == width && sourceHeight == height && !flipX && !flipY && !part) return texture;
     ScaledSlot& slot = it->second.scaled[(flipX ? 1 : 0) | (flipY ? 2 : 0)];
-    if (slot.texture && slot.width == width && slot.height == height && samePart(slot.part, asked))
+    if (slot.texture && slot.width == width && slot.height == height &&
+        SDL_RectEquals(&slot.part, &asked))
         return slot.texture.get();
     const bool first = slot.askedWidth == 0;
-    const bool holds =
-        slot.askedWidth == width && slot.askedHeight == height && samePart(slot.askedPart, asked);
+    const bool holds = slot.askedWidth == width && slot.askedHeight == height &&
+                       SDL_RectEquals(&slot.askedPart, &asked);
     slot.askedWidth = width;
     slot.askedHeight = height;
     slot.askedPart = asked;
