@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Regenerates every art asset: sprites (SVG -> PNG), manifest, flags, font.
 # Needs python3, rsvg-convert (librsvg2-bin), fontconfig, fonts-dejavu-core;
-# optipng (lossless) shrinks the PNGs when installed; flags also need npm.
+# pngquant (the backdrops and full-screen pictures); optipng (lossless) shrinks the PNGs
+# when installed; flags also need npm.
 #   tools/art/make_all.sh            everything
 #   SKIP_FLAGS=1 tools/art/make_all.sh   offline: keep the committed flags
 set -euo pipefail
@@ -17,8 +18,8 @@ else
   trap 'rm -rf "$svg"' EXIT
 fi
 
-for tool in python3 rsvg-convert fc-query; do
-  command -v "$tool" >/dev/null || { echo "missing $tool (apt-get install python3 librsvg2-bin fontconfig)" >&2; exit 1; }
+for tool in python3 rsvg-convert fc-query pngquant; do
+  command -v "$tool" >/dev/null || { echo "missing $tool (apt-get install python3 librsvg2-bin fontconfig pngquant)" >&2; exit 1; }
 done
 
 if [[ "${SKIP_FLAGS:-0}" != 1 ]]; then
@@ -33,7 +34,15 @@ for f in "$sprites"/*.png; do
   grep -q "^$(basename "$f" .png) " <<<"$list" || rm -v "$f"
 done
 while read -r name w h; do
-  rsvg-convert -w "$w" -h "$h" "$svg/$name.svg" -o "$sprites/$name.png"
+  if [[ $name == pitch_* ]]; then
+    # The backdrops are opaque (no seam shows the screen behind) and quantised to 256
+    # colours: a third of the size, and the match's first picture decodes them much sooner.
+    rsvg-convert -b '#1d3557' -w "$w" -h "$h" "$svg/$name.svg" -o "$sprites/$name.png"
+    pngquant --quality 85-100 --speed 1 --strip --force --skip-if-larger \
+      --output "$sprites/$name.png" "$sprites/$name.png" || true
+  else
+    rsvg-convert -w "$w" -h "$h" "$svg/$name.svg" -o "$sprites/$name.png"
+  fi
 done <<<"$list"
 
 if command -v optipng >/dev/null; then

@@ -3,7 +3,11 @@
 sprites (so they always match the game's art) into assets/pictures/:
 splash_1 (day stadium, the logo), splash_2 (night stadium, the cup), tutorial_pad (the
 on-screen pad) and tutorial_keys (the keyboard), the loading screen's loading_1 to 4 and
-loading_hint, plus the plain white square the fades and bars are drawn with.  Usage: pictures.py   (needs rsvg-convert; optipng when installed)"""
+loading_hint, plus the plain white square the fades and bars are drawn with.  Usage: pictures.py   (needs rsvg-convert and pngquant; optipng when installed)
+
+The full-screen pictures are made opaque (a seam between two shapes would otherwise let the
+screen behind show through) and quantised to 256 colours: a third of the size, and they decode
+several times faster, which is most of the start-up's first picture."""
 
 import os
 import shutil
@@ -221,7 +225,18 @@ def square(path):
         f.write(png)
 
 
+def shrink(path, opaque):
+    """Quantises `path` in place (kept as drawn when pngquant cannot hold the quality)."""
+    if opaque:
+        subprocess.run(["pngquant", "--quality", "85-100", "--speed", "1", "--strip",
+                        "--force", "--skip-if-larger", "--output", path, path], check=False)
+    if shutil.which("optipng"):
+        subprocess.run(["optipng", "-quiet", "-o2", "-strip", "all", path], check=True)
+
+
 def main():
+    if not shutil.which("pngquant"):
+        sys.exit("pictures.py: missing pngquant (apt-get install pngquant)")
     os.makedirs(OUT, exist_ok=True)
     for name, make in (("splash_1", splash_1), ("splash_2", splash_2),
                        ("tutorial_pad", tutorial_pad), ("tutorial_keys", tutorial_keys),
@@ -233,10 +248,11 @@ def main():
         with tempfile.NamedTemporaryFile("w", suffix=".svg", delete=False) as f:
             f.write(make().svg())
         out = os.path.join(OUT, name + ".png")
-        subprocess.run(["rsvg-convert", f.name, "-o", out], check=True)
+        opaque = name != "loading_hint"  # the hint panel is drawn over the loading screen
+        background = ["--background-color", "#1d3557"] if opaque else []
+        subprocess.run(["rsvg-convert", *background, f.name, "-o", out], check=True)
         os.unlink(f.name)
-        if shutil.which("optipng"):
-            subprocess.run(["optipng", "-quiet", "-o2", "-strip", "all", out], check=True)
+        shrink(out, opaque)
     square(os.path.join(OUT, "square.png"))
     print("pictures written to", OUT)
 

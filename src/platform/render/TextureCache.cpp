@@ -109,11 +109,21 @@ const TextureCache::View* TextureCache::File(std::string_view file, Color tint, 
 
 UniqueTexture TextureCache::MakePicture(SDL_Surface& loaded, Color tint, bool tinted, bool opaque,
                                         const std::string& path, bool& opaqueNow) {
+    // SDL blits a palette picture with a colour modulation only from a true-colour copy.
+    UniqueSurface widened;
+    if (tinted && loaded.format->BytesPerPixel == 1) {
+        widened.reset(SDL_ConvertSurfaceFormat(&loaded, kFrameFormat, 0));
+        if (!widened) {
+            Report("cannot make a texture of " + path + ": " + SDL_GetError());
+            return nullptr;
+        }
+    }
+    SDL_Surface& from = widened ? *widened : loaded;
     // One blit converts to the frame's format and, with a colour modulation, bakes the tint.
-    SDL_SetSurfaceBlendMode(&loaded, SDL_BLENDMODE_NONE);
+    SDL_SetSurfaceBlendMode(&from, SDL_BLENDMODE_NONE);
     if (tinted) {
         const auto byte = [](float c) { return static_cast<Uint8>(std::lround(c * 255.0f)); };
-        SDL_SetSurfaceColorMod(&loaded, byte(tint.r), byte(tint.g), byte(tint.b));
+        SDL_SetSurfaceColorMod(&from, byte(tint.r), byte(tint.g), byte(tint.b));
     }
     UniqueTexture texture;
     UniqueSurface pixels;  // in the frame's format: the locked texture's own, or a copy
@@ -132,7 +142,7 @@ UniqueTexture TextureCache::MakePicture(SDL_Surface& loaded, Color tint, bool ti
     } else {
         pixels.reset(SDL_CreateRGBSurfaceWithFormat(0, loaded.w, loaded.h, 32, kFrameFormat));
     }
-    const bool drawn = pixels && SDL_BlitSurface(&loaded, nullptr, pixels.get(), nullptr) == 0;
+    const bool drawn = pixels && SDL_BlitSurface(&from, nullptr, pixels.get(), nullptr) == 0;
     if (drawn) opaqueNow = IsOpaque(pixels.get(), opaque);
     if (m_Software) {
         if (pixels) SDL_UnlockTexture(texture.get());

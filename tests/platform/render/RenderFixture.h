@@ -12,6 +12,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "platform/core/Context.h"
 #include "platform/core/Engine.h"
@@ -84,6 +85,29 @@ public:
                 row[4 * x + 2] = c.b;
                 row[4 * x + 3] = c.a;
             }
+        ASSERT_EQ(IMG_SavePNG(s.get(), (m_Dir / file).string().c_str()), 0) << IMG_GetError();
+    }
+
+    /// A picture of 256 colours at most, saved as a palette PNG (as the backdrops and
+    /// full-screen pictures are shipped); `paint` is opaque.
+    void AddPalettePicture(const std::string& file, int w, int h,
+                           const std::function<Rgba(int, int)>& paint) const {
+        const UniqueSurface s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 8, SDL_PIXELFORMAT_INDEX8));
+        ASSERT_TRUE(s) << SDL_GetError();
+        std::vector<SDL_Color> colors;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const Rgba c = paint(x, y);
+                const SDL_Color color{c.r, c.g, c.b, 255};
+                std::size_t i = 0;
+                while (i < colors.size() &&
+                       (colors[i].r != c.r || colors[i].g != c.g || colors[i].b != c.b))
+                    ++i;
+                if (i == colors.size()) colors.push_back(color);
+                ASSERT_LT(i, 256u);
+                static_cast<Uint8*>(s->pixels)[y * s->pitch + x] = static_cast<Uint8>(i);
+            }
+        SDL_SetPaletteColors(s->format->palette, colors.data(), 0, static_cast<int>(colors.size()));
         ASSERT_EQ(IMG_SavePNG(s.get(), (m_Dir / file).string().c_str()), 0) << IMG_GetError();
     }
 

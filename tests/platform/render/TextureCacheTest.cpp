@@ -74,6 +74,26 @@ TEST_F(TextureCacheTest, PicturesKeepTheirColoursTintsAndOpacityInTheFramesForma
     EXPECT_FALSE(Cache().File("sprites/none.png"));
 }
 
+TEST_F(TextureCacheTest, PalettePicturesLoadPlainTintedAndOpaque) {
+    assets.AddPalettePicture("sprites/palette.png", 4, 4, Quarters);
+    const TextureCache::View* plain = Cache().File("sprites/palette.png");
+    ASSERT_TRUE(plain);
+    EXPECT_TRUE(IsMarkedOpaque(plain->texture));
+    const TextureCache::View* tinted =
+        Cache().File("sprites/palette.png", Color{0.0f, 1.0f, 1.0f, 1.0f}, true);
+    ASSERT_TRUE(tinted) << "a palette picture with a tint (SDL cannot modulate its blit)";
+    EXPECT_TRUE(IsMarkedOpaque(tinted->texture));
+    struct Case {
+        int x, y;
+        Rgba plain, tinted;
+    };
+    for (const Case& c : {Case{0, 0, kRed, kBlack}, Case{3, 0, kGreen, kGreen},
+                          Case{0, 3, kBlue, kBlue}, Case{3, 3, kWhite, Rgba{0, 255, 255, 255}}}) {
+        EXPECT_EQ(TexturePixel(plain->texture, c.x, c.y), c.plain) << c.x << "," << c.y;
+        EXPECT_EQ(TexturePixel(tinted->texture, c.x, c.y), c.tinted) << c.x << "," << c.y;
+    }
+}
+
 TEST_F(TextureCacheTest, ScaledCopiesAreMadeOnceASizeHoldsAndShowThePictureMirrored) {
     struct Case {
         bool flipX;
