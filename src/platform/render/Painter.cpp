@@ -135,13 +135,14 @@ void Painter::Draw(SDL_Texture* texture, const SDL_Rect* source, const SpritePla
                              OnScreenPart(texture, dst, part, onScreen);
     SDL_FRect whole{};
     // Only what shows is kept scaled (the backdrop is twice the screen's size).
-    if (reachesPast)
+    if (reachesPast) {
         if (SDL_Texture* scaled = PreScaled(texture, onScreen, false, false, whole, &part)) {
             ClearUnlessCovered(CoversScreen(scaled, whole, tint));
             m_List.Copy(scaled, nullptr, whole, ToColor(tint));
             return;
         }
-    if (source == nullptr)
+        // Not yet kept: copied from the picture below, never scaled whole (twice the screen).
+    } else if (source == nullptr) {
         if (SDL_Texture* scaled = PreScaled(texture, dst, p.flipX, p.flipY, whole)) {
             ClearUnlessCovered(p.angle == 0.0f && CoversScreen(scaled, whole, tint));
             // The turn's centre in whole pixels of the scaled copy, as SDL's integer calls had it.
@@ -150,6 +151,7 @@ void Painter::Draw(SDL_Texture* texture, const SDL_Rect* source, const SpritePla
             m_List.Copy(scaled, nullptr, whole, ToColor(tint), angle, centre);
             return;
         }
+    }
     ClearUnlessCovered(false);
     const SDL_FPoint centre{p.pivotFraction.x * box.width, (1.0f - p.pivotFraction.y) * box.height};
     const int flip = (p.flipX ? SDL_FLIP_HORIZONTAL : 0) | (p.flipY ? SDL_FLIP_VERTICAL : 0);

@@ -246,6 +246,16 @@ SDL_Texture* TextureCache::Scaled(SDL_Texture* texture, int width, int height, b
     return slot.texture.get();
 }
 
+std::size_t TextureCache::ScaledBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [texture, source] : m_Sources)
+        for (const ScaledSlot& slot : source.scaled)
+            if (slot.texture)
+                bytes += static_cast<std::size_t>(slot.width) *
+                         static_cast<std::size_t>(slot.height) * 4;
+    return bytes;
+}
+
 const TextureCache::SpriteView* TextureCache::Sprite(std::string_view name) {
     const std::string key(name);
     if (const auto it = m_Sprites.find(key); it != m_Sprites.end())

@@ -107,6 +107,8 @@ public:
     /// Pixel bytes of the rendered strings kept now.
     std::size_t TextBytes() const { return m_TextBytes; }
     std::size_t OpenFonts() const { return m_Fonts.size(); }
+    /// Pixel bytes of the pre-scaled copies kept now.
+    std::size_t ScaledBytes() const;
 
 private:
     struct TextEntry {

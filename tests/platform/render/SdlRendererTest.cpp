@@ -7,6 +7,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderFixture.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/TextureCache.h"
 #include "platform/render/TrailRenderer.h"
 
 namespace kl::test {
@@ -290,6 +291,25 @@ TEST_F(WorldDrawTest, APictureLargerThanTheScreenShowsItsMiddleWhileTheCameraZoo
         EXPECT_TRUE(Near(PixelUp(at(40.0f), 0), kBlue)) << PixelUp(at(40.0f), 0);
         EXPECT_TRUE(Near(PixelUp(at(40.0f), 99), kBlue)) << PixelUp(at(40.0f), 99);
     }
+}
+
+TEST_F(WorldDrawTest, APictureLargerThanTheScreenIsNeverScaledWhole) {
+    // 64 pixels at 1 pixel per unit under a camera showing 30 units on a 100-pixel screen:
+    // about 213 pixels across, twice the screen. Only the visible part may be kept scaled.
+    assets.AddSprite("stripes", 64, 64, [](int x, int) { return x < 32 ? kRed : kBlue; });
+    Open(100, 100);
+    Load([&](Scene& s) {
+        AddCamera(s, 15.0f, kSky);
+        Sprite(s, "stripes", {0.0f, 0.0f, 0.0f});
+    });
+    const std::size_t screenBytes = 101 * 101 * 4;
+    for (int frame = 0; frame < 4; ++frame) {
+        Frame();
+        EXPECT_LE(renderer->Textures().ScaledBytes(), screenBytes) << "frame " << frame;
+        EXPECT_TRUE(Near(PixelUp(25, 50), kRed)) << PixelUp(25, 50);
+        EXPECT_TRUE(Near(PixelUp(75, 50), kBlue)) << PixelUp(75, 50);
+    }
+    EXPECT_GT(renderer->Textures().ScaledBytes(), 0u) << "the visible part is kept once it holds";
 }
 
 TEST_F(WorldDrawTest, OnlyAnOpaqueBackdropOverTheWholeScreenStandsInForTheClear) {
