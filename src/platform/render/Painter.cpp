@@ -87,14 +87,14 @@ void Painter::Fill(const Rect& box, Color c) const {
 }
 
 SDL_Texture* Painter::PreScaled(SDL_Texture* texture, const SDL_FRect& box, bool flipX, bool flipY,
-                                SDL_FRect& whole, const SDL_Rect* part) const {
+                                SDL_FRect& whole, const SDL_Rect* part, SDL_Color* tint) const {
     if (!m_Scaler) return nullptr;
     // Whole pixels: the pre-scaled copy lands one to one.
     const float x0 = std::round(box.x);
     const float y0 = std::round(box.y);
     whole = {x0, y0, std::round(box.x + box.w) - x0, std::round(box.y + box.h) - y0};
     return m_Scaler->Scaled(texture, static_cast<int>(whole.w), static_cast<int>(whole.h), flipX,
-                            flipY, part);
+                            flipY, part, tint);
 }
 
 bool Painter::CoversScreen(SDL_Texture* texture, const SDL_FRect& box, Color tint) const {
@@ -143,12 +143,14 @@ void Painter::Draw(SDL_Texture* texture, const SDL_Rect* source, const SpritePla
         }
         // Not yet kept: copied from the picture below, never scaled whole (twice the screen).
     } else if (source == nullptr) {
-        if (SDL_Texture* scaled = PreScaled(texture, dst, p.flipX, p.flipY, whole)) {
+        SDL_Color color = ToColor(tint);
+        if (SDL_Texture* scaled =
+                PreScaled(texture, dst, p.flipX, p.flipY, whole, nullptr, &color)) {
             ClearUnlessCovered(p.angle == 0.0f && CoversScreen(scaled, whole, tint));
             // The turn's centre in whole pixels of the scaled copy, as SDL's integer calls had it.
             const SDL_FPoint centre{std::round(p.pivotFraction.x * whole.w),
                                     std::round((1.0f - p.pivotFraction.y) * whole.h)};
-            m_List.Copy(scaled, nullptr, whole, ToColor(tint), angle, centre);
+            m_List.Copy(scaled, nullptr, whole, color, angle, centre);
             return;
         }
     }

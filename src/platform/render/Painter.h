@@ -53,9 +53,11 @@ private:
         return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
     }
     /// Whole pixels of `box`, and its copy already scaled to them; null when there is none.
-    /// With `part`, only that part of the picture, stretched to the box (TextureCache::Scaled).
+    /// With `part`, only that part of the picture, stretched to the box; with `tint`, a small
+    /// picture's copy may take the tint in (TextureCache::Scaled).
     SDL_Texture* PreScaled(SDL_Texture* texture, const SDL_FRect& box, bool flipX, bool flipY,
-                           SDL_FRect& whole, const SDL_Rect* part = nullptr) const;
+                           SDL_FRect& whole, const SDL_Rect* part = nullptr,
+                           SDL_Color* tint = nullptr) const;
     /// An opaque, unfaded `texture` over all of the screen: the clear under it is pointless.
     bool CoversScreen(SDL_Texture* texture, const SDL_FRect& box, Color tint) const;
     /// For a picture drawn whole into `box` that reaches past the screen: the part of it that

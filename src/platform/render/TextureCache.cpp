@@ -1,6 +1,7 @@
 #include "platform/render/TextureCache.h"
 
 #include "platform/render/OpaqueTexture.h"
+#include "platform/render/ScaledCopy.h"
 
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -158,29 +159,16 @@ UniqueTexture TextureCache::MakePicture(SDL_Surface& loaded, Color tint, bool ti
 
 namespace {
 
-// Below this many pixels on screen a scaled copy costs next to nothing (particles, trail dots)
-// and sizes change every frame: not worth a picture of its own.
+// A large picture drawn this small (under this many pixels) is not worth a copy of its own.
 constexpr int kMinScaledArea = 24 * 24;
 constexpr int kMaxScaledSide = 8192;
-
-void Mirror(SDL_Surface& s, bool x, bool y) {
-    auto pixel = [&s](int px, int py) {
-        return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s.pixels) + py * s.pitch) + px;
-    };
-    if (x)
-        for (int py = 0; py < s.h; ++py)
-            std::reverse(pixel(0, py), pixel(0, py) + s.w);
-    if (y)
-        for (int py = 0; py < s.h / 2; ++py)
-            std::swap_ranges(pixel(0, py), pixel(0, py) + s.w, pixel(0, s.h - 1 - py));
-}
 
 }  // namespace
 
 SDL_Texture* TextureCache::Scaled(SDL_Texture* texture, int width, int height, bool flipX,
-                                  bool flipY, const SDL_Rect* part) {
-    if (!m_Software || width <= 0 || height <= 0 || width * height < kMinScaledArea ||
-        width > kMaxScaledSide || height > kMaxScaledSide || (part && (flipX || flipY)))
+                                  bool flipY, const SDL_Rect* part, SDL_Color* tint) {
+    if (!m_Software || width <= 0 || height <= 0 || width > kMaxScaledSide ||
+        height > kMaxScaledSide || (part && (flipX || flipY)))
         return nullptr;
     const SDL_Rect asked = part ? *part : SDL_Rect{0, 0, 0, 0};
     const auto it = m_Sources.find(texture);
@@ -189,6 +177,21 @@ SDL_Texture* TextureCache::Scaled(SDL_Texture* texture, int width, int height, b
     int sourceHeight = 0;
     if (SDL_QueryTexture(texture, nullptr, nullptr, &sourceWidth, &sourceHeight) != 0)
         return nullptr;
+    // A small picture is often drawn at many sizes at once (a trail, particles): each size is
+    // kept, where SDL would scale each drawing through a temporary picture.
+    if (!part && SmallScaledCopies::Holds(sourceWidth, sourceHeight, width, height)) {
+        constexpr SDL_Color kWhite{255, 255, 255, 255};
+        const SDL_Color modulate = tint ? *tint : kWhite;
+        const bool white =
+            modulate.r == 255 && modulate.g == 255 && modulate.b == 255 && modulate.a == 255;
+        if (sourceWidth == width && sourceHeight == height && !flipX && !flipY && white)
+            return texture;
+        SDL_Texture* copy =
+            m_Small.Get(m_Renderer, texture, width, height, flipX, flipY, modulate, m_Retired);
+        if (copy && tint) *tint = kWhite;
+        return copy;
+    }
+    if (width * height < kMinScaledArea) return nullptr;
     if (part && (part->x < 0 || part->y < 0 || part->w <= 0 || part->h <= 0 ||
                  part->x + part->w > sourceWidth || part->y + part->h > sourceHeight))
         return nullptr;
@@ -207,42 +210,13 @@ SDL_Texture* TextureCache::Scaled(SDL_Texture* texture, int width, int height, b
     // changing is scaled as it is drawn.
     if (first || (slot.texture && !holds)) return nullptr;
 
-    SDL_ScaleMode mode = SDL_ScaleModeNearest;
-    SDL_GetTextureScaleMode(texture, &mode);
     if (slot.texture) m_Retired.push_back(slot.texture.get());
     slot.texture.reset();  // the old size goes before the new one takes its memory
-    UniqueTexture made(
-        SDL_CreateTexture(m_Renderer, kFrameFormat, SDL_TEXTUREACCESS_STREAMING, width, height));
-    void* from = nullptr;
-    void* to = nullptr;
-    int fromPitch = 0;
-    int toPitch = 0;
-    if (!made || SDL_LockTexture(texture, nullptr, &from, &fromPitch) != 0) return nullptr;
-    int done = -1;
-    if (SDL_LockTexture(made.get(), nullptr, &to, &toPitch) == 0) {
-        const UniqueSurface source(SDL_CreateRGBSurfaceWithFormatFrom(
-            from, sourceWidth, sourceHeight, 32, fromPitch, kFrameFormat));
-        const UniqueSurface scaled(
-            SDL_CreateRGBSurfaceWithFormatFrom(to, width, height, 32, toPitch, kFrameFormat));
-        if (source && scaled) {
-            done = mode == SDL_ScaleModeNearest
-                       ? SDL_SoftStretch(source.get(), part, scaled.get(), nullptr)
-                       : SDL_SoftStretchLinear(source.get(), part, scaled.get(), nullptr);
-            if (done == 0) Mirror(*scaled, flipX, flipY);
-        }
-        SDL_UnlockTexture(made.get());
-    }
-    SDL_UnlockTexture(texture);
-    if (done != 0) return nullptr;
-    slot.texture = std::move(made);
+    slot.texture = MakeScaledCopy(m_Renderer, texture, part, width, height, flipX, flipY);
+    if (!slot.texture) return nullptr;
     slot.width = width;
     slot.height = height;
     slot.part = asked;
-    SDL_SetTextureScaleMode(slot.texture.get(), mode);
-    if (IsMarkedOpaque(texture))
-        MarkOpaque(slot.texture.get());
-    else
-        SDL_SetTextureBlendMode(slot.texture.get(), SDL_BLENDMODE_BLEND);
     return slot.texture.get();
 }
 
@@ -253,7 +227,7 @@ std::size_t TextureCache::ScaledBytes() const {
             if (slot.texture)
                 bytes += static_cast<std::size_t>(slot.width) *
                          static_cast<std::size_t>(slot.height) * 4;
-    return bytes;
+    return bytes + m_Small.Bytes();
 }
 
 const TextureCache::SpriteView* TextureCache::Sprite(std::string_view name) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/render/SdlHandles.h"
+#include "platform/render/SmallScaledCopies.h"
 #include "platform/render/SpriteFrame.h"
 #include "platform/render/SpriteManifest.h"
 
@@ -88,13 +89,15 @@ public:
     /// as asked, for the software renderer: it then copies without scaling, which is several
     /// times faster and needs no temporary picture. Made once a size holds (the same size asked
     /// for twice in a row) and kept while it is drawn at that size (each picture and mirroring
-    /// keeps its latest size). Null where it does not pay: a GPU renderer, small pictures, a
-    /// texture this cache did not load, or a size not asked for the time before (the first
-    /// frame, a zooming camera).
+    /// keeps its latest size). Null where it does not pay: a GPU renderer, a large picture drawn
+    /// tiny, a texture this cache did not load, or a size not asked for the time before (the
+    /// first frame, a zooming camera).
     /// With `part` (the picture's pixels, unmirrored only), that part alone is scaled to
     /// `width` × `height`: a picture reaching past the screen keeps a copy of what shows.
+    /// Small pictures (SmallScaledCopies) keep a copy at every size on the first ask; with
+    /// `tint` their copy has the colour and alpha modulation in it and `tint` comes back white.
     SDL_Texture* Scaled(SDL_Texture* texture, int width, int height, bool flipX, bool flipY,
-                        const SDL_Rect* part = nullptr);
+                        const SDL_Rect* part = nullptr, SDL_Color* tint = nullptr);
     /// Whether Scaled makes copies at all (the software renderer).
     bool PreScales() const { return m_Software; }
 
@@ -153,6 +156,7 @@ private:
     bool m_Smooth = true;
     bool m_Software = false;                             // pre-scaling pays only there
     std::unordered_map<SDL_Texture*, Source> m_Sources;  // software renderer only
+    SmallScaledCopies m_Small;                           // of sources small enough
     std::unordered_map<std::string, PictureSlot>
         m_Pictures;                                         // by resolved path; empty view: failed
     std::unordered_map<std::string, SpriteView> m_Sprites;  // picture null: failed

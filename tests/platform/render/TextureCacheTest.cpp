@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/render/OpaqueTexture.h"
 #include "platform/render/RenderFixture.h"
+#include "platform/render/SmallScaledCopies.h"
 #include "platform/render/SpriteRenderer.h"
 
 namespace kl::test {
@@ -36,6 +38,9 @@ class TextureCacheTest : public RenderTest {
 protected:
     void SetUp() override {
         assets.AddSprite("quarters", 4, 4, Quarters);
+        // Larger than a small picture: one scaled copy per mirroring, made once a size holds.
+        assets.AddSprite("quarters80", 80, 80,
+                         [](int x, int y) { return Quarters(x / 20, y / 20); });
         assets.AddPicture("sprites/holed.png", 4, 4, [](int x, int y) {
             return x == 0 && y == 0 ? Rgba{0, 0, 0, 0} : kRed;
         });
@@ -107,7 +112,7 @@ TEST_F(TextureCacheTest, ScaledCopiesAreMadeOnceASizeHoldsAndShowThePictureMirro
         {false, true, kBlue, kGreen},
         {true, true, kWhite, kRed},
     };
-    SDL_Texture* picture = Cache().File("sprites/quarters.png")->texture;
+    SDL_Texture* picture = Cache().File("sprites/quarters80.png")->texture;
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.flipX) + std::to_string(c.flipY));
         EXPECT_EQ(Cache().Scaled(picture, 40, 40, c.flipX, c.flipY), nullptr)
@@ -137,6 +142,73 @@ TEST_F(TextureCacheTest, ScaledCopiesAreMadeOnceASizeHoldsAndShowThePictureMirro
     SDL_Texture* text = Cache().Text(r)->texture;
     Cache().Scaled(text, 100, 40, false, false);
     EXPECT_EQ(Cache().Scaled(text, 100, 40, false, false), nullptr);
+}
+
+TEST_F(TextureCacheTest, SmallPicturesKeepACopyAtEverySizeTheyAreDrawnAt) {
+    // A trail: one small picture at several sizes in one frame, every frame.
+    SDL_Texture* dot = Cache().File("sprites/quarters.png")->texture;
+    std::vector<SDL_Texture*> first;
+    for (const int size : {6, 12, 20, 40}) {
+        SDL_Texture* copy = Cache().Scaled(dot, size, size, false, false);
+        ASSERT_TRUE(copy) << "made on the first ask: " << size;
+        int w = 0;
+        SDL_QueryTexture(copy, nullptr, nullptr, &w, nullptr);
+        EXPECT_EQ(w, size);
+        first.push_back(copy);
+    }
+    EXPECT_EQ(Cache().ScaledBytes(), std::size_t{(36 + 144 + 400 + 1600) * 4});
+    std::size_t i = 0;
+    for (const int size : {6, 12, 20, 40})
+        EXPECT_EQ(Cache().Scaled(dot, size, size, false, false), first[i++]) << "kept " << size;
+    SDL_Texture* mirrored = Cache().Scaled(dot, 40, 40, true, false);
+    ASSERT_TRUE(mirrored);
+    EXPECT_NE(mirrored, first[3]);
+    EXPECT_TRUE(Near(TexturePixel(mirrored, 5, 5), kGreen));
+    EXPECT_TRUE(Near(TexturePixel(mirrored, 34, 34), kBlue));
+    EXPECT_EQ(Cache().Scaled(dot, 4, 4, false, false), dot) << "its own size: the picture";
+    // A tint and a fade are taken into the copy, which is then drawn as it is.
+    SDL_Color tint{0, 255, 255, 128};
+    SDL_Texture* faded = Cache().Scaled(dot, 4, 4, false, false, nullptr, &tint);
+    ASSERT_TRUE(faded);
+    EXPECT_NE(faded, dot);
+    EXPECT_EQ(tint.r + tint.g + tint.b + tint.a, 4 * 255) << "the tint comes back white";
+    EXPECT_FALSE(IsMarkedOpaque(faded));
+    EXPECT_EQ(TexturePixel(faded, 0, 0), (Rgba{0, 0, 0, 128})) << "red times cyan, half faded";
+    EXPECT_EQ(TexturePixel(faded, 3, 3), (Rgba{0, 255, 255, 128}));
+    SDL_Color again{0, 255, 255, 128};
+    EXPECT_EQ(Cache().Scaled(dot, 4, 4, false, false, nullptr, &again), faded) << "kept";
+    EXPECT_EQ(Cache().Scaled(dot, 400, 400, false, false), nullptr)
+        << "drawn large, a small picture is no longer small";
+}
+
+TEST(SmallScaledCopiesTest, TheLeastRecentlyUsedCopiesGoFirstAndAreReportedRetired) {
+    constexpr SDL_Color kWhiteColor{255, 255, 255, 255};
+    const UniqueSurface target(
+        SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888));
+    const UniqueSdlRenderer renderer(SDL_CreateSoftwareRenderer(target.get()));
+    ASSERT_TRUE(renderer) << SDL_GetError();
+    const UniqueTexture source(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888,
+                                                 SDL_TEXTUREACCESS_STREAMING, 4, 4));
+    ASSERT_TRUE(source);
+    // Room for two 10x10 copies (400 bytes each), not three.
+    SmallScaledCopies copies(1000);
+    std::vector<SDL_Texture*> retired;
+    SDL_Texture* a =
+        copies.Get(renderer.get(), source.get(), 10, 10, false, false, kWhiteColor, retired);
+    SDL_Texture* b =
+        copies.Get(renderer.get(), source.get(), 10, 10, true, false, kWhiteColor, retired);
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(copies.Get(renderer.get(), source.get(), 10, 10, false, false, kWhiteColor, retired),
+              a);
+    EXPECT_TRUE(retired.empty());
+    SDL_Texture* c =
+        copies.Get(renderer.get(), source.get(), 10, 10, false, true, kWhiteColor, retired);
+    ASSERT_TRUE(c);
+    EXPECT_EQ(retired, std::vector<SDL_Texture*>{b}) << "b was used least recently";
+    EXPECT_EQ(copies.Count(), 2u);
+    EXPECT_EQ(copies.Bytes(), 800u);
+    EXPECT_EQ(copies.Get(renderer.get(), source.get(), 10, 10, false, false, kWhiteColor, retired),
+              a);
 }
 
 TEST_F(TextureCacheTest, APartOfAPictureIsScaledAloneAndKeptWhileThePartHolds) {

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <SDL.h>
+
+#include "platform/render/SdlHandles.h"
+
+namespace kl {
+
+/// A streaming texture in the frame's format holding `texture` (the software renderer's
+/// picture, itself a streaming texture in that format) or its `part`, scaled to `width` ×
+/// `height` and mirrored. Smooth or by picking pixels, as the source's scale mode says; its
+/// blending and opacity mark follow the source's. With `modulate` other than white, its colour
+/// and alpha are multiplied in as SDL's modulated copy would, so the copy is drawn unmodulated
+/// (SDL blends an unmodulated copy more than twice as fast). Null when SDL cannot make it.
+UniqueTexture MakeScaledCopy(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect* part,
+                             int width, int height, bool flipX, bool flipY,
+                             SDL_Color modulate = {255, 255, 255, 255});
+
+}  // namespace kl
