@@ -106,9 +106,22 @@ void Painter::Draw(SDL_Texture* texture, const SDL_Rect* source, const Rect& box
                    bool flipX, bool flipY) const {
     ClearUnlessCovered(false);
     if (box.width <= 0.0f || box.height <= 0.0f || !texture || ToByte(tint.a) == 0) return;
-    // Widgets are drawn as they are: one picture serves many sizes (round buttons, panels),
-    // which a pre-scaled copy per picture would keep making again.
     const SDL_FRect dst = ToSdl(box);
+    // A widget drawn the same way again (a panel's pieces, a button at rest) is copied from a
+    // copy at its size and tint, on whole pixels so the pieces of a panel meet.
+    if (m_Scaler && m_Scaler->PreScales()) {
+        const float x0 = std::round(dst.x);
+        const float y0 = std::round(dst.y);
+        const SDL_FRect whole{x0, y0, std::round(dst.x + dst.w) - x0,
+                              std::round(dst.y + dst.h) - y0};
+        SDL_Color color = ToColor(tint);
+        if (SDL_Texture* copy =
+                m_Scaler->WidgetCopy(texture, source, static_cast<int>(whole.w),
+                                     static_cast<int>(whole.h), flipX, flipY, color)) {
+            m_List.Copy(copy, nullptr, whole, color);
+            return;
+        }
+    }
     const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
     m_List.Copy(texture, source, dst, ToColor(tint), 0.0, {}, flip);
 }

@@ -179,15 +179,15 @@ SDL_Texture* TextureCache::Scaled(SDL_Texture* texture, int width, int height, b
         return nullptr;
     // A small picture is often drawn at many sizes at once (a trail, particles): each size is
     // kept, where SDL would scale each drawing through a temporary picture.
-    if (!part && SmallScaledCopies::Holds(sourceWidth, sourceHeight, width, height)) {
+    if (!part && ScaledCopies::Small(sourceWidth, sourceHeight, width, height)) {
         constexpr SDL_Color kWhite{255, 255, 255, 255};
         const SDL_Color modulate = tint ? *tint : kWhite;
         const bool white =
             modulate.r == 255 && modulate.g == 255 && modulate.b == 255 && modulate.a == 255;
         if (sourceWidth == width && sourceHeight == height && !flipX && !flipY && white)
             return texture;
-        SDL_Texture* copy =
-            m_Small.Get(m_Renderer, texture, width, height, flipX, flipY, modulate, m_Retired);
+        SDL_Texture* copy = m_Small.Get(m_Renderer, texture, nullptr, width, height, flipX, flipY,
+                                        modulate, m_Retired);
         if (copy && tint) *tint = kWhite;
         return copy;
     }
@@ -220,6 +220,28 @@ SDL_Texture* TextureCache::Scaled(SDL_Texture* texture, int width, int height, b
     return slot.texture.get();
 }
 
+SDL_Texture* TextureCache::WidgetCopy(SDL_Texture* texture, const SDL_Rect* source, int width,
+                                      int height, bool flipX, bool flipY, SDL_Color& tint) {
+    if (!m_Software || width <= 0 || height <= 0 || !m_Sources.contains(texture)) return nullptr;
+    int sourceWidth = 0;
+    int sourceHeight = 0;
+    if (SDL_QueryTexture(texture, nullptr, nullptr, &sourceWidth, &sourceHeight) != 0)
+        return nullptr;
+    const SDL_Rect whole{0, 0, sourceWidth, sourceHeight};
+    const SDL_Rect part = source ? *source : whole;
+    if (part.x < 0 || part.y < 0 || part.w <= 0 || part.h <= 0 || part.x + part.w > sourceWidth ||
+        part.y + part.h > sourceHeight)
+        return nullptr;
+    const bool white = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+    // Drawn as it is at its own size: SDL's plain copy is already the fast one.
+    if (part.w == width && part.h == height && !flipX && !flipY && white) return nullptr;
+    SDL_Texture* copy =
+        m_Widgets.Get(m_Renderer, texture, SDL_RectEquals(&part, &whole) ? nullptr : &part, width,
+                      height, flipX, flipY, tint, m_Retired);
+    if (copy) tint = {255, 255, 255, 255};
+    return copy;
+}
+
 std::size_t TextureCache::ScaledBytes() const {
     std::size_t bytes = 0;
     for (const auto& [texture, source] : m_Sources)
@@ -227,7 +249,7 @@ std::size_t TextureCache::ScaledBytes() const {
             if (slot.texture)
                 bytes += static_cast<std::size_t>(slot.width) *
                          static_cast<std::size_t>(slot.height) * 4;
-    return bytes + m_Small.Bytes();
+    return bytes + m_Small.Bytes() + m_Widgets.Bytes();
 }
 
 const TextureCache::SpriteView* TextureCache::Sprite(std::string_view name) {

@@ -12,8 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/render/ScaledCopies.h"
 #include "platform/render/SdlHandles.h"
-#include "platform/render/SmallScaledCopies.h"
 #include "platform/render/SpriteFrame.h"
 #include "platform/render/SpriteManifest.h"
 
@@ -94,10 +94,17 @@ public:
     /// first frame, a zooming camera).
     /// With `part` (the picture's pixels, unmirrored only), that part alone is scaled to
     /// `width` × `height`: a picture reaching past the screen keeps a copy of what shows.
-    /// Small pictures (SmallScaledCopies) keep a copy at every size on the first ask; with
+    /// Small pictures (ScaledCopies::Small) keep a copy at every size on the first ask; with
     /// `tint` their copy has the colour and alpha modulation in it and `tint` comes back white.
     SDL_Texture* Scaled(SDL_Texture* texture, int width, int height, bool flipX, bool flipY,
                         const SDL_Rect* part = nullptr, SDL_Color* tint = nullptr);
+    /// A widget's picture (or its `source` part) scaled to `width` × `height` and mirrored,
+    /// with `tint` taken in (it comes back white), for the software renderer. Made the second
+    /// time the same drawing is asked for and kept per size and tint within 1.5 MB: a panel's
+    /// pieces are copied as they are, while a pulse or a fade (a new size or alpha every frame)
+    /// is drawn scaled as before. Null otherwise, and for textures this cache did not load.
+    SDL_Texture* WidgetCopy(SDL_Texture* texture, const SDL_Rect* source, int width, int height,
+                            bool flipX, bool flipY, SDL_Color& tint);
     /// Whether Scaled makes copies at all (the software renderer).
     bool PreScales() const { return m_Software; }
 
@@ -156,7 +163,8 @@ private:
     bool m_Smooth = true;
     bool m_Software = false;                             // pre-scaling pays only there
     std::unordered_map<SDL_Texture*, Source> m_Sources;  // software renderer only
-    SmallScaledCopies m_Small;                           // of sources small enough
+    ScaledCopies m_Small{std::size_t{1} << 20, false};   // small world pictures, at once
+    ScaledCopies m_Widgets{std::size_t{3} << 19, true};  // widgets, once asked again
     std::unordered_map<std::string, PictureSlot>
         m_Pictures;                                         // by resolved path; empty view: failed
     std::unordered_map<std::string, SpriteView> m_Sprites;  // picture null: failed

@@ -7,7 +7,7 @@
 
 #include "platform/render/OpaqueTexture.h"
 #include "platform/render/RenderFixture.h"
-#include "platform/render/SmallScaledCopies.h"
+#include "platform/render/ScaledCopies.h"
 #include "platform/render/SpriteRenderer.h"
 
 namespace kl::test {
@@ -181,7 +181,47 @@ TEST_F(TextureCacheTest, SmallPicturesKeepACopyAtEverySizeTheyAreDrawnAt) {
         << "drawn large, a small picture is no longer small";
 }
 
-TEST(SmallScaledCopiesTest, TheLeastRecentlyUsedCopiesGoFirstAndAreReportedRetired) {
+TEST_F(TextureCacheTest, WidgetsAreCopiedAtTheirSizeOnceDrawnTheSameWayAgain) {
+    SDL_Texture* picture = Cache().File("sprites/quarters80.png")->texture;
+    const SDL_Rect topRight{40, 0, 40, 40};
+    SDL_Color tint{255, 255, 255, 255};
+    EXPECT_EQ(Cache().WidgetCopy(picture, &topRight, 20, 30, false, false, tint), nullptr)
+        << "the first time it is drawn scaled";
+    SDL_Texture* copy = Cache().WidgetCopy(picture, &topRight, 20, 30, false, false, tint);
+    ASSERT_TRUE(copy) << "asked again: copied";
+    int w = 0;
+    int h = 0;
+    SDL_QueryTexture(copy, nullptr, nullptr, &w, &h);
+    EXPECT_EQ(w, 20);
+    EXPECT_EQ(h, 30);
+    EXPECT_TRUE(Near(TexturePixel(copy, 10, 15), kGreen)) << "only the part";
+    EXPECT_EQ(Cache().WidgetCopy(picture, &topRight, 20, 30, false, false, tint), copy) << "kept";
+
+    // A pulse: a new size at every ask is never copied.
+    for (int size = 50; size < 60; ++size)
+        EXPECT_EQ(Cache().WidgetCopy(picture, nullptr, size, size, false, false, tint), nullptr);
+    EXPECT_EQ(Cache().WidgetCopy(picture, nullptr, 80, 80, false, false, tint), nullptr);
+    EXPECT_EQ(Cache().WidgetCopy(picture, nullptr, 80, 80, false, false, tint), nullptr)
+        << "at its own size, untinted, the picture is copied as it is";
+
+    // A tint is taken in and comes back white.
+    SDL_Color faded{255, 255, 255, 64};
+    Cache().WidgetCopy(picture, nullptr, 80, 80, false, false, faded);
+    SDL_Texture* fadedCopy = Cache().WidgetCopy(picture, nullptr, 80, 80, false, false, faded);
+    ASSERT_TRUE(fadedCopy);
+    EXPECT_EQ(faded.a, 255);
+    EXPECT_EQ(TexturePixel(fadedCopy, 70, 70), (Rgba{255, 255, 255, 64})) << "white, faded";
+
+    TextureCache::TextRequest r;
+    r.text = "a label";
+    SDL_Texture* text = Cache().Text(r)->texture;
+    SDL_Color white{255, 255, 255, 255};
+    Cache().WidgetCopy(text, nullptr, 100, 40, false, false, white);
+    EXPECT_EQ(Cache().WidgetCopy(text, nullptr, 100, 40, false, false, white), nullptr)
+        << "not a loaded picture";
+}
+
+TEST(ScaledCopiesTest, TheLeastRecentlyUsedCopiesGoFirstAndAreReportedRetired) {
     constexpr SDL_Color kWhiteColor{255, 255, 255, 255};
     const UniqueSurface target(
         SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888));
@@ -191,23 +231,25 @@ TEST(SmallScaledCopiesTest, TheLeastRecentlyUsedCopiesGoFirstAndAreReportedRetir
                                                  SDL_TEXTUREACCESS_STREAMING, 4, 4));
     ASSERT_TRUE(source);
     // Room for two 10x10 copies (400 bytes each), not three.
-    SmallScaledCopies copies(1000);
+    ScaledCopies copies(1000, false);
     std::vector<SDL_Texture*> retired;
-    SDL_Texture* a =
-        copies.Get(renderer.get(), source.get(), 10, 10, false, false, kWhiteColor, retired);
-    SDL_Texture* b =
-        copies.Get(renderer.get(), source.get(), 10, 10, true, false, kWhiteColor, retired);
+    SDL_Texture* a = copies.Get(renderer.get(), source.get(), nullptr, 10, 10, false, false,
+                                kWhiteColor, retired);
+    SDL_Texture* b = copies.Get(renderer.get(), source.get(), nullptr, 10, 10, true, false,
+                                kWhiteColor, retired);
     ASSERT_TRUE(a && b);
-    EXPECT_EQ(copies.Get(renderer.get(), source.get(), 10, 10, false, false, kWhiteColor, retired),
+    EXPECT_EQ(copies.Get(renderer.get(), source.get(), nullptr, 10, 10, false, false, kWhiteColor,
+                         retired),
               a);
     EXPECT_TRUE(retired.empty());
-    SDL_Texture* c =
-        copies.Get(renderer.get(), source.get(), 10, 10, false, true, kWhiteColor, retired);
+    SDL_Texture* c = copies.Get(renderer.get(), source.get(), nullptr, 10, 10, false, true,
+                                kWhiteColor, retired);
     ASSERT_TRUE(c);
     EXPECT_EQ(retired, std::vector<SDL_Texture*>{b}) << "b was used least recently";
     EXPECT_EQ(copies.Count(), 2u);
     EXPECT_EQ(copies.Bytes(), 800u);
-    EXPECT_EQ(copies.Get(renderer.get(), source.get(), 10, 10, false, false, kWhiteColor, retired),
+    EXPECT_EQ(copies.Get(renderer.get(), source.get(), nullptr, 10, 10, false, false, kWhiteColor,
+                         retired),
               a);
 }
 

@@ -1,0 +1,68 @@
+#include "platform/render/ScaledCopies.h"
+
+#include <functional>
+
+#include "platform/render/ScaledCopy.h"
+
+namespace kl {
+
+std::size_t ScaledCopies::KeyHash::operator()(const Key& k) const noexcept {
+    std::size_t h = std::hash<const void*>()(k.texture);
+    for (const int v : {k.partX, k.partY, k.partW, k.partH, k.width, k.height, k.mirror})
+        h = h * 31u + std::hash<int>()(v);
+    return h * 31u + std::hash<Uint32>()(k.modulate);
+}
+
+bool ScaledCopies::AskedBefore(const Key& key) {
+    if (const auto it = m_AskIndex.find(key); it != m_AskIndex.end()) {
+        m_Asks.erase(it->second);
+        m_AskIndex.erase(it);
+        return true;
+    }
+    m_Asks.push_front(key);
+    m_AskIndex[key] = m_Asks.begin();
+    if (m_Asks.size() > kAsksKept) {
+        m_AskIndex.erase(m_Asks.back());
+        m_Asks.pop_back();
+    }
+    return false;
+}
+
+SDL_Texture* ScaledCopies::Get(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect* part,
+                               int width, int height, bool flipX, bool flipY, SDL_Color modulate,
+                               std::vector<SDL_Texture*>& retired) {
+    const SDL_Rect p = part ? *part : SDL_Rect{0, 0, 0, 0};
+    const Key key{texture,
+                  p.x,
+                  p.y,
+                  p.w,
+                  p.h,
+                  width,
+                  height,
+                  (flipX ? 1 : 0) | (flipY ? 2 : 0),
+                  (Uint32{modulate.r} << 24) | (Uint32{modulate.g} << 16) |
+                      (Uint32{modulate.b} << 8) | modulate.a};
+    if (const auto it = m_Index.find(key); it != m_Index.end()) {
+        m_Entries.splice(m_Entries.begin(), m_Entries, it->second);
+        return it->second->copy.get();
+    }
+    const std::size_t bytes =
+        static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+    if (bytes > m_Budget || (m_OnSecondAsk && !AskedBefore(key))) return nullptr;
+    UniqueTexture copy =
+        MakeScaledCopy(renderer, texture, part, width, height, flipX, flipY, modulate);
+    if (!copy) return nullptr;
+    while (!m_Entries.empty() && m_Bytes + bytes > m_Budget) {
+        Entry& last = m_Entries.back();
+        retired.push_back(last.copy.get());
+        m_Bytes -= last.bytes;
+        m_Index.erase(last.key);
+        m_Entries.pop_back();
+    }
+    m_Entries.push_front({key, std::move(copy), bytes});
+    m_Index[key] = m_Entries.begin();
+    m_Bytes += bytes;
+    return m_Entries.front().copy.get();
+}
+
+}  // namespace kl

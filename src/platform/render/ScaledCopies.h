@@ -1,0 +1,80 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstddef>
+#include <list>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/render/SdlHandles.h"
+
+namespace kl {
+
+/// Scaled copies of pictures (or parts of them) at every size and tint they are drawn at,
+/// kept within a byte budget (least recently used goes first). A trail or a burst of particles
+/// draws one small picture at many sizes each frame, and a panel's nine pieces each have their
+/// own size; SDL would scale each drawing through a temporary picture every time.
+class ScaledCopies {
+public:
+    /// World pictures up to these many pixels a side are small: kept at every size at once.
+    static constexpr int kMaxSourceSide = 64;
+    static constexpr int kMaxCopySide = 128;
+    /// First asks remembered, for copies made only when asked for again.
+    static constexpr std::size_t kAsksKept = 256;
+
+    /// Whether a world picture of this size drawn at that size is small.
+    static constexpr bool Small(int sourceWidth, int sourceHeight, int width, int height) {
+        return sourceWidth <= kMaxSourceSide && sourceHeight <= kMaxSourceSide &&
+               width <= kMaxCopySide && height <= kMaxCopySide;
+    }
+
+    /// With `onSecondAsk` a copy is made only the second time the same one is asked for, so a
+    /// size or fade that changes every frame is never copied.
+    ScaledCopies(std::size_t budget, bool onSecondAsk)
+        : m_Budget(budget), m_OnSecondAsk(onSecondAsk) {}
+
+    /// The copy of `texture` (or its `part`, null for all of it) at `width` × `height`,
+    /// mirrored as asked and with `modulate` multiplied in (see MakeScaledCopy). Null when not
+    /// made (yet) or SDL cannot make it. Copies evicted for room are added to `retired`.
+    SDL_Texture* Get(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect* part, int width,
+                     int height, bool flipX, bool flipY, SDL_Color modulate,
+                     std::vector<SDL_Texture*>& retired);
+
+    std::size_t Bytes() const { return m_Bytes; }
+    std::size_t Count() const { return m_Index.size(); }
+
+private:
+    struct Key {
+        SDL_Texture* texture = nullptr;
+        int partX = 0;
+        int partY = 0;
+        int partW = 0;  // 0: all of the picture
+        int partH = 0;
+        int width = 0;
+        int height = 0;
+        int mirror = 0;
+        Uint32 modulate = 0;  // RGBA
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& k) const noexcept;
+    };
+    struct Entry {
+        Key key;
+        UniqueTexture copy;
+        std::size_t bytes = 0;
+    };
+    /// Whether `key` was asked for before (remembering it when not).
+    bool AskedBefore(const Key& key);
+
+    std::size_t m_Budget;
+    bool m_OnSecondAsk;
+    std::size_t m_Bytes = 0;
+    std::list<Entry> m_Entries;  // most recently used first
+    std::unordered_map<Key, std::list<Entry>::iterator, KeyHash> m_Index;
+    std::list<Key> m_Asks;  // most recent first
+    std::unordered_map<Key, std::list<Key>::iterator, KeyHash> m_AskIndex;
+};
+
+}  // namespace kl
