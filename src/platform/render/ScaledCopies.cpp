@@ -1,5 +1,6 @@
 #include "platform/render/ScaledCopies.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "platform/render/ScaledCopy.h"
@@ -13,19 +14,17 @@ std::size_t ScaledCopies::KeyHash::operator()(const Key& k) const noexcept {
     return h * 31u + std::hash<Uint32>()(k.modulate);
 }
 
-bool ScaledCopies::AskedBefore(const Key& key) {
-    if (const auto it = m_AskIndex.find(key); it != m_AskIndex.end()) {
-        m_Asks.erase(it->second);
-        m_AskIndex.erase(it);
-        return true;
-    }
-    m_Asks.push_front(key);
-    m_AskIndex[key] = m_Asks.begin();
-    if (m_Asks.size() > kAsksKept) {
-        m_AskIndex.erase(m_Asks.back());
-        m_Asks.pop_back();
-    }
-    return false;
+void ScaledCopies::NewFrame() {
+    ++m_Frame;
+    if (m_Asks.size() > kAsksKept)
+        std::erase_if(m_Asks, [this](const auto& a) { return !Recent(a.second); });
+}
+
+bool ScaledCopies::AskedLately(const Key& key) {
+    const auto [it, added] = m_Asks.try_emplace(key, m_Frame);
+    const bool lately = !added && Recent(it->second);
+    it->second = m_Frame;
+    return lately;
 }
 
 SDL_Texture* ScaledCopies::Get(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect* part,
@@ -44,11 +43,19 @@ SDL_Texture* ScaledCopies::Get(SDL_Renderer* renderer, SDL_Texture* texture, con
                       (Uint32{modulate.b} << 8) | modulate.a};
     if (const auto it = m_Index.find(key); it != m_Index.end()) {
         m_Entries.splice(m_Entries.begin(), m_Entries, it->second);
+        it->second->frame = m_Frame;
         return it->second->copy.get();
     }
     const std::size_t bytes =
         static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
-    if (bytes > m_Budget || (m_OnSecondAsk && !AskedBefore(key))) return nullptr;
+    if (bytes > m_Budget || (m_OnSecondAsk && !AskedLately(key))) return nullptr;
+    // Room from copies not used lately; one drawn in this frame or the last stays.
+    std::size_t freeable = m_Budget - m_Bytes;
+    for (auto it = m_Entries.rbegin(); it != m_Entries.rend() && freeable < bytes; ++it) {
+        if (Recent(it->frame)) break;
+        freeable += it->bytes;
+    }
+    if (freeable < bytes) return nullptr;
     UniqueTexture copy =
         MakeScaledCopy(renderer, texture, part, width, height, flipX, flipY, modulate);
     if (!copy) return nullptr;
@@ -59,7 +66,7 @@ SDL_Texture* ScaledCopies::Get(SDL_Renderer* renderer, SDL_Texture* texture, con
         m_Index.erase(last.key);
         m_Entries.pop_back();
     }
-    m_Entries.push_front({key, std::move(copy), bytes});
+    m_Entries.push_front({key, std::move(copy), bytes, m_Frame});
     m_Index[key] = m_Entries.begin();
     m_Bytes += bytes;
     return m_Entries.front().copy.get();

@@ -20,8 +20,8 @@ public:
     /// World pictures up to these many pixels a side are small: kept at every size at once.
     static constexpr int kMaxSourceSide = 64;
     static constexpr int kMaxCopySide = 128;
-    /// First asks remembered, for copies made only when asked for again.
-    static constexpr std::size_t kAsksKept = 256;
+    /// Asks remembered before the old ones are forgotten (copies made only when asked again).
+    static constexpr std::size_t kAsksKept = 1024;
 
     /// Whether a world picture of this size drawn at that size is small.
     static constexpr bool Small(int sourceWidth, int sourceHeight, int width, int height) {
@@ -29,8 +29,9 @@ public:
                width <= kMaxCopySide && height <= kMaxCopySide;
     }
 
-    /// With `onSecondAsk` a copy is made only the second time the same one is asked for, so a
-    /// size or fade that changes every frame is never copied.
+    /// With `onSecondAsk` a copy is made only when the same one was asked for in this frame or
+    /// the last, so a size or fade that changes every frame is never copied. Copies used in
+    /// this frame or the last are never evicted: without room, none is made.
     ScaledCopies(std::size_t budget, bool onSecondAsk)
         : m_Budget(budget), m_OnSecondAsk(onSecondAsk) {}
 
@@ -40,6 +41,9 @@ public:
     SDL_Texture* Get(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect* part, int width,
                      int height, bool flipX, bool flipY, SDL_Color modulate,
                      std::vector<SDL_Texture*>& retired);
+
+    /// A new frame is being drawn.
+    void NewFrame();
 
     std::size_t Bytes() const { return m_Bytes; }
     std::size_t Count() const { return m_Index.size(); }
@@ -64,17 +68,19 @@ private:
         Key key;
         UniqueTexture copy;
         std::size_t bytes = 0;
+        unsigned frame = 0;  // the last frame it was used in
     };
-    /// Whether `key` was asked for before (remembering it when not).
-    bool AskedBefore(const Key& key);
+    /// Whether `key` was asked for in this frame or the last (remembering this ask).
+    bool AskedLately(const Key& key);
+    bool Recent(unsigned frame) const { return frame + 1 >= m_Frame; }
 
     std::size_t m_Budget;
     bool m_OnSecondAsk;
     std::size_t m_Bytes = 0;
     std::list<Entry> m_Entries;  // most recently used first
     std::unordered_map<Key, std::list<Entry>::iterator, KeyHash> m_Index;
-    std::list<Key> m_Asks;  // most recent first
-    std::unordered_map<Key, std::list<Key>::iterator, KeyHash> m_AskIndex;
+    unsigned m_Frame = 1;
+    std::unordered_map<Key, unsigned, KeyHash> m_Asks;  // the frame each was last asked in
 };
 
 }  // namespace kl

@@ -242,6 +242,11 @@ SDL_Texture* TextureCache::WidgetCopy(SDL_Texture* texture, const SDL_Rect* sour
     return copy;
 }
 
+void TextureCache::NewFrame() {
+    m_Small.NewFrame();
+    m_Widgets.NewFrame();
+}
+
 std::size_t TextureCache::ScaledBytes() const {
     std::size_t bytes = 0;
     for (const auto& [texture, source] : m_Sources)

@@ -105,6 +105,8 @@ public:
     /// is drawn scaled as before. Null otherwise, and for textures this cache did not load.
     SDL_Texture* WidgetCopy(SDL_Texture* texture, const SDL_Rect* source, int width, int height,
                             bool flipX, bool flipY, SDL_Color& tint);
+    /// A new frame is being drawn (copies used lately are kept; see ScaledCopies).
+    void NewFrame();
     /// Whether Scaled makes copies at all (the software renderer).
     bool PreScales() const { return m_Software; }
 

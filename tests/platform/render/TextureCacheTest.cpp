@@ -221,36 +221,56 @@ TEST_F(TextureCacheTest, WidgetsAreCopiedAtTheirSizeOnceDrawnTheSameWayAgain) {
         << "not a loaded picture";
 }
 
-TEST(ScaledCopiesTest, TheLeastRecentlyUsedCopiesGoFirstAndAreReportedRetired) {
-    constexpr SDL_Color kWhiteColor{255, 255, 255, 255};
-    const UniqueSurface target(
-        SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888));
-    const UniqueSdlRenderer renderer(SDL_CreateSoftwareRenderer(target.get()));
-    ASSERT_TRUE(renderer) << SDL_GetError();
-    const UniqueTexture source(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888,
-                                                 SDL_TEXTUREACCESS_STREAMING, 4, 4));
-    ASSERT_TRUE(source);
+class ScaledCopiesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(renderer) << SDL_GetError();
+        ASSERT_TRUE(source);
+    }
+    SDL_Texture* Get(ScaledCopies& copies, int size, bool flipX = false, bool flipY = false) {
+        return copies.Get(renderer.get(), source.get(), nullptr, size, size, flipX, flipY,
+                          SDL_Color{255, 255, 255, 255}, retired);
+    }
+
+    UniqueSurface target{SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888)};
+    UniqueSdlRenderer renderer{SDL_CreateSoftwareRenderer(target.get())};
+    UniqueTexture source{SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888,
+                                           SDL_TEXTUREACCESS_STREAMING, 4, 4)};
+    std::vector<SDL_Texture*> retired;
+};
+
+TEST_F(ScaledCopiesTest, TheLeastRecentlyUsedGoFirstButNoneUsedInThisFrameOrTheLast) {
     // Room for two 10x10 copies (400 bytes each), not three.
     ScaledCopies copies(1000, false);
-    std::vector<SDL_Texture*> retired;
-    SDL_Texture* a = copies.Get(renderer.get(), source.get(), nullptr, 10, 10, false, false,
-                                kWhiteColor, retired);
-    SDL_Texture* b = copies.Get(renderer.get(), source.get(), nullptr, 10, 10, true, false,
-                                kWhiteColor, retired);
+    SDL_Texture* a = Get(copies, 10);
+    SDL_Texture* b = Get(copies, 10, true);
     ASSERT_TRUE(a && b);
-    EXPECT_EQ(copies.Get(renderer.get(), source.get(), nullptr, 10, 10, false, false, kWhiteColor,
-                         retired),
-              a);
-    EXPECT_TRUE(retired.empty());
-    SDL_Texture* c = copies.Get(renderer.get(), source.get(), nullptr, 10, 10, false, true,
-                                kWhiteColor, retired);
+    EXPECT_EQ(Get(copies, 10, false, true), nullptr) << "both were drawn in this frame";
+    copies.NewFrame();
+    EXPECT_EQ(Get(copies, 10, false, true), nullptr) << "and in the last";
+    copies.NewFrame();
+    EXPECT_EQ(Get(copies, 10), a) << "kept";
+    SDL_Texture* c = Get(copies, 10, false, true);
     ASSERT_TRUE(c);
     EXPECT_EQ(retired, std::vector<SDL_Texture*>{b}) << "b was used least recently";
     EXPECT_EQ(copies.Count(), 2u);
     EXPECT_EQ(copies.Bytes(), 800u);
-    EXPECT_EQ(copies.Get(renderer.get(), source.get(), nullptr, 10, 10, false, false, kWhiteColor,
-                         retired),
-              a);
+    EXPECT_EQ(Get(copies, 40), nullptr) << "larger than the budget";
+}
+
+TEST_F(ScaledCopiesTest, OnSecondAskACopyIsMadeOnlyForTheSameDrawingInConsecutiveFrames) {
+    ScaledCopies copies(1 << 20, true);
+    EXPECT_EQ(Get(copies, 10), nullptr);
+    copies.NewFrame();
+    EXPECT_TRUE(Get(copies, 10)) << "asked in the last frame";
+    // A pulse: its sizes come back, but never two frames running.
+    for (int round = 0; round < 3; ++round)
+        for (const int size : {20, 21, 22}) {
+            copies.NewFrame();
+            copies.NewFrame();
+            EXPECT_EQ(Get(copies, size), nullptr) << size;
+        }
+    EXPECT_EQ(copies.Count(), 1u);
 }
 
 TEST_F(TextureCacheTest, APartOfAPictureIsScaledAloneAndKeptWhileThePartHolds) {
