@@ -167,7 +167,9 @@ void Painter::Draw(SDL_Texture* texture, const SDL_Rect* source, const SpritePla
             return;
         }
     }
-    ClearUnlessCovered(false);
+    // Copied from the picture below, an opaque backdrop over all of the screen still stands in
+    // for the clear (the frames of a zoom).
+    ClearUnlessCovered(reachesPast && CoversScreen(texture, onScreen, tint));
     const SDL_FPoint centre{p.pivotFraction.x * box.width, (1.0f - p.pivotFraction.y) * box.height};
     const int flip = (p.flipX ? SDL_FLIP_HORIZONTAL : 0) | (p.flipY ? SDL_FLIP_VERTICAL : 0);
     // A large picture whose size changes from frame to frame (the backdrop while the camera

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderFixture.h"
@@ -333,6 +334,17 @@ TEST_F(WorldDrawTest, OnlyAnOpaqueBackdropOverTheWholeScreenStandsInForTheClear)
     backdrop->SetActive(false);
     Frame();
     EXPECT_EQ(PixelUp(195, 195), (Rgba{0, 0, 255, 255}));
+    // Larger than the screen and zooming: copied from the picture itself each frame, it still
+    // covers every pixel (none is left from the blue frame before).
+    backdrop->SetPosition({0.0f, 0.0f, 0.0f});
+    backdrop->SetLocalScale({1.7f, 1.7f, 1.0f});
+    backdrop->SetActive(true);
+    for (const float scale : {1.7f, 1.75f, 1.81f}) {
+        backdrop->SetLocalScale({scale, scale, 1.0f});
+        Frame();
+        for (const auto& [x, y] : {std::pair{0, 0}, {199, 0}, {0, 199}, {199, 199}, {100, 199}})
+            EXPECT_EQ(PixelUp(x, y), kGreen) << scale << " at " << x << "," << y;
+    }
 }
 
 TEST_F(WorldDrawTest, ScreenshotWritesTheFrameAsPng) {
