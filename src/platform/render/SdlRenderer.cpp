@@ -227,6 +227,7 @@ void SdlRenderer::DrawFrame(Scene& scene) {
     const bool toFrame = EnsureFrameTarget(screen);
     if (toFrame) SDL_SetRenderTarget(m_Sdl.get(), m_Frame.get());
 
+    m_Textures->NewFrame();
     const Painter painter(m_Now, screen, m_Textures.get());
     const Camera* camera = Camera::Main(scene);
     painter.Clear(camera ? camera->background : Color{0.0f, 0.0f, 0.0f, 1.0f});

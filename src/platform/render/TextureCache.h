@@ -31,6 +31,11 @@ public:
     static constexpr std::size_t kTextsKept = 48;
     /// Fonts open at once; an animated text asks for a new size every frame.
     static constexpr std::size_t kFontsKept = 4;
+    /// Pixel bytes of turned copies kept (TurnedCopy) beyond those of the frame being drawn.
+    static constexpr std::size_t kDefaultTurnedBytes = std::size_t{2} << 20;
+    /// How far, in pixels, a turned copy's farthest pixel may sit from where the asked angle
+    /// puts it: the angle is rounded to the step that keeps it within this.
+    static constexpr double kTurnError = 0.05;
 
     struct View {
         SDL_Texture* texture = nullptr;
@@ -40,6 +45,12 @@ public:
     struct SpriteView {
         const View* picture = nullptr;
         SpriteFrame frame;
+    };
+    /// A turned copy and where it lands, from the top-left of the unturned box.
+    struct Turned {
+        SDL_Texture* texture = nullptr;  // null: none
+        SDL_Rect box{};
+        double angle = 0.0;  // the angle it is turned by: the one asked for, rounded
     };
     struct TextRequest {
         std::string_view font;  // empty: the default font
@@ -54,7 +65,8 @@ public:
     /// or beyond `textBytes` of pixels (the most recent kTextsKept always stay, so one screen's
     /// strings are not drawn again every frame).
     TextureCache(SDL_Renderer* renderer, std::filesystem::path assetsDir, Log* log,
-                 std::size_t textCapacity = 512, std::size_t textBytes = kDefaultTextBytes);
+                 std::size_t textCapacity = 512, std::size_t textBytes = kDefaultTextBytes,
+                 std::size_t turnedBytes = kDefaultTurnedBytes);
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
@@ -98,6 +110,24 @@ public:
     /// Whether Scaled makes copies at all (the software renderer).
     bool PreScales() const { return m_Software; }
 
+    /// For the software renderer, which turns a picture into a temporary one on every turned
+    /// copy: `scaled` (what Scaled answered for `picture`, or `picture` itself) turned by
+    /// `angle` degrees clockwise about `centre` (pixels from its top-left) and mirrored by
+    /// `flip`, made by SDL_RenderCopyEx itself and kept. Copied unscaled, without a turn, at
+    /// `box` from the unturned box's top-left, it gives the pixels SDL_RenderCopyEx gives there
+    /// for the angle rounded to a step that moves no pixel by more than kTurnError (limbs that
+    /// barely move then keep one copy). Kept copies go least recently asked first beyond the
+    /// byte budget, never one asked since the last NewFrame, and with the picture they were
+    /// made from. None for a GPU renderer, pictures this cache did not load, opaque pictures
+    /// (drawn without blending), and copies too large for the budget.
+    Turned TurnedCopy(SDL_Texture* picture, SDL_Texture* scaled, double angle, SDL_FPoint centre,
+                      int flip = SDL_FLIP_NONE);
+    /// A new frame is being drawn: turned copies of earlier frames may go.
+    void NewFrame();
+    std::size_t TurnedEntries() const { return m_Turned.size(); }
+    /// Pixel bytes of the turned copies kept now.
+    std::size_t TurnedBytes() const { return m_TurnedBytes; }
+
     /// The textures destroyed since the last call. A new texture may come back at a destroyed
     /// one's address, so a drawing that names such an address is not what it was.
     std::vector<SDL_Texture*> TakeRetired() { return std::exchange(m_Retired, {}); }
@@ -114,6 +144,25 @@ private:
         View view;
         UniqueTexture owner;
         std::size_t bytes = 0;
+    };
+    struct TurnedKey {
+        SDL_Texture* scaled = nullptr;
+        double angle = 0.0;  // rounded to a step of the picture's own size
+        float centreX = 0.0f;
+        float centreY = 0.0f;
+        int flip = 0;
+        friend bool operator==(const TurnedKey&, const TurnedKey&) = default;
+    };
+    struct TurnedKeyHash {
+        std::size_t operator()(const TurnedKey& k) const;
+    };
+    struct TurnedEntry {
+        TurnedKey key;
+        UniqueTexture texture;
+        SDL_Rect box{};
+        std::size_t bytes = 0;
+        unsigned frame = 0;  // the last frame that asked for it
+        bool listed = true;  // in the index: its picture still exists
     };
     struct FontEntry {
         std::string key;  // "file\nsize"
@@ -142,6 +191,12 @@ private:
     UniqueTexture MakePicture(SDL_Surface& loaded, Color tint, bool tinted, bool opaque,
                               const std::string& path, bool& opaqueNow);
     void DropTexts();
+    /// `texture` is destroyed: it goes on the retired list with the turned copies made of it.
+    void Retire(SDL_Texture* texture);
+    /// Drops turned copies beyond the budget, oldest first, none asked for in this frame.
+    void DropTurned();
+    std::list<TurnedEntry>::iterator EraseTurned(std::list<TurnedEntry>::iterator it);
+    Turned MakeTurned(const TurnedKey& key, int width, int height, double angle);
 
     SDL_Renderer* m_Renderer;
     std::filesystem::path m_Assets;
@@ -161,6 +216,12 @@ private:
     std::size_t m_TextBytes = 0;
     std::list<TextEntry> m_Texts;  // most recently used first
     std::unordered_map<std::string, std::list<TextEntry>::iterator> m_TextIndex;
+    std::size_t m_TurnedBudget;
+    std::size_t m_TurnedBytes = 0;
+    std::size_t m_Unlisted = 0;  // kept only for the frame being drawn: their picture is gone
+    unsigned m_Frame = 0;
+    std::list<TurnedEntry> m_Turned;  // most recently asked first
+    std::unordered_map<TurnedKey, std::list<TurnedEntry>::iterator, TurnedKeyHash> m_TurnedIndex;
     std::set<std::string> m_Reported;
     std::vector<SDL_Texture*> m_Retired;
 };
