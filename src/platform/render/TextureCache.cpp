@@ -149,9 +149,9 @@ UniqueTexture TextureCache::MakePicture(SDL_Surface& loaded, Color tint, bool ti
 
 namespace {
 
-// Below this many pixels on screen a scaled copy costs next to nothing (particles, trail dots)
-// and sizes change every frame: not worth a picture of its own.
-constexpr int kMinScaledArea = 24 * 24;
+// Below this many pixels on screen a scaled copy costs next to nothing (particle and trail
+// dots): not worth a picture of its own.
+constexpr int kMinStampArea = 8 * 8;
 constexpr int kMaxScaledSide = 8192;
 
 void Mirror(SDL_Surface& s, bool x, bool y) {
@@ -170,8 +170,8 @@ void Mirror(SDL_Surface& s, bool x, bool y) {
 
 SDL_Texture* TextureCache::Scaled(SDL_Texture* texture, int width, int height, bool flipX,
                                   bool flipY, const SDL_Rect* part) {
-    if (!m_Software || width <= 0 || height <= 0 || width * height < kMinScaledArea ||
-        width > kMaxScaledSide || height > kMaxScaledSide || (part && (flipX || flipY)))
+    if (!m_Software || width <= 0 || height <= 0 || width > kMaxScaledSide ||
+        height > kMaxScaledSide || (part && (flipX || flipY)))
         return nullptr;
     const SDL_Rect asked = part ? *part : SDL_Rect{0, 0, 0, 0};
     const auto it = m_Sources.find(texture);
@@ -184,6 +184,9 @@ SDL_Texture* TextureCache::Scaled(SDL_Texture* texture, int width, int height, b
                  part->x + part->w > sourceWidth || part->y + part->h > sourceHeight))
         return nullptr;
     if (sourceWidth == width && sourceHeight == height && !flipX && !flipY && !part) return texture;
+    if (!part && width <= kStampSide && height <= kStampSide)
+        return width * height < kMinStampArea ? nullptr
+                                              : Stamp(texture, width, height, flipX, flipY);
     ScaledSlot& slot = it->second.scaled[(flipX ? 1 : 0) | (flipY ? 2 : 0)];
     if (slot.texture && slot.width == width && slot.height == height &&
         SDL_RectEquals(&slot.part, &asked))
@@ -198,10 +201,24 @@ SDL_Texture* TextureCache::Scaled(SDL_Texture* texture, int width, int height, b
     // changing is scaled as it is drawn.
     if (first || (slot.texture && !holds)) return nullptr;
 
-    SDL_ScaleMode mode = SDL_ScaleModeNearest;
-    SDL_GetTextureScaleMode(texture, &mode);
     if (slot.texture) Retire(slot.texture.get());
     slot.texture.reset();  // the old size goes before the new one takes its memory
+    slot.texture = MakeScaled(texture, width, height, flipX, flipY, part);
+    if (!slot.texture) return nullptr;
+    slot.width = width;
+    slot.height = height;
+    slot.part = asked;
+    return slot.texture.get();
+}
+
+UniqueTexture TextureCache::MakeScaled(SDL_Texture* texture, int width, int height, bool flipX,
+                                       bool flipY, const SDL_Rect* part) {
+    int sourceWidth = 0;
+    int sourceHeight = 0;
+    SDL_ScaleMode mode = SDL_ScaleModeNearest;
+    if (SDL_QueryTexture(texture, nullptr, nullptr, &sourceWidth, &sourceHeight) != 0)
+        return nullptr;
+    SDL_GetTextureScaleMode(texture, &mode);
     UniqueTexture made(
         SDL_CreateTexture(m_Renderer, kFrameFormat, SDL_TEXTUREACCESS_STREAMING, width, height));
     void* from = nullptr;
@@ -225,16 +242,51 @@ SDL_Texture* TextureCache::Scaled(SDL_Texture* texture, int width, int height, b
     }
     SDL_UnlockTexture(texture);
     if (done != 0) return nullptr;
-    slot.texture = std::move(made);
-    slot.width = width;
-    slot.height = height;
-    slot.part = asked;
-    SDL_SetTextureScaleMode(slot.texture.get(), mode);
+    SDL_SetTextureScaleMode(made.get(), mode);
     if (IsMarkedOpaque(texture))
-        MarkOpaque(slot.texture.get());
+        MarkOpaque(made.get());
     else
-        SDL_SetTextureBlendMode(slot.texture.get(), SDL_BLENDMODE_BLEND);
-    return slot.texture.get();
+        SDL_SetTextureBlendMode(made.get(), SDL_BLENDMODE_BLEND);
+    return made;
+}
+
+std::size_t TextureCache::StampKeyHash::operator()(const StampKey& k) const {
+    std::size_t h = std::hash<const void*>()(k.picture);
+    for (const int v : {k.width, k.height, k.flip})
+        h ^= std::hash<int>()(v) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+    return h;
+}
+
+SDL_Texture* TextureCache::Stamp(SDL_Texture* texture, int width, int height, bool flipX,
+                                 bool flipY) {
+    const StampKey key{texture, width, height, (flipX ? 1 : 0) | (flipY ? 2 : 0)};
+    if (const auto it = m_StampIndex.find(key); it != m_StampIndex.end()) {
+        it->second->frame = m_Frame;
+        m_Stamps.splice(m_Stamps.begin(), m_Stamps, it->second);
+        return it->second->texture.get();
+    }
+    UniqueTexture made = MakeScaled(texture, width, height, flipX, flipY, nullptr);
+    if (!made) return nullptr;
+    const std::size_t bytes =
+        static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * sizeof(Uint32);
+    m_Stamps.push_front(StampEntry{key, std::move(made), bytes, m_Frame});
+    m_StampIndex[key] = m_Stamps.begin();
+    m_StampBytes += bytes;
+    SDL_Texture* stamp = m_Stamps.front().texture.get();
+    DropStamps();
+    return stamp;
+}
+
+void TextureCache::DropStamps() {
+    // Oldest first; none drawn in this frame (its drawings still name them).
+    for (auto it = m_Stamps.end(); m_StampBytes > kStampBytes && it != m_Stamps.begin();) {
+        --it;
+        if (it->frame == m_Frame) continue;
+        m_StampIndex.erase(it->key);
+        m_StampBytes -= it->bytes;
+        Retire(it->texture.get());
+        it = m_Stamps.erase(it);
+    }
 }
 
 std::size_t TextureCache::TurnedKeyHash::operator()(const TurnedKey& k) const {
@@ -249,6 +301,7 @@ std::size_t TextureCache::TurnedKeyHash::operator()(const TurnedKey& k) const {
 
 void TextureCache::Retire(SDL_Texture* texture) {
     m_Retired.push_back(texture);
+    std::erase_if(m_TurnAsked, [texture](const auto& a) { return a.first.scaled == texture; });
     // Its turned copies cannot be asked for again (a new texture may take the address); one
     // drawn in this frame stays until the frame is done.
     for (auto it = m_Turned.begin(); it != m_Turned.end();) {
@@ -285,6 +338,7 @@ void TextureCache::DropTurned() {
 
 void TextureCache::NewFrame() {
     ++m_Frame;
+    DropStamps();
     for (auto it = m_Turned.begin(); m_Unlisted > 0 && it != m_Turned.end();)
         it = it->listed ? std::next(it) : EraseTurned(it);
     DropTurned();
@@ -295,15 +349,20 @@ TextureCache::Turned TextureCache::TurnedCopy(SDL_Texture* picture, SDL_Texture*
     if (!m_Software || !picture || !scaled || IsMarkedOpaque(scaled)) return {};
     const auto source = m_Sources.find(picture);
     if (source == m_Sources.end()) return {};
-    if (scaled != picture &&
-        std::none_of(std::begin(source->second.scaled), std::end(source->second.scaled),
-                     [scaled](const ScaledSlot& s) { return s.texture.get() == scaled; }))
-        return {};
     int width = 0;
     int height = 0;
     SDL_BlendMode blend = SDL_BLENDMODE_NONE;
     if (SDL_QueryTexture(scaled, nullptr, nullptr, &width, &height) != 0 || width <= 0 ||
         height <= 0 || SDL_GetTextureBlendMode(scaled, &blend) != 0 || blend != SDL_BLENDMODE_BLEND)
+        return {};
+    const auto isStamp = [&](int flip) {
+        const auto it = m_StampIndex.find({picture, width, height, flip});
+        return it != m_StampIndex.end() && it->second->texture.get() == scaled;
+    };
+    if (scaled != picture &&
+        std::none_of(std::begin(source->second.scaled), std::end(source->second.scaled),
+                     [scaled](const ScaledSlot& s) { return s.texture.get() == scaled; }) &&
+        !isStamp(0) && !isStamp(1) && !isStamp(2) && !isStamp(3))
         return {};
     // The step moves the pixel farthest from the centre by at most kTurnError.
     double reach = 1.0;
@@ -320,6 +379,15 @@ TextureCache::Turned TextureCache::TurnedCopy(SDL_Texture* picture, SDL_Texture*
         it->second->frame = m_Frame;
         m_Turned.splice(m_Turned.begin(), m_Turned, it->second);
         return {it->second->texture.get(), it->second->box, rounded};
+    }
+    // Made from the second ask in a row at this angle: a part still turning is turned as drawn
+    // (once), as a copy made for it would be, and never asked for again.
+    TurnedKey pose = key;
+    pose.angle = 0.0;
+    const auto [last, fresh] = m_TurnAsked.try_emplace(pose, rounded);
+    if (fresh || last->second != rounded) {
+        last->second = rounded;
+        return {};
     }
     return MakeTurned(key, width, height, rounded);
 }

@@ -36,6 +36,10 @@ public:
     /// How far, in pixels, a turned copy's farthest pixel may sit from where the asked angle
     /// puts it: the angle is rounded to the step that keeps it within this.
     static constexpr double kTurnError = 0.05;
+    /// Pictures drawn this small (trail stamps, particles) keep a scaled copy per size, within
+    /// kStampBytes: their sizes change from stamp to stamp, but the same sizes come back.
+    static constexpr int kStampSide = 48;
+    static constexpr std::size_t kStampBytes = std::size_t{512} << 10;
 
     struct View {
         SDL_Texture* texture = nullptr;
@@ -100,9 +104,10 @@ public:
     /// as asked, for the software renderer: it then copies without scaling, which is several
     /// times faster and needs no temporary picture. Made once a size holds (the same size asked
     /// for twice in a row) and kept while it is drawn at that size (each picture and mirroring
-    /// keeps its latest size). Null where it does not pay: a GPU renderer, small pictures, a
-    /// texture this cache did not load, or a size not asked for the time before (the first
-    /// frame, a zooming camera).
+    /// keeps its latest size); at most kStampSide on both sides, made at once and kept per size
+    /// (see kStampSide). Null where it does not pay: a GPU renderer, tiny sizes, a texture this
+    /// cache did not load, or a size not asked for the time before (the first frame, a zooming
+    /// camera).
     /// With `part` (the picture's pixels, unmirrored only), that part alone is scaled to
     /// `width` × `height`: a picture reaching past the screen keeps a copy of what shows.
     SDL_Texture* Scaled(SDL_Texture* texture, int width, int height, bool flipX, bool flipY,
@@ -164,6 +169,22 @@ private:
         unsigned frame = 0;  // the last frame that asked for it
         bool listed = true;  // in the index: its picture still exists
     };
+    struct StampKey {
+        SDL_Texture* picture = nullptr;
+        int width = 0;
+        int height = 0;
+        int flip = 0;
+        friend bool operator==(const StampKey&, const StampKey&) = default;
+    };
+    struct StampKeyHash {
+        std::size_t operator()(const StampKey& k) const;
+    };
+    struct StampEntry {
+        StampKey key;
+        UniqueTexture texture;
+        std::size_t bytes = 0;
+        unsigned frame = 0;  // the last frame that asked for it
+    };
     struct FontEntry {
         std::string key;  // "file\nsize"
         UniqueFont font;  // null: failed
@@ -191,6 +212,13 @@ private:
     UniqueTexture MakePicture(SDL_Surface& loaded, Color tint, bool tinted, bool opaque,
                               const std::string& path, bool& opaqueNow);
     void DropTexts();
+    /// `texture` scaled to `width` × `height` (with `part`, only that part) and mirrored.
+    UniqueTexture MakeScaled(SDL_Texture* texture, int width, int height, bool flipX, bool flipY,
+                             const SDL_Rect* part);
+    /// A small picture's copy at this size, kept with the other sizes asked for lately.
+    SDL_Texture* Stamp(SDL_Texture* texture, int width, int height, bool flipX, bool flipY);
+    /// Drops stamps beyond kStampBytes, oldest first, none asked for in this frame.
+    void DropStamps();
     /// `texture` is destroyed: it goes on the retired list with the turned copies made of it.
     void Retire(SDL_Texture* texture);
     /// Drops turned copies beyond the budget, oldest first, none asked for in this frame.
@@ -216,10 +244,15 @@ private:
     std::size_t m_TextBytes = 0;
     std::list<TextEntry> m_Texts;  // most recently used first
     std::unordered_map<std::string, std::list<TextEntry>::iterator> m_TextIndex;
+    std::list<StampEntry> m_Stamps;  // most recently asked first
+    std::unordered_map<StampKey, std::list<StampEntry>::iterator, StampKeyHash> m_StampIndex;
+    std::size_t m_StampBytes = 0;
     std::size_t m_TurnedBudget;
     std::size_t m_TurnedBytes = 0;
     std::size_t m_Unlisted = 0;  // kept only for the frame being drawn: their picture is gone
     unsigned m_Frame = 0;
+    // The angle each turned picture (centre, mirroring) was last asked for, with no copy made.
+    std::unordered_map<TurnedKey, double, TurnedKeyHash> m_TurnAsked;
     std::list<TurnedEntry> m_Turned;  // most recently asked first
     std::unordered_map<TurnedKey, std::list<TurnedEntry>::iterator, TurnedKeyHash> m_TurnedIndex;
     std::set<std::string> m_Reported;

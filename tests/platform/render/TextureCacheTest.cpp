@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "platform/render/OpaqueTexture.h"
 #include "platform/render/RenderFixture.h"
@@ -90,33 +92,74 @@ TEST_F(TextureCacheTest, ScaledCopiesAreMadeOnceASizeHoldsAndShowThePictureMirro
     SDL_Texture* picture = Cache().File("sprites/quarters.png")->texture;
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.flipX) + std::to_string(c.flipY));
-        EXPECT_EQ(Cache().Scaled(picture, 40, 40, c.flipX, c.flipY), nullptr)
+        EXPECT_EQ(Cache().Scaled(picture, 60, 60, c.flipX, c.flipY), nullptr)
             << "the first time a picture is drawn SDL scales it";
-        SDL_Texture* scaled = Cache().Scaled(picture, 40, 40, c.flipX, c.flipY);
+        SDL_Texture* scaled = Cache().Scaled(picture, 60, 60, c.flipX, c.flipY);
         ASSERT_TRUE(scaled);
         int w = 0;
         int h = 0;
         SDL_QueryTexture(scaled, nullptr, nullptr, &w, &h);
-        EXPECT_EQ(w, 40);
-        EXPECT_EQ(h, 40);
-        EXPECT_TRUE(Near(TexturePixel(scaled, 5, 5), c.topLeft));
-        EXPECT_TRUE(Near(TexturePixel(scaled, 34, 34), c.bottomRight));
+        EXPECT_EQ(w, 60);
+        EXPECT_EQ(h, 60);
+        EXPECT_TRUE(Near(TexturePixel(scaled, 8, 8), c.topLeft));
+        EXPECT_TRUE(Near(TexturePixel(scaled, 51, 51), c.bottomRight));
         EXPECT_TRUE(IsMarkedOpaque(scaled)) << "an opaque picture's copy stays opaque";
-        EXPECT_EQ(Cache().Scaled(picture, 40, 40, c.flipX, c.flipY), scaled) << "kept";
+        EXPECT_EQ(Cache().Scaled(picture, 60, 60, c.flipX, c.flipY), scaled) << "kept";
     }
     // A zooming camera: a new size every frame is scaled as it is drawn, then made once it holds.
-    EXPECT_EQ(Cache().Scaled(picture, 50, 50, false, false), nullptr);
-    EXPECT_EQ(Cache().Scaled(picture, 60, 60, false, false), nullptr);
-    SDL_Texture* held = Cache().Scaled(picture, 60, 60, false, false);
+    EXPECT_EQ(Cache().Scaled(picture, 70, 70, false, false), nullptr);
+    EXPECT_EQ(Cache().Scaled(picture, 80, 80, false, false), nullptr);
+    SDL_Texture* held = Cache().Scaled(picture, 80, 80, false, false);
     ASSERT_TRUE(held);
-    EXPECT_TRUE(Near(TexturePixel(held, 55, 55), kWhite));
+    EXPECT_TRUE(Near(TexturePixel(held, 75, 75), kWhite));
 
-    EXPECT_EQ(Cache().Scaled(picture, 10, 10, false, false), nullptr) << "too small to pay";
+    EXPECT_EQ(Cache().Scaled(picture, 6, 6, false, false), nullptr) << "too small to pay";
     TextureCache::TextRequest r;
     r.text = "not a picture";
     SDL_Texture* text = Cache().Text(r)->texture;
     Cache().Scaled(text, 100, 40, false, false);
     EXPECT_EQ(Cache().Scaled(text, 100, 40, false, false), nullptr);
+}
+
+TEST_F(TextureCacheTest, SmallSizesKeepACopyEachFromTheFirstAskWithinTheirBudget) {
+    // Trail stamps: a new size for every stamp, the same sizes again next frame.
+    SDL_Texture* picture = Cache().File("sprites/quarters.png")->texture;
+    SDL_Texture* ten = Cache().Scaled(picture, 10, 10, false, false);
+    ASSERT_TRUE(ten);
+    SDL_Texture* twelve = Cache().Scaled(picture, 12, 12, false, false);
+    ASSERT_TRUE(twelve);
+    EXPECT_NE(ten, twelve);
+    SDL_Texture* mirrored = Cache().Scaled(picture, 10, 10, true, false);
+    ASSERT_TRUE(mirrored);
+    EXPECT_TRUE(Near(TexturePixel(mirrored, 1, 1), kGreen)) << "mirrored: green on the left";
+    EXPECT_TRUE(Near(TexturePixel(ten, 1, 1), kRed));
+    EXPECT_EQ(Cache().Scaled(picture, 10, 10, false, false), ten) << "kept";
+    EXPECT_EQ(Cache().Scaled(picture, 12, 12, false, false), twelve) << "kept beside it";
+
+    // One frame asks for more than the budget holds: all stay for that frame.
+    Cache().NewFrame();
+    Cache().TakeRetired();
+    std::vector<SDL_Texture*> asked;
+    std::size_t bytes = 0;
+    for (int w = 9; w <= TextureCache::kStampSide; ++w)
+        for (int h = 40; h <= TextureCache::kStampSide; ++h) {
+            asked.push_back(Cache().Scaled(picture, w, h, false, false));
+            ASSERT_TRUE(asked.back()) << w << "x" << h;
+            bytes += static_cast<std::size_t>(w * h) * 4;
+        }
+    ASSERT_GT(bytes, TextureCache::kStampBytes);
+    std::vector<SDL_Texture*> retired = Cache().TakeRetired();
+    EXPECT_NE(std::find(retired.begin(), retired.end(), ten), retired.end()) << "an older one";
+    for (SDL_Texture* t : retired)
+        EXPECT_EQ(std::find(asked.begin(), asked.end(), t), asked.end()) << "drawn this frame";
+    // The next frame keeps the newest within the budget.
+    Cache().NewFrame();
+    retired = Cache().TakeRetired();
+    EXPECT_NE(std::find(retired.begin(), retired.end(), asked.front()), retired.end());
+    EXPECT_EQ(std::find(retired.begin(), retired.end(), asked.back()), retired.end());
+    EXPECT_EQ(
+        Cache().Scaled(picture, TextureCache::kStampSide, TextureCache::kStampSide, false, false),
+        asked.back());
 }
 
 TEST_F(TextureCacheTest, APartOfAPictureIsScaledAloneAndKeptWhileThePartHolds) {

@@ -63,6 +63,14 @@ double Drift(double a, double b, SDL_FPoint centre) {
     return std::abs(a - b) * 3.14159265358979 / 180.0 * reach;
 }
 
+/// Asked for twice in a row, as two frames drawing the part at that angle would: the first
+/// ask leaves the turn to SDL, the second makes the copy.
+TextureCache::Turned Twice(TextureCache& cache, SDL_Texture* picture, SDL_Texture* scaled,
+                           double angle, SDL_FPoint centre, int flip = SDL_FLIP_NONE) {
+    cache.TurnedCopy(picture, scaled, angle, centre, flip);
+    return cache.TurnedCopy(picture, scaled, angle, centre, flip);
+}
+
 class TurnedCopyTest : public RenderTest {
 protected:
     void SetUp() override {
@@ -104,8 +112,7 @@ TEST_F(TurnedCopyTest, CopiedAsItIsAtItsBoxItGivesThePixelsOfSdlsTurnedCopy) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("angle " + std::to_string(c.angle) + " flip " + std::to_string(c.flip));
-        const TextureCache::Turned turned =
-            Cache().TurnedCopy(patch, patch, c.angle, c.centre, c.flip);
+        const TextureCache::Turned turned = Twice(Cache(), patch, patch, c.angle, c.centre, c.flip);
         ASSERT_TRUE(turned.texture);
         // A box about the turn's centre, which the turned picture covers in part.
         const SDL_Rect clip{static_cast<int>(c.at.x + c.centre.x) - 20,
@@ -155,7 +162,10 @@ TEST_F(TurnedCopyTest, KeptWhileTheAngleHoldsAndDroppedOldestFirstBeyondTheBudge
     SDL_Texture* patch = cache.File("sprites/patch.png")->texture;
     const SDL_FPoint centre{20, 12};
 
-    const TextureCache::Turned first = cache.TurnedCopy(patch, patch, 30.0, centre);
+    EXPECT_FALSE(cache.TurnedCopy(patch, patch, 30.0, centre).texture)
+        << "the first ask at an angle is turned as drawn: a part still turning is never kept";
+    EXPECT_FALSE(cache.TurnedCopy(patch, patch, 35.0, centre).texture);
+    const TextureCache::Turned first = Twice(cache, patch, patch, 30.0, centre);
     ASSERT_TRUE(first.texture);
     EXPECT_EQ(cache.TurnedBytes(), static_cast<std::size_t>(first.box.w * first.box.h) * 4);
     // The same angle, or one that moves no pixel past the allowed error: the same copy.
@@ -164,11 +174,12 @@ TEST_F(TurnedCopyTest, KeptWhileTheAngleHoldsAndDroppedOldestFirstBeyondTheBudge
         EXPECT_EQ(again.texture, first.texture) << angle;
         EXPECT_EQ(again.angle, first.angle) << angle;
     }
-    EXPECT_NE(cache.TurnedCopy(patch, patch, 31.0, centre).texture, first.texture);
-    EXPECT_NE(cache.TurnedCopy(patch, patch, 30.0, {0, 0}).texture, first.texture) << "centre";
-    EXPECT_NE(cache.TurnedCopy(patch, patch, 30.0, centre, SDL_FLIP_HORIZONTAL).texture,
-              first.texture)
-        << "mirrored";
+    for (const TextureCache::Turned& other :
+         {Twice(cache, patch, patch, 31.0, centre), Twice(cache, patch, patch, 30.0, {0, 0}),
+          Twice(cache, patch, patch, 30.0, centre, SDL_FLIP_HORIZONTAL)}) {
+        ASSERT_TRUE(other.texture);
+        EXPECT_NE(other.texture, first.texture) << "another angle, centre or mirroring";
+    }
     EXPECT_EQ(cache.TurnedEntries(), 4u);
 
     // One frame asks for more than the budget holds: the last frame's copies go, this frame's
@@ -177,7 +188,7 @@ TEST_F(TurnedCopyTest, KeptWhileTheAngleHoldsAndDroppedOldestFirstBeyondTheBudge
     cache.TakeRetired();
     std::vector<SDL_Texture*> asked;
     for (int i = 0; i < 25; ++i)
-        asked.push_back(cache.TurnedCopy(patch, patch, 40.0 + i, centre).texture);
+        asked.push_back(Twice(cache, patch, patch, 40.0 + i, centre).texture);
     EXPECT_GT(cache.TurnedBytes(), 10 * copy);
     EXPECT_EQ(cache.TurnedEntries(), 25u);
     std::vector<SDL_Texture*> retired = cache.TakeRetired();
@@ -216,9 +227,9 @@ TEST_F(TurnedCopyTest, NoneWhereItCannotStandForSdlsTurn) {
         {"no picture", &Cache(), nullptr, nullptr},
     };
     for (const auto& c : cases)
-        EXPECT_FALSE(c.cache->TurnedCopy(c.picture, c.scaled, 30.0, {20, 12}).texture) << c.why;
-    EXPECT_TRUE(small.TurnedCopy(patch, patch, 30.0, {20, 12}).texture == nullptr)
-        << "another cache's picture";
+        EXPECT_FALSE(Twice(*c.cache, c.picture, c.scaled, 30.0, {20, 12}).texture) << c.why;
+    EXPECT_FALSE(Twice(small, patch, patch, 30.0, {20, 12}).texture) << "another cache's picture";
+    EXPECT_TRUE(Twice(Cache(), patch, patch, 30.0, {20, 12}).texture) << "its own cache's";
 }
 
 TEST_F(TurnedCopyTest, GoesWithTheScaledCopyItWasMadeFrom) {
@@ -227,7 +238,7 @@ TEST_F(TurnedCopyTest, GoesWithTheScaledCopyItWasMadeFrom) {
     Cache().Scaled(patch, 80, 48, false, false);
     SDL_Texture* big = Cache().Scaled(patch, 80, 48, false, false);
     ASSERT_TRUE(big);
-    const TextureCache::Turned before = Cache().TurnedCopy(patch, big, 30.0, centre);
+    const TextureCache::Turned before = Twice(Cache(), patch, big, 30.0, centre);
     ASSERT_TRUE(before.texture);
     Cache().TakeRetired();
 
@@ -240,11 +251,11 @@ TEST_F(TurnedCopyTest, GoesWithTheScaledCopyItWasMadeFrom) {
     EXPECT_NE(std::find(retired.begin(), retired.end(), big), retired.end());
     EXPECT_EQ(std::find(retired.begin(), retired.end(), before.texture), retired.end());
     // The new copy may have the old one's address: what it answers is of the new size.
-    const TextureCache::Turned after = Cache().TurnedCopy(patch, smaller, 30.0, centre);
+    const TextureCache::Turned after = Twice(Cache(), patch, smaller, 30.0, centre);
     ASSERT_TRUE(after.texture);
     EXPECT_LT(after.box.w, before.box.w);
     if (smaller != big) {
-        EXPECT_FALSE(Cache().TurnedCopy(patch, big, 30.0, centre).texture);
+        EXPECT_FALSE(Twice(Cache(), patch, big, 30.0, centre).texture);
     }
     Cache().NewFrame();
     retired = Cache().TakeRetired();
