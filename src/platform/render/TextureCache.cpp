@@ -380,13 +380,14 @@ TextureCache::Turned TextureCache::TurnedCopy(SDL_Texture* picture, SDL_Texture*
         m_Turned.splice(m_Turned.begin(), m_Turned, it->second);
         return {it->second->texture.get(), it->second->box, rounded};
     }
-    // Made from the second ask in a row at this angle: a part still turning is turned as drawn
-    // (once), as a copy made for it would be, and never asked for again.
+    // Made when the angle comes back (a limb swinging to and fro): one asked for once (a ball
+    // rolling on) is turned as drawn, once, where a copy would have cost twice that.
     TurnedKey pose = key;
     pose.angle = 0.0;
-    const auto [last, fresh] = m_TurnAsked.try_emplace(pose, rounded);
-    if (fresh || last->second != rounded) {
-        last->second = rounded;
+    TurnAsked& asked = m_TurnAsked[pose];
+    if (std::find(asked.angles.begin(), asked.angles.end(), rounded) == asked.angles.end()) {
+        asked.angles[asked.next] = rounded;
+        asked.next = (asked.next + 1) % asked.angles.size();
         return {};
     }
     return MakeTurned(key, width, height, rounded);

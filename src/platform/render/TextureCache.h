@@ -2,8 +2,10 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <cstddef>
 #include <filesystem>
+#include <limits>
 #include <list>
 #include <set>
 #include <string>
@@ -36,6 +38,9 @@ public:
     /// How far, in pixels, a turned copy's farthest pixel may sit from where the asked angle
     /// puts it: the angle is rounded to the step that keeps it within this.
     static constexpr double kTurnError = 0.05;
+    /// A turned copy is made when its angle is asked for again among this many of the
+    /// picture's latest angles.
+    static constexpr std::size_t kTurnsRemembered = 16;
     /// Pictures drawn this small (trail stamps, particles) keep a scaled copy per size, within
     /// kStampBytes: their sizes change from stamp to stamp, but the same sizes come back.
     static constexpr int kStampSide = 48;
@@ -121,9 +126,10 @@ public:
     /// `flip`, made by SDL_RenderCopyEx itself and kept. Copied unscaled, without a turn, at
     /// `box` from the unturned box's top-left, it gives the pixels SDL_RenderCopyEx gives there
     /// for the angle rounded to a step that moves no pixel by more than kTurnError (limbs that
-    /// barely move then keep one copy). Kept copies go least recently asked first beyond the
-    /// byte budget, never one asked since the last NewFrame, and with the picture they were
-    /// made from. None for a GPU renderer, pictures this cache did not load, opaque pictures
+    /// barely move then keep one copy). Made when the angle comes back (kTurnsRemembered);
+    /// none the first time, SDL then turns it as drawn. Kept copies go least recently asked first
+    /// beyond the byte budget, never one asked since the last NewFrame, and with the picture they
+    /// were made from. None for a GPU renderer, pictures this cache did not load, opaque pictures
     /// (drawn without blending), and copies too large for the budget.
     Turned TurnedCopy(SDL_Texture* picture, SDL_Texture* scaled, double angle, SDL_FPoint centre,
                       int flip = SDL_FLIP_NONE);
@@ -160,6 +166,11 @@ private:
     };
     struct TurnedKeyHash {
         std::size_t operator()(const TurnedKey& k) const;
+    };
+    struct TurnAsked {
+        std::array<double, kTurnsRemembered> angles;
+        std::size_t next = 0;
+        TurnAsked() { angles.fill(std::numeric_limits<double>::quiet_NaN()); }
     };
     struct TurnedEntry {
         TurnedKey key;
@@ -251,8 +262,8 @@ private:
     std::size_t m_TurnedBytes = 0;
     std::size_t m_Unlisted = 0;  // kept only for the frame being drawn: their picture is gone
     unsigned m_Frame = 0;
-    // The angle each turned picture (centre, mirroring) was last asked for, with no copy made.
-    std::unordered_map<TurnedKey, double, TurnedKeyHash> m_TurnAsked;
+    // The angles each turned picture (centre, mirroring) was last asked for with no copy made.
+    std::unordered_map<TurnedKey, TurnAsked, TurnedKeyHash> m_TurnAsked;
     std::list<TurnedEntry> m_Turned;  // most recently asked first
     std::unordered_map<TurnedKey, std::list<TurnedEntry>::iterator, TurnedKeyHash> m_TurnedIndex;
     std::set<std::string> m_Reported;

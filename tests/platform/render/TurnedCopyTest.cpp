@@ -63,8 +63,8 @@ double Drift(double a, double b, SDL_FPoint centre) {
     return std::abs(a - b) * 3.14159265358979 / 180.0 * reach;
 }
 
-/// Asked for twice in a row, as two frames drawing the part at that angle would: the first
-/// ask leaves the turn to SDL, the second makes the copy.
+/// Asked for twice, as two frames drawing the part at that angle would: the first ask leaves
+/// the turn to SDL, the angle coming back makes the copy.
 TextureCache::Turned Twice(TextureCache& cache, SDL_Texture* picture, SDL_Texture* scaled,
                            double angle, SDL_FPoint centre, int flip = SDL_FLIP_NONE) {
     cache.TurnedCopy(picture, scaled, angle, centre, flip);
@@ -162,11 +162,16 @@ TEST_F(TurnedCopyTest, KeptWhileTheAngleHoldsAndDroppedOldestFirstBeyondTheBudge
     SDL_Texture* patch = cache.File("sprites/patch.png")->texture;
     const SDL_FPoint centre{20, 12};
 
-    EXPECT_FALSE(cache.TurnedCopy(patch, patch, 30.0, centre).texture)
-        << "the first ask at an angle is turned as drawn: a part still turning is never kept";
+    // A part that keeps turning (a ball rolling on) is turned as drawn: no copy is made for an
+    // angle that does not come back.
+    for (int i = 0; i < 40; ++i)
+        EXPECT_FALSE(cache.TurnedCopy(patch, patch, 100.0 + 3 * i, centre).texture) << i;
+    EXPECT_EQ(cache.TurnedEntries(), 0u);
+    // A limb swinging to and fro: an angle that comes back among the latest gets its copy.
+    EXPECT_FALSE(cache.TurnedCopy(patch, patch, 30.0, centre).texture);
     EXPECT_FALSE(cache.TurnedCopy(patch, patch, 35.0, centre).texture);
-    const TextureCache::Turned first = Twice(cache, patch, patch, 30.0, centre);
-    ASSERT_TRUE(first.texture);
+    const TextureCache::Turned first = cache.TurnedCopy(patch, patch, 30.0, centre);
+    ASSERT_TRUE(first.texture) << "30 degrees came back";
     EXPECT_EQ(cache.TurnedBytes(), static_cast<std::size_t>(first.box.w * first.box.h) * 4);
     // The same angle, or one that moves no pixel past the allowed error: the same copy.
     for (const double angle : {30.0, first.angle, 30.02, 29.99}) {
