@@ -189,8 +189,10 @@ SDL_Texture* TextureCache::Scaled(SDL_Texture* texture, int width, int height, b
                                               : Stamp(texture, width, height, flipX, flipY);
     ScaledSlot& slot = it->second.scaled[(flipX ? 1 : 0) | (flipY ? 2 : 0)];
     if (slot.texture && slot.width == width && slot.height == height &&
-        SDL_RectEquals(&slot.part, &asked))
+        SDL_RectEquals(&slot.part, &asked)) {
+        slot.frame = m_Frame;
         return slot.texture.get();
+    }
     const bool first = slot.askedWidth == 0;
     const bool holds = slot.askedWidth == width && slot.askedHeight == height &&
                        SDL_RectEquals(&slot.askedPart, &asked);
@@ -200,6 +202,9 @@ SDL_Texture* TextureCache::Scaled(SDL_Texture* texture, int width, int height, b
     // A picture's first draw makes no copy, so the first picture comes sooner; a size still
     // changing is scaled as it is drawn.
     if (first || (slot.texture && !holds)) return nullptr;
+    // Two sizes in one frame (two players' shadows): the copy this frame already drew stays,
+    // the other size is scaled as drawn.
+    if (slot.texture && slot.frame == m_Frame) return nullptr;
 
     if (slot.texture) Retire(slot.texture.get());
     slot.texture.reset();  // the old size goes before the new one takes its memory
@@ -208,6 +213,7 @@ SDL_Texture* TextureCache::Scaled(SDL_Texture* texture, int width, int height, b
     slot.width = width;
     slot.height = height;
     slot.part = asked;
+    slot.frame = m_Frame;
     return slot.texture.get();
 }
 

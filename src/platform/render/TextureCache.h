@@ -209,6 +209,7 @@ private:
         int height = 0;
         SDL_Rect part{};  // empty: all of the picture
         UniqueTexture texture;
+        unsigned frame = 0;  // the last frame that drew it
         int askedWidth = 0;  // the size asked for last time
         int askedHeight = 0;
         SDL_Rect askedPart{};

@@ -107,10 +107,22 @@ TEST_F(TextureCacheTest, ScaledCopiesAreMadeOnceASizeHoldsAndShowThePictureMirro
         EXPECT_EQ(Cache().Scaled(picture, 60, 60, c.flipX, c.flipY), scaled) << "kept";
     }
     // A zooming camera: a new size every frame is scaled as it is drawn, then made once it holds.
+    Cache().NewFrame();
     EXPECT_EQ(Cache().Scaled(picture, 70, 70, false, false), nullptr);
+    Cache().NewFrame();
     EXPECT_EQ(Cache().Scaled(picture, 80, 80, false, false), nullptr);
+    Cache().NewFrame();
     SDL_Texture* held = Cache().Scaled(picture, 80, 80, false, false);
     ASSERT_TRUE(held);
+    // Two sizes in one frame (two players' shadows): the copy the frame drew is not destroyed
+    // under it; the other size is scaled as drawn.
+    Cache().NewFrame();
+    EXPECT_EQ(Cache().Scaled(picture, 80, 80, false, false), held);
+    EXPECT_EQ(Cache().Scaled(picture, 90, 90, false, false), nullptr);
+    EXPECT_EQ(Cache().Scaled(picture, 80, 80, false, false), held);
+    EXPECT_EQ(Cache().Scaled(picture, 90, 90, false, false), nullptr) << "asked twice, still drawn";
+    const std::vector<SDL_Texture*> retired = Cache().TakeRetired();
+    EXPECT_EQ(std::find(retired.begin(), retired.end(), held), retired.end());
     EXPECT_TRUE(Near(TexturePixel(held, 75, 75), kWhite));
 
     EXPECT_EQ(Cache().Scaled(picture, 6, 6, false, false), nullptr) << "too small to pay";
@@ -172,7 +184,9 @@ TEST_F(TextureCacheTest, APartOfAPictureIsScaledAloneAndKeptWhileThePartHolds) {
     EXPECT_TRUE(Near(TexturePixel(half, 5, 5), kGreen));
     EXPECT_TRUE(Near(TexturePixel(half, 34, 75), kWhite));
     EXPECT_EQ(Cache().Scaled(picture, 40, 80, false, false, &right), half) << "kept";
-    // Another part at the same size is another picture: made again once it holds.
+    // Another part at the same size (a later frame) is another picture: made again once it
+    // holds.
+    Cache().NewFrame();
     const SDL_Rect left{0, 0, 2, 4};
     EXPECT_EQ(Cache().Scaled(picture, 40, 80, false, false, &left), nullptr);
     SDL_Texture* other = Cache().Scaled(picture, 40, 80, false, false, &left);

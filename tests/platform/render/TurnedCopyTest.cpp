@@ -247,14 +247,15 @@ TEST_F(TurnedCopyTest, GoesWithTheScaledCopyItWasMadeFrom) {
     ASSERT_TRUE(before.texture);
     Cache().TakeRetired();
 
-    // Made again at another size in the same frame: the turned copy is no longer handed out,
-    // but it stays until the frame that drew it is done.
+    // Made again at another size in a later frame: the turned copy goes with it.
+    Cache().NewFrame();
     Cache().Scaled(patch, 60, 36, false, false);
     SDL_Texture* smaller = Cache().Scaled(patch, 60, 36, false, false);
     ASSERT_TRUE(smaller);
     std::vector<SDL_Texture*> retired = Cache().TakeRetired();
     EXPECT_NE(std::find(retired.begin(), retired.end(), big), retired.end());
-    EXPECT_EQ(std::find(retired.begin(), retired.end(), before.texture), retired.end());
+    EXPECT_NE(std::find(retired.begin(), retired.end(), before.texture), retired.end());
+    EXPECT_EQ(Cache().TurnedEntries(), 0u);
     // The new copy may have the old one's address: what it answers is of the new size.
     const TextureCache::Turned after = Twice(Cache(), patch, smaller, 30.0, centre);
     ASSERT_TRUE(after.texture);
@@ -262,15 +263,17 @@ TEST_F(TurnedCopyTest, GoesWithTheScaledCopyItWasMadeFrom) {
     if (smaller != big) {
         EXPECT_FALSE(Twice(Cache(), patch, big, 30.0, centre).texture);
     }
-    Cache().NewFrame();
-    retired = Cache().TakeRetired();
-    EXPECT_NE(std::find(retired.begin(), retired.end(), before.texture), retired.end());
-    EXPECT_EQ(Cache().TurnedEntries(), 1u);
 
-    // Made again in a later frame: it goes at once.
+    // Another size asked in the frame that drew this one keeps it (and its turned copy).
     Cache().Scaled(patch, 80, 48, false, false);
-    Cache().Scaled(patch, 80, 48, false, false);
+    EXPECT_EQ(Cache().Scaled(patch, 80, 48, false, false), nullptr);
+    EXPECT_TRUE(Cache().TakeRetired().empty());
+    EXPECT_EQ(Cache().TurnedEntries(), 1u);
+    // The next frame makes the new size; the turned copy goes at once.
+    Cache().NewFrame();
+    ASSERT_TRUE(Cache().Scaled(patch, 80, 48, false, false));
     retired = Cache().TakeRetired();
+    EXPECT_NE(std::find(retired.begin(), retired.end(), smaller), retired.end());
     EXPECT_NE(std::find(retired.begin(), retired.end(), after.texture), retired.end());
     EXPECT_EQ(Cache().TurnedEntries(), 0u);
 }
