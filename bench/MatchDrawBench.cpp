@@ -22,12 +22,10 @@ using Brivo::Kickline::Gameplay::GameControl;
 constexpr double kStep = 1.0 / 60.0;
 
 // Arguments: smooth scaling on (1, as a window draws) or off (0, as headless runs draw); only
-// what changed redrawn (1, as a window draws) or every frame whole (0); side 1 a person who
-// presses nothing (1, a window left alone: its limbs barely move, so turned copies are kept)
-// or the computer (0).
+// what changed redrawn (1, as a window draws) or every frame whole (0).
 void BM_MatchDrawFrame1280x720(benchmark::State& state) {
     auto game = bench::OffscreenGame(state.range(0) != 0, state.range(1) != 0);
-    if (state.range(2) == 0) game->MatchOptions().side1Control = 0;
+    game->MatchOptions().side1Control = 0;
     game->MatchOptions().side2Control = 0;
     game->Start("Scene1");
     kl::Engine& engine = game->Engine();
@@ -61,10 +59,9 @@ void BM_MatchDrawFrame1280x720(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MatchDrawFrame1280x720)
-    ->Args({1, 1, 0})
-    ->Args({1, 1, 1})
-    ->Args({1, 0, 0})
-    ->Args({0, 0, 0})
+    ->Args({1, 1})
+    ->Args({1, 0})
+    ->Args({0, 0})
     ->UseManualTime()
     ->Iterations(1500)
     ->Unit(benchmark::kMillisecond);
