@@ -57,6 +57,7 @@ void Scene::Register(Component& component) {
     component.m_Id = {index, m_Slots[index].generation};
 
     m_Components.push_back(&component);
+    m_Found.clear();
     const std::uint8_t hooks = component.m_Hooks;
     if (hooks & Component::kFixedUpdate) m_FixedUpdaters.push_back(&component);
     if (hooks & Component::kUpdate) m_Updaters.push_back(&component);
@@ -243,6 +244,7 @@ void Scene::DestroyNow(Object& object) {
             Release(*c);
         }
     std::erase_if(m_Components, isDoomed);
+    m_Found.clear();
     for (auto* list : {&m_FixedUpdaters, &m_Updaters, &m_LateUpdaters, &m_GuiDrawers})
         std::erase_if(*list, isDoomed);
     std::erase_if(m_PendingWake, isDoomed);
@@ -266,6 +268,7 @@ void Scene::Clear() {
         DestroyNow(*root);
     m_Objects.clear();
     m_Components.clear();
+    m_Found.clear();
     for (auto* list : {&m_FixedUpdaters, &m_Updaters, &m_LateUpdaters, &m_GuiDrawers})
         list->clear();
     m_PendingWake.clear();

@@ -3,6 +3,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Object.h"
@@ -45,19 +48,25 @@ public:
     std::vector<Object*> Roots() const;
     std::size_t ObjectCount() const { return m_Objects.size(); }
 
+    /// The first component of type T (only active ones unless `includeInactive`), else null.
     template <class T>
     T* FindComponent(bool includeInactive = true) const {
-        for (auto* c : m_Components)
-            if (auto* t = dynamic_cast<T*>(c))
-                if (includeInactive || t->IsActive()) return t;
+        for (void* p : AllOf<T>()) {
+            T* t = static_cast<T*>(p);
+            if (includeInactive || t->IsActive()) return t;
+        }
         return nullptr;
     }
+    /// Every component of type T in the order added (only active ones unless `includeInactive`).
     template <class T>
     std::vector<T*> FindComponents(bool includeInactive = true) const {
+        const std::vector<void*>& all = AllOf<T>();
         std::vector<T*> out;
-        for (auto* c : m_Components)
-            if (auto* t = dynamic_cast<T*>(c))
-                if (includeInactive || t->IsActive()) out.push_back(t);
+        out.reserve(all.size());
+        for (void* p : all) {
+            T* t = static_cast<T*>(p);
+            if (includeInactive || t->IsActive()) out.push_back(t);
+        }
         return out;
     }
 
@@ -81,6 +90,17 @@ private:
     friend class Object;
     friend class Engine;
     friend class Renderer;
+
+    /// The components of type T (as T*), in the order added. Kept per type until a component
+    /// is added or destroyed, so per-frame look-ups (the main camera) cost no dynamic_cast.
+    template <class T>
+    const std::vector<void*>& AllOf() const {
+        const auto [it, made] = m_Found.try_emplace(std::type_index(typeid(T)));
+        if (made)
+            for (Component* c : m_Components)
+                if (T* t = dynamic_cast<T*>(c)) it->second.push_back(t);
+        return it->second;
+    }
 
     // Frame phases, in the order the engine calls them.
     void RunFixedUpdates();
@@ -122,6 +142,7 @@ private:
     RoutineScheduler m_Routines;
     std::vector<std::unique_ptr<Object>> m_Objects;
     std::vector<Component*> m_Components;  // every component, in the order added
+    mutable std::unordered_map<std::type_index, std::vector<void*>> m_Found;  // see AllOf
     // The components whose class overrides each per-frame hook, in the order added.
     std::vector<Component*> m_FixedUpdaters;
     std::vector<Component*> m_Updaters;

@@ -163,6 +163,18 @@ void Painter::Draw(SDL_Texture* texture, const SDL_Rect* source, const SpritePla
             // The turn's centre in whole pixels of the scaled copy, as SDL's integer calls had it.
             const SDL_FPoint centre{std::round(p.pivotFraction.x * whole.w),
                                     std::round((1.0f - p.pivotFraction.y) * whole.h)};
+            // A kept turned copy lands where SDL's turn would, copied as it is.
+            if (angle != 0.0)
+                if (const TextureCache::Turned turned =
+                        m_Scaler->TurnedCopy(texture, scaled, angle, centre);
+                    turned.texture) {
+                    const SDL_FRect at{whole.x + static_cast<float>(turned.box.x),
+                                       whole.y + static_cast<float>(turned.box.y),
+                                       static_cast<float>(turned.box.w),
+                                       static_cast<float>(turned.box.h)};
+                    m_List.Copy(turned.texture, nullptr, at, color);
+                    return;
+                }
             m_List.Copy(scaled, nullptr, whole, color, angle, centre);
             return;
         }

@@ -62,10 +62,12 @@ SDL_Texture* ScaledCopies::Get(SDL_Renderer* renderer, SDL_Texture* texture, con
     while (!m_Entries.empty() && m_Bytes + bytes > m_Budget) {
         Entry& last = m_Entries.back();
         retired.push_back(last.copy.get());
+        m_Copies.erase(last.copy.get());
         m_Bytes -= last.bytes;
         m_Index.erase(last.key);
         m_Entries.pop_back();
     }
+    m_Copies.insert(copy.get());
     m_Entries.push_front({key, std::move(copy), bytes, m_Frame});
     m_Index[key] = m_Entries.begin();
     m_Bytes += bytes;

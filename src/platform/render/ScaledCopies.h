@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <list>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/render/SdlHandles.h"
@@ -46,6 +47,8 @@ public:
     void NewFrame();
 
     std::size_t Bytes() const { return m_Bytes; }
+    /// Whether `copy` is one of the copies kept here.
+    bool Contains(SDL_Texture* copy) const { return m_Copies.contains(copy); }
     std::size_t Count() const { return m_Index.size(); }
 
 private:
@@ -79,6 +82,7 @@ private:
     std::size_t m_Bytes = 0;
     std::list<Entry> m_Entries;  // most recently used first
     std::unordered_map<Key, std::list<Entry>::iterator, KeyHash> m_Index;
+    std::unordered_set<SDL_Texture*> m_Copies;
     unsigned m_Frame = 1;
     std::unordered_map<Key, unsigned, KeyHash> m_Asks;  // the frame each was last asked in
 };

@@ -48,12 +48,13 @@ std::string FirstFont(const std::filesystem::path& assets) {
 }  // namespace
 
 TextureCache::TextureCache(SDL_Renderer* renderer, std::filesystem::path assetsDir, Log* log,
-                           std::size_t textCapacity, std::size_t textBytes)
+                           std::size_t textCapacity, std::size_t textBytes, std::size_t turnedBytes)
     : m_Renderer(renderer),
       m_Assets(std::move(assetsDir)),
       m_Log(log),
       m_TextCapacity(std::max<std::size_t>(textCapacity, 1)),
-      m_TextBudget(textBytes) {
+      m_TextBudget(textBytes),
+      m_TurnedBudget(turnedBytes) {
     std::vector<std::string> problems;
     m_Manifest = SpriteManifest::Load(m_Assets / "sprites" / "manifest.json", problems);
     for (const auto& p : problems)
@@ -186,8 +187,8 @@ SDL_Texture* TextureCache::Scaled(SDL_Texture* texture, int width, int height, b
             modulate.r == 255 && modulate.g == 255 && modulate.b == 255 && modulate.a == 255;
         if (sourceWidth == width && sourceHeight == height && !flipX && !flipY && white)
             return texture;
-        SDL_Texture* copy = m_Small.Get(m_Renderer, texture, nullptr, width, height, flipX, flipY,
-                                        modulate, m_Retired);
+        SDL_Texture* copy =
+            CopyFrom(m_Small, texture, nullptr, width, height, flipX, flipY, modulate);
         if (copy && tint) *tint = kWhite;
         return copy;
     }
@@ -198,8 +199,10 @@ SDL_Texture* TextureCache::Scaled(SDL_Texture* texture, int width, int height, b
     if (sourceWidth == width && sourceHeight == height && !flipX && !flipY && !part) return texture;
     ScaledSlot& slot = it->second.scaled[(flipX ? 1 : 0) | (flipY ? 2 : 0)];
     if (slot.texture && slot.width == width && slot.height == height &&
-        SDL_RectEquals(&slot.part, &asked))
+        SDL_RectEquals(&slot.part, &asked)) {
+        slot.frame = m_Frame;
         return slot.texture.get();
+    }
     const bool first = slot.askedWidth == 0;
     const bool holds = slot.askedWidth == width && slot.askedHeight == height &&
                        SDL_RectEquals(&slot.askedPart, &asked);
@@ -209,15 +212,190 @@ SDL_Texture* TextureCache::Scaled(SDL_Texture* texture, int width, int height, b
     // A picture's first draw makes no copy, so the first picture comes sooner; a size still
     // changing is scaled as it is drawn.
     if (first || (slot.texture && !holds)) return nullptr;
+    // Two sizes in one frame (two players' shadows): the copy this frame already drew stays,
+    // the other size is scaled as drawn.
+    if (slot.texture && slot.frame == m_Frame) return nullptr;
 
-    if (slot.texture) m_Retired.push_back(slot.texture.get());
+    if (slot.texture) Retire(slot.texture.get());
     slot.texture.reset();  // the old size goes before the new one takes its memory
     slot.texture = MakeScaledCopy(m_Renderer, texture, part, width, height, flipX, flipY);
     if (!slot.texture) return nullptr;
     slot.width = width;
     slot.height = height;
     slot.part = asked;
+    slot.frame = m_Frame;
     return slot.texture.get();
+}
+
+std::size_t TextureCache::TurnedKeyHash::operator()(const TurnedKey& k) const {
+    std::size_t h = std::hash<const void*>()(k.scaled);
+    const auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
+    mix(std::hash<double>()(k.angle));
+    mix(std::hash<float>()(k.centreX));
+    mix(std::hash<float>()(k.centreY));
+    mix(std::hash<int>()(k.flip));
+    return h;
+}
+
+void TextureCache::Retire(SDL_Texture* texture) {
+    m_Retired.push_back(texture);
+    std::erase_if(m_TurnAsked, [texture](const auto& a) { return a.first.scaled == texture; });
+    // Its turned copies cannot be asked for again (a new texture may take the address); one
+    // drawn in this frame stays until the frame is done.
+    for (auto it = m_Turned.begin(); it != m_Turned.end();) {
+        if (!it->listed || it->key.scaled != texture) {
+            ++it;
+        } else if (it->frame == m_Frame) {
+            m_TurnedIndex.erase(it->key);
+            it->listed = false;
+            ++m_Unlisted;
+            ++it;
+        } else {
+            it = EraseTurned(it);
+        }
+    }
+}
+
+std::list<TextureCache::TurnedEntry>::iterator TextureCache::EraseTurned(
+    std::list<TurnedEntry>::iterator it) {
+    if (it->listed)
+        m_TurnedIndex.erase(it->key);
+    else
+        --m_Unlisted;
+    m_TurnedBytes -= it->bytes;
+    m_Retired.push_back(it->texture.get());
+    return m_Turned.erase(it);
+}
+
+void TextureCache::DropTurned() {
+    for (auto it = m_Turned.end(); m_TurnedBytes > m_TurnedBudget && it != m_Turned.begin();) {
+        --it;
+        if (it->frame != m_Frame) it = EraseTurned(it);
+    }
+}
+
+void TextureCache::NewFrame() {
+    ++m_Frame;
+    m_Small.NewFrame();
+    m_Widgets.NewFrame();
+    for (auto it = m_Turned.begin(); m_Unlisted > 0 && it != m_Turned.end();)
+        it = it->listed ? std::next(it) : EraseTurned(it);
+    DropTurned();
+}
+
+TextureCache::Turned TextureCache::TurnedCopy(SDL_Texture* picture, SDL_Texture* scaled,
+                                              double angle, SDL_FPoint centre, int flip) {
+    if (!m_Software || !picture || !scaled || IsMarkedOpaque(scaled)) return {};
+    const auto source = m_Sources.find(picture);
+    if (source == m_Sources.end()) return {};
+    int width = 0;
+    int height = 0;
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    if (SDL_QueryTexture(scaled, nullptr, nullptr, &width, &height) != 0 || width <= 0 ||
+        height <= 0 || SDL_GetTextureBlendMode(scaled, &blend) != 0 || blend != SDL_BLENDMODE_BLEND)
+        return {};
+    if (scaled != picture &&
+        std::none_of(std::begin(source->second.scaled), std::end(source->second.scaled),
+                     [scaled](const ScaledSlot& s) { return s.texture.get() == scaled; }) &&
+        !m_Small.Contains(scaled))
+        return {};
+    // The step moves the pixel farthest from the centre by at most kTurnError.
+    double reach = 1.0;
+    for (const float x : {0.0f, static_cast<float>(width)})
+        for (const float y : {0.0f, static_cast<float>(height)})
+            reach = std::max(reach, std::hypot(static_cast<double>(x - centre.x),
+                                               static_cast<double>(y - centre.y)));
+    const double step = 2.0 * kTurnError / reach * (180.0 / 3.14159265358979323846);
+    if (!std::isfinite(angle) || std::abs(angle / step) > 1e15) return {};
+    // Quarter turns stay exact: SDL turns those pixel for pixel.
+    const double rounded = std::fmod(angle, 90.0) == 0.0 ? angle : std::round(angle / step) * step;
+    const TurnedKey key{scaled, rounded, centre.x, centre.y, flip};
+    if (const auto it = m_TurnedIndex.find(key); it != m_TurnedIndex.end()) {
+        it->second->frame = m_Frame;
+        m_Turned.splice(m_Turned.begin(), m_Turned, it->second);
+        return {it->second->texture.get(), it->second->box, rounded};
+    }
+    // Made when the angle comes back (a limb swinging to and fro): one asked for once (a ball
+    // rolling on) is turned as drawn, once, where a copy would have cost twice that.
+    TurnedKey pose = key;
+    pose.angle = 0.0;
+    TurnAsked& asked = m_TurnAsked[pose];
+    if (std::find(asked.angles.begin(), asked.angles.end(), rounded) == asked.angles.end()) {
+        asked.angles[asked.next] = rounded;
+        asked.next = (asked.next + 1) % asked.angles.size();
+        return {};
+    }
+    return MakeTurned(key, width, height, rounded);
+}
+
+TextureCache::Turned TextureCache::MakeTurned(const TurnedKey& key, int width, int height,
+                                              double angle) {
+    SDL_Texture* scaled = key.scaled;
+    const SDL_FPoint centre{key.centreX, key.centreY};
+    // Around the turned box, a pixel wider on every side than SDL's own turned picture.
+    const double radians = angle * (3.14159265358979323846 / 180.0);
+    const double c = std::cos(radians);
+    const double s = std::sin(radians);
+    double x0 = 1e300;
+    double y0 = 1e300;
+    double x1 = -1e300;
+    double y1 = -1e300;
+    for (const double x : {0.0, static_cast<double>(width)})
+        for (const double y : {0.0, static_cast<double>(height)}) {
+            const double dx = x - centre.x;
+            const double dy = y - centre.y;
+            const double tx = centre.x + dx * c - dy * s;
+            const double ty = centre.y + dx * s + dy * c;
+            x0 = std::min(x0, tx);
+            y0 = std::min(y0, ty);
+            x1 = std::max(x1, tx);
+            y1 = std::max(y1, ty);
+        }
+    const SDL_Rect box{static_cast<int>(std::floor(x0)) - 1, static_cast<int>(std::floor(y0)) - 1,
+                       static_cast<int>(std::ceil(x1) - std::floor(x0)) + 2,
+                       static_cast<int>(std::ceil(y1) - std::floor(y0)) + 2};
+    const std::size_t bytes =
+        static_cast<std::size_t>(box.w) * static_cast<std::size_t>(box.h) * sizeof(Uint32);
+    if (box.w <= 0 || box.h <= 0 || box.w > kMaxScaledSide || box.h > kMaxScaledSide ||
+        bytes > m_TurnedBudget / 4)
+        return {};
+    UniqueTexture made(
+        SDL_CreateTexture(m_Renderer, kFrameFormat, SDL_TEXTUREACCESS_TARGET, box.w, box.h));
+    if (!made) return {};
+    SDL_Texture* previous = SDL_GetRenderTarget(m_Renderer);
+    if (SDL_SetRenderTarget(m_Renderer, made.get()) != 0) return {};
+    // Copied without blending onto clear pixels, SDL's turned picture is left as it is: its
+    // pixels, drawn later with blending, are what a blended turned copy would have drawn.
+    Uint8 r = 255;
+    Uint8 g = 255;
+    Uint8 b = 255;
+    Uint8 a = 255;
+    SDL_GetTextureColorMod(scaled, &r, &g, &b);
+    SDL_GetTextureAlphaMod(scaled, &a);
+    SDL_SetTextureColorMod(scaled, 255, 255, 255);
+    SDL_SetTextureAlphaMod(scaled, 255);
+    SDL_SetTextureBlendMode(scaled, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(m_Renderer, 0, 0, 0, 0);
+    SDL_RenderClear(m_Renderer);
+    const SDL_FRect at{static_cast<float>(-box.x), static_cast<float>(-box.y),
+                       static_cast<float>(width), static_cast<float>(height)};
+    const int drawn = SDL_RenderCopyExF(m_Renderer, scaled, nullptr, &at, angle, &centre,
+                                        static_cast<SDL_RendererFlip>(key.flip));
+    SDL_RenderFlush(m_Renderer);
+    SDL_SetTextureBlendMode(scaled, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(scaled, r, g, b);
+    SDL_SetTextureAlphaMod(scaled, a);
+    SDL_SetRenderTarget(m_Renderer, previous);
+    if (drawn != 0) return {};
+    SDL_SetTextureBlendMode(made.get(), SDL_BLENDMODE_BLEND);
+
+    m_Turned.push_front(TurnedEntry{key, std::move(made), box, bytes, m_Frame, true});
+    m_TurnedIndex[key] = m_Turned.begin();
+    m_TurnedBytes += bytes;
+    const Turned turned{m_Turned.front().texture.get(), box, angle};
+    DropTurned();
+    return turned;
 }
 
 SDL_Texture* TextureCache::WidgetCopy(SDL_Texture* texture, const SDL_Rect* source, int width,
@@ -236,15 +414,21 @@ SDL_Texture* TextureCache::WidgetCopy(SDL_Texture* texture, const SDL_Rect* sour
     // Drawn as it is at its own size: SDL's plain copy is already the fast one.
     if (part.w == width && part.h == height && !flipX && !flipY && white) return nullptr;
     SDL_Texture* copy =
-        m_Widgets.Get(m_Renderer, texture, SDL_RectEquals(&part, &whole) ? nullptr : &part, width,
-                      height, flipX, flipY, tint, m_Retired);
+        CopyFrom(m_Widgets, texture, SDL_RectEquals(&part, &whole) ? nullptr : &part, width, height,
+                 flipX, flipY, tint);
     if (copy) tint = {255, 255, 255, 255};
     return copy;
 }
 
-void TextureCache::NewFrame() {
-    m_Small.NewFrame();
-    m_Widgets.NewFrame();
+SDL_Texture* TextureCache::CopyFrom(ScaledCopies& copies, SDL_Texture* texture,
+                                    const SDL_Rect* part, int width, int height, bool flipX,
+                                    bool flipY, SDL_Color modulate) {
+    std::vector<SDL_Texture*> dropped;
+    SDL_Texture* copy =
+        copies.Get(m_Renderer, texture, part, width, height, flipX, flipY, modulate, dropped);
+    for (SDL_Texture* t : dropped)
+        Retire(t);
+    return copy;
 }
 
 std::size_t TextureCache::ScaledBytes() const {
@@ -376,7 +560,7 @@ void TextureCache::DropTexts() {
            (m_TextBytes > m_TextBudget && m_Texts.size() > kTextsKept)) {
         m_TextBytes -= m_Texts.back().bytes;
         m_TextIndex.erase(m_Texts.back().key);
-        m_Retired.push_back(m_Texts.back().view.texture);
+        Retire(m_Texts.back().view.texture);
         m_Texts.pop_back();
     }
 }

@@ -2,8 +2,10 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <cstddef>
 #include <filesystem>
+#include <limits>
 #include <list>
 #include <set>
 #include <string>
@@ -32,6 +34,14 @@ public:
     static constexpr std::size_t kTextsKept = 48;
     /// Fonts open at once; an animated text asks for a new size every frame.
     static constexpr std::size_t kFontsKept = 4;
+    /// Pixel bytes of turned copies kept (TurnedCopy) beyond those of the frame being drawn.
+    static constexpr std::size_t kDefaultTurnedBytes = std::size_t{2} << 20;
+    /// How far, in pixels, a turned copy's farthest pixel may sit from where the asked angle
+    /// puts it: the angle is rounded to the step that keeps it within this.
+    static constexpr double kTurnError = 0.05;
+    /// A turned copy is made when its angle is asked for again among this many of the
+    /// picture's latest angles.
+    static constexpr std::size_t kTurnsRemembered = 16;
 
     struct View {
         SDL_Texture* texture = nullptr;
@@ -41,6 +51,12 @@ public:
     struct SpriteView {
         const View* picture = nullptr;
         SpriteFrame frame;
+    };
+    /// A turned copy and where it lands, from the top-left of the unturned box.
+    struct Turned {
+        SDL_Texture* texture = nullptr;  // null: none
+        SDL_Rect box{};
+        double angle = 0.0;  // the angle it is turned by: the one asked for, rounded
     };
     struct TextRequest {
         std::string_view font;  // empty: the default font
@@ -55,7 +71,8 @@ public:
     /// or beyond `textBytes` of pixels (the most recent kTextsKept always stay, so one screen's
     /// strings are not drawn again every frame).
     TextureCache(SDL_Renderer* renderer, std::filesystem::path assetsDir, Log* log,
-                 std::size_t textCapacity = 512, std::size_t textBytes = kDefaultTextBytes);
+                 std::size_t textCapacity = 512, std::size_t textBytes = kDefaultTextBytes,
+                 std::size_t turnedBytes = kDefaultTurnedBytes);
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
@@ -105,10 +122,28 @@ public:
     /// is drawn scaled as before. Null otherwise, and for textures this cache did not load.
     SDL_Texture* WidgetCopy(SDL_Texture* texture, const SDL_Rect* source, int width, int height,
                             bool flipX, bool flipY, SDL_Color& tint);
-    /// A new frame is being drawn (copies used lately are kept; see ScaledCopies).
-    void NewFrame();
     /// Whether Scaled makes copies at all (the software renderer).
     bool PreScales() const { return m_Software; }
+
+    /// For the software renderer, which turns a picture into a temporary one on every turned
+    /// copy: `scaled` (what Scaled answered for `picture`, or `picture` itself) turned by
+    /// `angle` degrees clockwise about `centre` (pixels from its top-left) and mirrored by
+    /// `flip`, made by SDL_RenderCopyEx itself and kept. Copied unscaled, without a turn, at
+    /// `box` from the unturned box's top-left, it gives the pixels SDL_RenderCopyEx gives there
+    /// for the angle rounded to a step that moves no pixel by more than kTurnError (limbs that
+    /// barely move then keep one copy). Made when the angle comes back (kTurnsRemembered);
+    /// none the first time, SDL then turns it as drawn. Kept copies go least recently asked first
+    /// beyond the byte budget, never one asked since the last NewFrame, and with the picture they
+    /// were made from. None for a GPU renderer, pictures this cache did not load, opaque pictures
+    /// (drawn without blending), and copies too large for the budget.
+    Turned TurnedCopy(SDL_Texture* picture, SDL_Texture* scaled, double angle, SDL_FPoint centre,
+                      int flip = SDL_FLIP_NONE);
+    /// A new frame is being drawn: turned and scaled copies of earlier frames may go (copies
+    /// used in this frame or the last never do; see ScaledCopies).
+    void NewFrame();
+    std::size_t TurnedEntries() const { return m_Turned.size(); }
+    /// Pixel bytes of the turned copies kept now.
+    std::size_t TurnedBytes() const { return m_TurnedBytes; }
 
     /// The textures destroyed since the last call. A new texture may come back at a destroyed
     /// one's address, so a drawing that names such an address is not what it was.
@@ -129,6 +164,30 @@ private:
         UniqueTexture owner;
         std::size_t bytes = 0;
     };
+    struct TurnedKey {
+        SDL_Texture* scaled = nullptr;
+        double angle = 0.0;  // rounded to a step of the picture's own size
+        float centreX = 0.0f;
+        float centreY = 0.0f;
+        int flip = 0;
+        friend bool operator==(const TurnedKey&, const TurnedKey&) = default;
+    };
+    struct TurnedKeyHash {
+        std::size_t operator()(const TurnedKey& k) const;
+    };
+    struct TurnAsked {
+        std::array<double, kTurnsRemembered> angles;
+        std::size_t next = 0;
+        TurnAsked() { angles.fill(std::numeric_limits<double>::quiet_NaN()); }
+    };
+    struct TurnedEntry {
+        TurnedKey key;
+        UniqueTexture texture;
+        SDL_Rect box{};
+        std::size_t bytes = 0;
+        unsigned frame = 0;  // the last frame that asked for it
+        bool listed = true;  // in the index: its picture still exists
+    };
     struct FontEntry {
         std::string key;  // "file\nsize"
         UniqueFont font;  // null: failed
@@ -142,6 +201,7 @@ private:
         int height = 0;
         SDL_Rect part{};  // empty: all of the picture
         UniqueTexture texture;
+        unsigned frame = 0;  // the last frame that drew it
         int askedWidth = 0;  // the size asked for last time
         int askedHeight = 0;
         SDL_Rect askedPart{};
@@ -156,6 +216,15 @@ private:
     UniqueTexture MakePicture(SDL_Surface& loaded, Color tint, bool tinted, bool opaque,
                               const std::string& path, bool& opaqueNow);
     void DropTexts();
+    /// A copy from `copies`; the copies it drops for room are retired (with their turns).
+    SDL_Texture* CopyFrom(ScaledCopies& copies, SDL_Texture* texture, const SDL_Rect* part,
+                          int width, int height, bool flipX, bool flipY, SDL_Color modulate);
+    /// `texture` is destroyed: it goes on the retired list with the turned copies made of it.
+    void Retire(SDL_Texture* texture);
+    /// Drops turned copies beyond the budget, oldest first, none asked for in this frame.
+    void DropTurned();
+    std::list<TurnedEntry>::iterator EraseTurned(std::list<TurnedEntry>::iterator it);
+    Turned MakeTurned(const TurnedKey& key, int width, int height, double angle);
 
     SDL_Renderer* m_Renderer;
     std::filesystem::path m_Assets;
@@ -177,6 +246,14 @@ private:
     std::size_t m_TextBytes = 0;
     std::list<TextEntry> m_Texts;  // most recently used first
     std::unordered_map<std::string, std::list<TextEntry>::iterator> m_TextIndex;
+    std::size_t m_TurnedBudget;
+    std::size_t m_TurnedBytes = 0;
+    std::size_t m_Unlisted = 0;  // kept only for the frame being drawn: their picture is gone
+    unsigned m_Frame = 0;
+    // The angles each turned picture (centre, mirroring) was last asked for with no copy made.
+    std::unordered_map<TurnedKey, TurnAsked, TurnedKeyHash> m_TurnAsked;
+    std::list<TurnedEntry> m_Turned;  // most recently asked first
+    std::unordered_map<TurnedKey, std::list<TurnedEntry>::iterator, TurnedKeyHash> m_TurnedIndex;
     std::set<std::string> m_Reported;
     std::vector<SDL_Texture*> m_Retired;
 };

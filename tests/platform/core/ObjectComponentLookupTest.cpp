@@ -1,13 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 #include "platform/core/Context.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
 
-// GetComponent keeps its answers per type: these cases would see a stale one.
+// GetComponent keeps its answers per type, and the scene its FindComponent(s) answers: these
+// cases would see a stale one.
 namespace {
 
 class Base : public kl::Component {};
@@ -86,6 +88,55 @@ TEST_F(ObjectComponentLookupTest, AComponentBeingDestroyedIsNoLongerFound) {
     // nothing, not itself on its way out.
     EXPECT_EQ(seenBySecond, first);
     EXPECT_EQ(seenByFirst, nullptr);
+}
+
+/// The scene-wide look-ups seen from outside, after each change.
+struct Found {
+    std::vector<Base*> all;
+    std::vector<Base*> active;
+    Other* firstOther = nullptr;
+    Other* firstActiveOther = nullptr;
+};
+Found Look(const kl::Scene& s) {
+    return {s.FindComponents<Base>(), s.FindComponents<Base>(false), s.FindComponent<Other>(),
+            s.FindComponent<Other>(false)};
+}
+
+TEST_F(ObjectComponentLookupTest, SceneLookUpsFollowAddsDestroysActivationAndUnloads) {
+    kl::Object& a = scene->CreateObject("A");
+    Base& first = a.AddComponent<Base>();
+    Found f = Look(*scene);
+    EXPECT_EQ(f.all, std::vector<Base*>{&first});
+    EXPECT_EQ(f.firstOther, nullptr);
+
+    kl::Object& b = scene->CreateObject("B");
+    Derived& derived = b.AddComponent<Derived>();
+    Other& other = b.AddComponent<Other>();
+    f = Look(*scene);
+    EXPECT_EQ(f.all, (std::vector<Base*>{&first, &derived})) << "added after a look-up";
+    EXPECT_EQ(f.firstOther, &other) << "a missing answer is not kept past an add";
+
+    b.SetActive(false);
+    f = Look(*scene);
+    EXPECT_EQ(f.all, (std::vector<Base*>{&first, &derived}));
+    EXPECT_EQ(f.active, std::vector<Base*>{&first}) << "made inactive after a look-up";
+    EXPECT_EQ(f.firstOther, &other);
+    EXPECT_EQ(f.firstActiveOther, nullptr);
+    b.SetActive(true);
+    EXPECT_EQ(Look(*scene).active, (std::vector<Base*>{&first, &derived}));
+
+    a.Destroy();
+    engine.Frame(1.0 / 60.0);
+    f = Look(*scene);
+    EXPECT_EQ(f.all, std::vector<Base*>{&derived}) << "destroyed after a look-up";
+
+    // A new scene: nothing of the old one is found, even where the new ones reuse addresses.
+    scene = &engine.Scenes().LoadNow("T");
+    f = Look(*scene);
+    EXPECT_TRUE(f.all.empty());
+    EXPECT_EQ(f.firstOther, nullptr);
+    Other& again = scene->CreateObject("C").AddComponent<Other>();
+    EXPECT_EQ(Look(*scene).firstOther, &again);
 }
 
 }  // namespace

@@ -152,11 +152,14 @@ protected:
     UniqueSurface frame;
 
     /// Call after adding the sprites: the manifest is read when the renderer starts.
-    void Open(int width, int height) {
+    /// `changedOnly`: the frame keeps the last one's pixels and redraws only what changed.
+    void Open(int width, int height, bool changedOnly = true) {
+        engine.reset();  // one engine at a time
         Services s = Services::ForTests();
         SdlRenderer::Options o;
         o.width = width;
         o.height = height;
+        o.redrawChangedOnly = changedOnly;
         o.assetsDir = assets.Dir();
         o.log = s.log.get();
         log = s.log.get();

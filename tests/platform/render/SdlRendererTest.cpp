@@ -264,6 +264,25 @@ TEST_F(WorldDrawTest, LargeSpritesLandAlikeScaledOnceMirroredAndWhileTheCameraZo
     }
 }
 
+TEST_F(WorldDrawTest, OnePictureAtTwoSizesInEveryFrameDrawsBoth) {
+    // Two players' shadows: the same picture, a little apart in size, frame after frame. The
+    // kept copy of one size must not be destroyed while the frame still draws it.
+    assets.AddSolid("plate", 40, 20, kGreen, 10.0f, {0.0f, 0.0f});
+    Open(200, 200);
+    Load([&](Scene& s) {
+        AddCamera(s, 10.0f, kSky);
+        Sprite(s, "plate", {-9.0f, 0.0f, 0.0f}).SetLocalScale({1.5f, 1.5f, 1.0f});  // 60 × 30
+        Sprite(s, "plate", {1.0f, 0.0f, 0.0f}).SetLocalScale({1.6f, 1.6f, 1.0f});   // 64 × 32
+    });
+    for (int frame = 0; frame < 5; ++frame) {
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        Frame();
+        EXPECT_TRUE(Near(PixelUp(40, 115), kGreen));
+        EXPECT_TRUE(Near(PixelUp(140, 115), kGreen));
+        EXPECT_EQ(PixelUp(40, 135), (Rgba{0, 0, 255, 255}));
+    }
+}
+
 TEST_F(WorldDrawTest, APictureLargerThanTheScreenShowsItsMiddleWhileTheCameraZooms) {
     // Four 16-pixel stripes (red, green, blue, white) at one pixel per unit, centred at the
     // origin; each frame a new zoom, so it is scaled as drawn and only its visible part is.

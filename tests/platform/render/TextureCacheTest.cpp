@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -39,8 +40,8 @@ protected:
     void SetUp() override {
         assets.AddSprite("quarters", 4, 4, Quarters);
         // Larger than a small picture: one scaled copy per mirroring, made once a size holds.
-        assets.AddSprite("quarters80", 80, 80,
-                         [](int x, int y) { return Quarters(x / 20, y / 20); });
+        assets.AddSprite("quarters100", 100, 100,
+                         [](int x, int y) { return Quarters(x / 25, y / 25); });
         assets.AddPicture("sprites/holed.png", 4, 4, [](int x, int y) {
             return x == 0 && y == 0 ? Rgba{0, 0, 0, 0} : kRed;
         });
@@ -112,31 +113,43 @@ TEST_F(TextureCacheTest, ScaledCopiesAreMadeOnceASizeHoldsAndShowThePictureMirro
         {false, true, kBlue, kGreen},
         {true, true, kWhite, kRed},
     };
-    SDL_Texture* picture = Cache().File("sprites/quarters80.png")->texture;
+    SDL_Texture* picture = Cache().File("sprites/quarters100.png")->texture;
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.flipX) + std::to_string(c.flipY));
-        EXPECT_EQ(Cache().Scaled(picture, 40, 40, c.flipX, c.flipY), nullptr)
+        EXPECT_EQ(Cache().Scaled(picture, 60, 60, c.flipX, c.flipY), nullptr)
             << "the first time a picture is drawn SDL scales it";
-        SDL_Texture* scaled = Cache().Scaled(picture, 40, 40, c.flipX, c.flipY);
+        SDL_Texture* scaled = Cache().Scaled(picture, 60, 60, c.flipX, c.flipY);
         ASSERT_TRUE(scaled);
         int w = 0;
         int h = 0;
         SDL_QueryTexture(scaled, nullptr, nullptr, &w, &h);
-        EXPECT_EQ(w, 40);
-        EXPECT_EQ(h, 40);
-        EXPECT_TRUE(Near(TexturePixel(scaled, 5, 5), c.topLeft));
-        EXPECT_TRUE(Near(TexturePixel(scaled, 34, 34), c.bottomRight));
+        EXPECT_EQ(w, 60);
+        EXPECT_EQ(h, 60);
+        EXPECT_TRUE(Near(TexturePixel(scaled, 8, 8), c.topLeft));
+        EXPECT_TRUE(Near(TexturePixel(scaled, 51, 51), c.bottomRight));
         EXPECT_TRUE(IsMarkedOpaque(scaled)) << "an opaque picture's copy stays opaque";
-        EXPECT_EQ(Cache().Scaled(picture, 40, 40, c.flipX, c.flipY), scaled) << "kept";
+        EXPECT_EQ(Cache().Scaled(picture, 60, 60, c.flipX, c.flipY), scaled) << "kept";
     }
     // A zooming camera: a new size every frame is scaled as it is drawn, then made once it holds.
-    EXPECT_EQ(Cache().Scaled(picture, 50, 50, false, false), nullptr);
-    EXPECT_EQ(Cache().Scaled(picture, 60, 60, false, false), nullptr);
-    SDL_Texture* held = Cache().Scaled(picture, 60, 60, false, false);
+    Cache().NewFrame();
+    EXPECT_EQ(Cache().Scaled(picture, 70, 70, false, false), nullptr);
+    Cache().NewFrame();
+    EXPECT_EQ(Cache().Scaled(picture, 80, 80, false, false), nullptr);
+    Cache().NewFrame();
+    SDL_Texture* held = Cache().Scaled(picture, 80, 80, false, false);
     ASSERT_TRUE(held);
-    EXPECT_TRUE(Near(TexturePixel(held, 55, 55), kWhite));
+    // Two sizes in one frame (two players' shadows): the copy the frame drew is not destroyed
+    // under it; the other size is scaled as drawn.
+    Cache().NewFrame();
+    EXPECT_EQ(Cache().Scaled(picture, 80, 80, false, false), held);
+    EXPECT_EQ(Cache().Scaled(picture, 90, 90, false, false), nullptr);
+    EXPECT_EQ(Cache().Scaled(picture, 80, 80, false, false), held);
+    EXPECT_EQ(Cache().Scaled(picture, 90, 90, false, false), nullptr) << "asked twice, still drawn";
+    const std::vector<SDL_Texture*> retired = Cache().TakeRetired();
+    EXPECT_EQ(std::find(retired.begin(), retired.end(), held), retired.end());
+    EXPECT_TRUE(Near(TexturePixel(held, 75, 75), kWhite));
 
-    EXPECT_EQ(Cache().Scaled(picture, 10, 10, false, false), nullptr) << "too small to pay";
+    EXPECT_EQ(Cache().Scaled(picture, 6, 6, false, false), nullptr) << "too small to pay";
     TextureCache::TextRequest r;
     r.text = "not a picture";
     SDL_Texture* text = Cache().Text(r)->texture;
@@ -182,8 +195,8 @@ TEST_F(TextureCacheTest, SmallPicturesKeepACopyAtEverySizeTheyAreDrawnAt) {
 }
 
 TEST_F(TextureCacheTest, WidgetsAreCopiedAtTheirSizeOnceDrawnTheSameWayAgain) {
-    SDL_Texture* picture = Cache().File("sprites/quarters80.png")->texture;
-    const SDL_Rect topRight{40, 0, 40, 40};
+    SDL_Texture* picture = Cache().File("sprites/quarters100.png")->texture;
+    const SDL_Rect topRight{50, 0, 50, 50};
     SDL_Color tint{255, 255, 255, 255};
     EXPECT_EQ(Cache().WidgetCopy(picture, &topRight, 20, 30, false, false, tint), nullptr)
         << "the first time it is drawn scaled";
@@ -200,17 +213,17 @@ TEST_F(TextureCacheTest, WidgetsAreCopiedAtTheirSizeOnceDrawnTheSameWayAgain) {
     // A pulse: a new size at every ask is never copied.
     for (int size = 50; size < 60; ++size)
         EXPECT_EQ(Cache().WidgetCopy(picture, nullptr, size, size, false, false, tint), nullptr);
-    EXPECT_EQ(Cache().WidgetCopy(picture, nullptr, 80, 80, false, false, tint), nullptr);
-    EXPECT_EQ(Cache().WidgetCopy(picture, nullptr, 80, 80, false, false, tint), nullptr)
+    EXPECT_EQ(Cache().WidgetCopy(picture, nullptr, 100, 100, false, false, tint), nullptr);
+    EXPECT_EQ(Cache().WidgetCopy(picture, nullptr, 100, 100, false, false, tint), nullptr)
         << "at its own size, untinted, the picture is copied as it is";
 
     // A tint is taken in and comes back white.
     SDL_Color faded{255, 255, 255, 64};
-    Cache().WidgetCopy(picture, nullptr, 80, 80, false, false, faded);
-    SDL_Texture* fadedCopy = Cache().WidgetCopy(picture, nullptr, 80, 80, false, false, faded);
+    Cache().WidgetCopy(picture, nullptr, 100, 100, false, false, faded);
+    SDL_Texture* fadedCopy = Cache().WidgetCopy(picture, nullptr, 100, 100, false, false, faded);
     ASSERT_TRUE(fadedCopy);
     EXPECT_EQ(faded.a, 255);
-    EXPECT_EQ(TexturePixel(fadedCopy, 70, 70), (Rgba{255, 255, 255, 64})) << "white, faded";
+    EXPECT_EQ(TexturePixel(fadedCopy, 90, 90), (Rgba{255, 255, 255, 64})) << "white, faded";
 
     TextureCache::TextRequest r;
     r.text = "a label";
@@ -283,7 +296,9 @@ TEST_F(TextureCacheTest, APartOfAPictureIsScaledAloneAndKeptWhileThePartHolds) {
     EXPECT_TRUE(Near(TexturePixel(half, 5, 5), kGreen));
     EXPECT_TRUE(Near(TexturePixel(half, 34, 75), kWhite));
     EXPECT_EQ(Cache().Scaled(picture, 40, 80, false, false, &right), half) << "kept";
-    // Another part at the same size is another picture: made again once it holds.
+    // Another part at the same size (a later frame) is another picture: made again once it
+    // holds.
+    Cache().NewFrame();
     const SDL_Rect left{0, 0, 2, 4};
     EXPECT_EQ(Cache().Scaled(picture, 40, 80, false, false, &left), nullptr);
     SDL_Texture* other = Cache().Scaled(picture, 40, 80, false, false, &left);
