@@ -15,7 +15,7 @@ function(write_rsp text)
   if(EXISTS "${rsp}")
     file(READ "${rsp}" old)
   endif()
-  if(NOT old STREQUAL text)
+  if(NOT EXISTS "${rsp}" OR NOT old STREQUAL text)
     file(WRITE "${rsp}" "${text}")
   endif()
 endfunction()
@@ -24,8 +24,8 @@ endfunction()
 function(give_up why)
   file(REMOVE_RECURSE "${profile}")
   write_rsp("")
-  message(WARNING "Profile-guided optimisation: ${why}; this build goes on without a profile "
-                  "(-DKL_PGO=OFF turns the step off)")
+  message(WARNING "Profile-guided optimisation is left out of this build, which goes on as a "
+                  "plain optimised one (-DKL_PGO=OFF skips the step): ${why}")
 endfunction()
 
 # The instrumented copy is configured again only when what it is built from changed.
