@@ -127,7 +127,11 @@ elseif(KL_BOX2D_FROM_SOURCE)
     target_include_directories(kl_box2d PRIVATE "${kl_box2d_root}/src")
     set_target_properties(kl_box2d PROPERTIES CXX_STANDARD 11)
     # Debug builds keep Box2D optimised as Debian's library is (it is not ours to step through).
-    target_compile_options(kl_box2d PRIVATE -ffp-contract=off $<$<CONFIG:Debug>:-O2>)
+    # Its two-float vector code runs faster unvectorised (2-3 % of a simulated match; the
+    # results are the same either way); target options come after the profile's flags, which
+    # would turn vectorisation back on.
+    target_compile_options(kl_box2d PRIVATE -ffp-contract=off $<$<CONFIG:Debug>:-O2>
+                                            -fno-tree-vectorize)
     add_library(box2d::box2d ALIAS kl_box2d)
     set(KL_BOX2D_STATIC ON)
     message(STATUS "Box2D: static, built from Debian's source of box2d ${KL_BOX2D_DEBIAN_VERSION}")
