@@ -20,7 +20,10 @@ option(KL_BOX2D_FROM_SOURCE "Build Box2D statically from Debian's source package
 set(KL_BOX2D_DEBIAN_VERSION 2.4.1-3)
 set(KL_BOX2D_ORIG box2d_2.4.1.orig.tar.gz)
 set(KL_BOX2D_ORIG_SHA256 d6b4650ff897ee1ead27cf77a5933ea197cbeef6705638dd181adc2e816b23c2)
-set(KL_BOX2D_DEPS "${CMAKE_BINARY_DIR}/_deps/box2d-debian")
+# The profile-training build (cmake/ProfileGuided.cmake) shares its parent's download and
+# sources: a profile names the source files it was made from.
+set(KL_BOX2D_DEPS "${CMAKE_BINARY_DIR}/_deps/box2d-debian" CACHE PATH
+    "Where Debian's Box2D source is downloaded and unpacked")
 
 # Writes a deb-src list for the Debian archive entries of the system's apt sources (deb822
 # .sources files and one-line .list files) into DIR/parts; names no mirror of its own.
@@ -124,7 +127,11 @@ elseif(KL_BOX2D_FROM_SOURCE)
     target_include_directories(kl_box2d PRIVATE "${kl_box2d_root}/src")
     set_target_properties(kl_box2d PROPERTIES CXX_STANDARD 11)
     # Debug builds keep Box2D optimised as Debian's library is (it is not ours to step through).
-    target_compile_options(kl_box2d PRIVATE -ffp-contract=off $<$<CONFIG:Debug>:-O2>)
+    # Its two-float vector code runs faster unvectorised (2-3 % of a simulated match; the
+    # results are the same either way); target options come after the profile's flags, which
+    # would turn vectorisation back on.
+    target_compile_options(kl_box2d PRIVATE -ffp-contract=off $<$<CONFIG:Debug>:-O2>
+                                            -fno-tree-vectorize)
     add_library(box2d::box2d ALIAS kl_box2d)
     set(KL_BOX2D_STATIC ON)
     message(STATUS "Box2D: static, built from Debian's source of box2d ${KL_BOX2D_DEBIAN_VERSION}")

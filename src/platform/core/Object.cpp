@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/Scene.h"
+#include "platform/physics/PhysicsWorld.h"
 
 namespace kl {
 namespace {
@@ -115,6 +116,12 @@ Object* Object::Find(std::string_view path) const {
         if (auto* found = child->Find(path.substr(slash + 1))) return found;
     }
     return nullptr;
+}
+
+void Object::SetTag(std::string tag) {
+    if (tag == m_Tag) return;
+    m_Tag = std::move(tag);
+    m_Scene.Physics().ShapesChanged();
 }
 
 Vec3 Object::Position() const {

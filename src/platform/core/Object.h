@@ -35,7 +35,8 @@ public:
     const std::string& Name() const { return m_Name; }
     void SetName(std::string name) { m_Name = std::move(name); }
     const std::string& Tag() const { return m_Tag; }
-    void SetTag(std::string tag) { m_Tag = std::move(tag); }
+    /// Tells the scene's physics too (its tagged overlap test keeps the tagged shapes).
+    void SetTag(std::string tag);
     const std::string& Layer() const { return m_Layer; }
     void SetLayer(std::string layer) { m_Layer = std::move(layer); }
     /// "Parent/Child/Name" from the root.

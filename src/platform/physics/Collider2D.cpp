@@ -70,6 +70,7 @@ void Collider2D::Build() {
 void Collider2D::Teardown() {
     if (!m_World) return;
     m_World->Remove(*this);
+    m_World->ShapesChanged();
     if (m_OwnBody) {
         m_World->World().DestroyBody(m_OwnBody);
         m_OwnBody = nullptr;
@@ -101,6 +102,7 @@ b2Fixture* Collider2D::AddFixture(b2Body& body, const b2Shape& shape) {
     def.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
     b2Fixture* f = body.CreateFixture(&def);
     m_Fixtures.push_back(f);
+    m_World->ShapesChanged();
     return f;
 }
 

@@ -200,21 +200,28 @@ std::vector<Collider2D*> PhysicsWorld::OverlapCircleAll(Vec2 centre, float radiu
 }
 
 bool PhysicsWorld::OverlapsTagged(Vec2 centre, float radius, std::string_view tag) const {
-    // The world's bodies are walked directly rather than through the broad phase: a tree query
-    // costs more than a look at each of the few bodies of a match. It answers as the query
-    // would: a touching shape always lies within its fixture's fattened box, and a disabled
-    // body has no boxes in the tree.
+    // The tag's fixtures are looked at directly rather than through the broad phase: a tree
+    // query costs more than a look at each of the few shapes of a match. It answers as the
+    // query would: a touching shape always lies within its fixture's fattened box, and a
+    // disabled body has no boxes in the tree.
+    if (m_TaggedVersion != m_ShapeVersion || m_TaggedTag != tag) {
+        m_Tagged.clear();
+        for (b2Body* body = m_World->GetBodyList(); body; body = body->GetNext())
+            for (b2Fixture* fixture = body->GetFixtureList(); fixture;
+                 fixture = fixture->GetNext()) {
+                const auto* collider =
+                    reinterpret_cast<const Collider2D*>(fixture->GetUserData().pointer);
+                if (collider && collider->GetObject().Tag() == tag) m_Tagged.push_back(fixture);
+            }
+        m_TaggedTag = tag;
+        m_TaggedVersion = m_ShapeVersion;
+    }
     const b2Vec2 c(centre.x * kMetresPerUnit, centre.y * kMetresPerUnit);
     const float r = radius * kMetresPerUnit;
-    for (b2Body* body = m_World->GetBodyList(); body; body = body->GetNext()) {
-        if (!body->IsEnabled()) continue;
-        for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
-            const auto* collider =
-                reinterpret_cast<const Collider2D*>(fixture->GetUserData().pointer);
-            if (!collider || collider->GetObject().Tag() != tag) continue;
-            for (int child = 0; child < fixture->GetShape()->GetChildCount(); ++child)
-                if (CircleTouches(c, r, *fixture, child)) return true;
-        }
+    for (const b2Fixture* fixture : m_Tagged) {
+        if (!fixture->GetBody()->IsEnabled()) continue;
+        for (int child = 0; child < fixture->GetShape()->GetChildCount(); ++child)
+            if (CircleTouches(c, r, *fixture, child)) return true;
     }
     return false;
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <set>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -43,9 +45,13 @@ public:
     /// Every collider overlapping the circle, in the order Box2D's broad phase returns them.
     std::vector<Collider2D*> OverlapCircleAll(Vec2 centre, float radius) const;
     /// Whether a collider whose object has `tag` overlaps the circle, by the same measure as
-    /// OverlapCircleAll. Walks the world's bodies (a match has a few), looks at the tag before
-    /// the shape and stops at the first overlap; circles and polygons are tested in closed form.
+    /// OverlapCircleAll. Keeps the fixtures of the tag last asked for (the ground, asked every
+    /// frame by each character) until a shape or a tag changes, looks at whether their bodies
+    /// are simulated at each call and stops at the first overlap; circles and polygons are
+    /// tested in closed form.
     bool OverlapsTagged(Vec2 centre, float radius, std::string_view tag) const;
+    /// A fixture was made or taken down, or an object's tag changed.
+    void ShapesChanged() { ++m_ShapeVersion; }
 
     b2World& World() { return *m_World; }
     int StepCount() const { return m_Steps; }
@@ -62,6 +68,11 @@ private:
     std::unique_ptr<ContactBuffer> m_Contacts;
     std::set<Rigidbody2D*> m_Bodies;
     int m_Steps = 0;
+    std::uint64_t m_ShapeVersion = 0;
+    // OverlapsTagged's fixtures of m_TaggedTag, as of m_TaggedVersion.
+    mutable std::uint64_t m_TaggedVersion = ~std::uint64_t{0};
+    mutable std::string m_TaggedTag;
+    mutable std::vector<b2Fixture*> m_Tagged;
 };
 
 }  // namespace kl

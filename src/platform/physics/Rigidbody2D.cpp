@@ -15,6 +15,8 @@ constexpr float kDeg = 3.14159265358979f / 180.0f;
 Rigidbody2D::~Rigidbody2D() {
     if (m_World) {
         m_World->Remove(*this);
+        // Takes the fixtures of the colliders on it along.
+        m_World->ShapesChanged();
         if (m_Body) m_World->World().DestroyBody(m_Body);
         GetObject().RemoveTransformListener(this);
     }

@@ -185,6 +185,55 @@ TEST_F(PhysicsWorldTest, TaggedOverlapLeavesOutBodiesTheWorldDoesNotSimulate) {
     }
 }
 
+TEST_F(PhysicsWorldTest, TaggedOverlapFollowsTagsAndShapesThatChangeAfterAnAnswer) {
+    // The tag's fixtures are kept between calls: each change below must still show at once.
+    kl::Object* pad = nullptr;
+    kl::Object* other = nullptr;
+    {
+        kl::BuildScope build(*scene);
+        pad = &scene->CreateObject("Pad");
+        pad->SetPosition({60.0f, 20.0f, 0.0f});
+        pad->AddComponent<kl::BoxCollider2D>(kl::Vec2{10.0f, 10.0f});
+    }
+    Frames(1);
+    const kl::Vec2 onPad{60.0f, 20.0f};
+    const kl::Vec2 onOther{-60.0f, 20.0f};
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        bool onPad;
+        bool onOther;
+    };
+    const Step steps[] = {
+        {"untagged at first", [] {}, false, false},
+        {"tag set", [&] { pad->SetTag("Pad"); }, true, false},
+        {"object inactive", [&] { pad->SetActive(false); }, false, false},
+        {"object active again", [&] { pad->SetActive(true); }, true, false},
+        {"a second collider with the tag",
+         [&] {
+             kl::BuildScope build(*scene);
+             other = &scene->CreateObject("Other");
+             other->SetTag("Pad");
+             other->SetPosition({-60.0f, 20.0f, 0.0f});
+             other->AddComponent<kl::CircleCollider2D>(3.0f);
+         },
+         true, true},
+        {"the second one destroyed",
+         [&] {
+             other->Destroy();
+             Frames(1);
+         },
+         true, false},
+        {"tag taken away", [&] { pad->SetTag("Untagged"); }, false, false},
+    };
+    for (const auto& s : steps) {
+        s.change();
+        EXPECT_EQ(scene->Physics().OverlapsTagged(onPad, 1.0f, "Pad"), s.onPad) << s.name;
+        EXPECT_EQ(scene->Physics().OverlapsTagged(onOther, 1.0f, "Pad"), s.onOther) << s.name;
+        EXPECT_TRUE(scene->Physics().OverlapsTagged({0.0f, 0.0f}, 1.0f, "Ground")) << s.name;
+    }
+}
+
 TEST_F(PhysicsWorldTest, StepsReadNoClockForBox2dsProfile) {
     if (!kl::Box2dTimersQuiet()) GTEST_SKIP() << "Box2D is linked in with its own timers";
     Ball({0.0f, 30.0f, 0.0f});
