@@ -20,6 +20,21 @@ void ScaledCopies::NewFrame() {
         std::erase_if(m_Asks, [this](const auto& a) { return !Recent(a.second); });
 }
 
+void ScaledCopies::Forget(SDL_Texture* texture, std::vector<SDL_Texture*>& retired) {
+    for (auto it = m_Entries.begin(); it != m_Entries.end();) {
+        if (it->key.texture != texture) {
+            ++it;
+            continue;
+        }
+        retired.push_back(it->copy.get());
+        m_Copies.erase(it->copy.get());
+        m_Bytes -= it->bytes;
+        m_Index.erase(it->key);
+        it = m_Entries.erase(it);
+    }
+    std::erase_if(m_Asks, [texture](const auto& a) { return a.first.texture == texture; });
+}
+
 bool ScaledCopies::AskedLately(const Key& key) {
     const auto [it, added] = m_Asks.try_emplace(key, m_Frame);
     const bool lately = !added && Recent(it->second);

@@ -45,6 +45,8 @@ public:
 
     /// A new frame is being drawn.
     void NewFrame();
+    /// Drops every copy of `texture` (it is going), adding them to `retired`.
+    void Forget(SDL_Texture* texture, std::vector<SDL_Texture*>& retired);
 
     std::size_t Bytes() const { return m_Bytes; }
     /// Whether `copy` is one of the copies kept here.

@@ -87,9 +87,12 @@ const TextureCache::View* TextureCache::File(std::string_view file, Color tint, 
                                    std::to_string(tint.g) + " " + std::to_string(tint.b)
                              : path;
     if (opaque) key += "|opaque";
-    if (const auto it = m_Pictures.find(key); it != m_Pictures.end())
+    if (const auto it = m_Pictures.find(key); it != m_Pictures.end()) {
+        it->second.used = m_Frame;
         return it->second.view.texture ? &it->second.view : nullptr;
+    }
     PictureSlot& slot = m_Pictures[key];
+    slot.used = m_Frame;
     const UniqueSurface surface(IMG_Load_RW(AssetFile::Open(path).release(), 1));
     if (!surface) {
         Report("cannot load picture " + path + ": " + IMG_GetError());
@@ -105,6 +108,7 @@ const TextureCache::View* TextureCache::File(std::string_view file, Color tint, 
     SDL_SetTextureScaleMode(slot.owner.get(),
                             m_Smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     slot.view = {slot.owner.get(), surface->w, surface->h};
+    m_SlotOf[&slot.view] = &slot;
     if (m_Software) m_Sources[slot.owner.get()];
     return &slot.view;
 }
@@ -274,8 +278,38 @@ void TextureCache::DropTurned() {
     }
 }
 
+void TextureCache::DropUnusedPictures(unsigned frames) {
+    std::vector<SDL_Texture*> dropped;
+    for (auto it = m_Pictures.begin(); it != m_Pictures.end();) {
+        PictureSlot& slot = it->second;
+        if (!slot.owner || slot.used + frames >= m_Frame) {
+            ++it;
+            continue;
+        }
+        SDL_Texture* texture = slot.owner.get();
+        std::erase_if(m_Sprites, [&slot](const auto& s) { return s.second.picture == &slot.view; });
+        if (const auto source = m_Sources.find(texture); source != m_Sources.end()) {
+            for (ScaledSlot& scaled : source->second.scaled)
+                if (scaled.texture) dropped.push_back(scaled.texture.get());
+            for (SDL_Texture* t : dropped)
+                Retire(t);
+            dropped.clear();
+            m_Sources.erase(source);  // the scaled copies go with it
+        }
+        m_Small.Forget(texture, dropped);
+        m_Widgets.Forget(texture, dropped);
+        for (SDL_Texture* t : dropped)
+            Retire(t);
+        dropped.clear();
+        Retire(texture);
+        m_SlotOf.erase(&slot.view);
+        it = m_Pictures.erase(it);
+    }
+}
+
 void TextureCache::NewFrame() {
     ++m_Frame;
+    if (m_Frame % 30 == 0) DropUnusedPictures(kPictureFrames);
     m_Small.NewFrame();
     m_Widgets.NewFrame();
     for (auto it = m_Turned.begin(); m_Unlisted > 0 && it != m_Turned.end();)
@@ -443,8 +477,12 @@ std::size_t TextureCache::ScaledBytes() const {
 
 const TextureCache::SpriteView* TextureCache::Sprite(std::string_view name) {
     const std::string key(name);
-    if (const auto it = m_Sprites.find(key); it != m_Sprites.end())
-        return it->second.picture ? &it->second : nullptr;
+    if (const auto it = m_Sprites.find(key); it != m_Sprites.end()) {
+        if (!it->second.picture) return nullptr;
+        if (const auto slot = m_SlotOf.find(it->second.picture); slot != m_SlotOf.end())
+            slot->second->used = m_Frame;
+        return &it->second;
+    }
     SpriteView& slot = m_Sprites[key];
     const SpriteManifest::Entry* entry = m_Manifest.Find(name);
     const bool file = !entry && key.find('/') != std::string::npos;

@@ -42,6 +42,9 @@ public:
     /// A turned copy is made when its angle is asked for again among this many of the
     /// picture's latest angles.
     static constexpr std::size_t kTurnsRemembered = 16;
+    /// A picture not looked up in this many drawn frames is let go (loaded again when asked):
+    /// the start-up's and the last screen's pictures do not stay for the rest of the game.
+    static constexpr unsigned kPictureFrames = 90;
 
     struct View {
         SDL_Texture* texture = nullptr;
@@ -195,6 +198,7 @@ private:
     struct PictureSlot {
         View view;
         UniqueTexture owner;
+        unsigned used = 0;  // the last frame that looked it up
     };
     struct ScaledSlot {
         int width = 0;
@@ -216,6 +220,8 @@ private:
     UniqueTexture MakePicture(SDL_Surface& loaded, Color tint, bool tinted, bool opaque,
                               const std::string& path, bool& opaqueNow);
     void DropTexts();
+    /// Destroys the pictures not looked up for `frames` frames, with their copies.
+    void DropUnusedPictures(unsigned frames);
     /// A copy from `copies`; the copies it drops for room are retired (with their turns).
     SDL_Texture* CopyFrom(ScaledCopies& copies, SDL_Texture* texture, const SDL_Rect* part,
                           int width, int height, bool flipX, bool flipY, SDL_Color modulate);
@@ -237,9 +243,10 @@ private:
     ScaledCopies m_Small{std::size_t{1} << 20, false};   // small world pictures, at once
     ScaledCopies m_Widgets{std::size_t{3} << 19, true};  // widgets, once asked again
     std::unordered_map<std::string, PictureSlot>
-        m_Pictures;                                         // by resolved path; empty view: failed
-    std::unordered_map<std::string, SpriteView> m_Sprites;  // picture null: failed
-    std::list<FontEntry> m_Fonts;                           // most recently used first
+        m_Pictures;                                          // by resolved path; empty view: failed
+    std::unordered_map<std::string, SpriteView> m_Sprites;   // picture null: failed
+    std::unordered_map<const View*, PictureSlot*> m_SlotOf;  // of the loaded pictures
+    std::list<FontEntry> m_Fonts;                            // most recently used first
     std::unordered_map<std::string, std::list<FontEntry>::iterator> m_FontIndex;
     std::size_t m_TextCapacity;
     std::size_t m_TextBudget;

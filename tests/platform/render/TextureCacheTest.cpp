@@ -157,6 +157,32 @@ TEST_F(TextureCacheTest, ScaledCopiesAreMadeOnceASizeHoldsAndShowThePictureMirro
     EXPECT_EQ(Cache().Scaled(text, 100, 40, false, false), nullptr);
 }
 
+TEST_F(TextureCacheTest, PicturesNotLookedUpForAWhileGoWithTheirCopiesAndComeBackWhenAsked) {
+    SDL_Texture* gone = Cache().File("sprites/quarters100.png")->texture;
+    Cache().Scaled(gone, 60, 60, false, false);
+    SDL_Texture* scaled = Cache().Scaled(gone, 60, 60, false, false);
+    SDL_Texture* small = Cache().Sprite("quarters")->picture->texture;
+    SDL_Texture* dot = Cache().Scaled(small, 10, 10, false, false);
+    ASSERT_TRUE(scaled && dot);
+    Cache().TakeRetired();
+    // The small picture is drawn every frame; the large one is not.
+    for (unsigned frame = 0; frame < TextureCache::kPictureFrames + 31; ++frame) {
+        Cache().NewFrame();
+        ASSERT_TRUE(Cache().Sprite("quarters"));
+        ASSERT_EQ(Cache().Scaled(small, 10, 10, false, false), dot) << frame;
+    }
+    const std::vector<SDL_Texture*> retired = Cache().TakeRetired();
+    for (SDL_Texture* t : {gone, scaled})
+        EXPECT_NE(std::find(retired.begin(), retired.end(), t), retired.end());
+    for (SDL_Texture* t : {small, dot})
+        EXPECT_EQ(std::find(retired.begin(), retired.end(), t), retired.end()) << "still drawn";
+    EXPECT_EQ(Cache().ScaledBytes(), std::size_t{10 * 10 * 4});
+    const TextureCache::View* again = Cache().File("sprites/quarters100.png");
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->width, 100);
+    EXPECT_TRUE(Near(TexturePixel(again->texture, 99, 99), kWhite)) << "loaded again";
+}
+
 TEST_F(TextureCacheTest, SmallPicturesKeepACopyAtEverySizeTheyAreDrawnAt) {
     // A trail: one small picture at several sizes in one frame, every frame.
     SDL_Texture* dot = Cache().File("sprites/quarters.png")->texture;
