@@ -2,8 +2,9 @@
 
 namespace kl {
 namespace {
-// Only its address is used, as the user-data tag of opaque textures.
+// Only their addresses are used, as the user-data tags of opaque and solid white textures.
 constexpr char kOpaqueTag = 'o';
+constexpr char kWhiteTag = 'w';
 }  // namespace
 
 void MarkOpaque(SDL_Texture* texture) {
@@ -12,7 +13,17 @@ void MarkOpaque(SDL_Texture* texture) {
 }
 
 bool IsMarkedOpaque(SDL_Texture* texture) {
-    return SDL_GetTextureUserData(texture) == &kOpaqueTag;
+    const void* tag = SDL_GetTextureUserData(texture);
+    return tag == &kOpaqueTag || tag == &kWhiteTag;
+}
+
+void MarkSolidWhite(SDL_Texture* texture) {
+    MarkOpaque(texture);
+    SDL_SetTextureUserData(texture, const_cast<char*>(&kWhiteTag));
+}
+
+bool IsSolidWhite(SDL_Texture* texture) {
+    return SDL_GetTextureUserData(texture) == &kWhiteTag;
 }
 
 }  // namespace kl

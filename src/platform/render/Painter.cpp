@@ -107,6 +107,12 @@ void Painter::Draw(SDL_Texture* texture, const SDL_Rect* source, const Rect& box
     ClearUnlessCovered(false);
     if (box.width <= 0.0f || box.height <= 0.0f || !texture || ToByte(tint.a) == 0) return;
     const SDL_FRect dst = ToSdl(box);
+    // A white square tinted (a fade, a bar) is a fill: SDL would stretch it through a
+    // temporary picture the size of the box.
+    if (IsSolidWhite(texture)) {
+        m_List.Fill(dst, ToColor(tint));
+        return;
+    }
     // A widget drawn the same way again (a panel's pieces, a button at rest) is copied from a
     // copy at its size and tint, on whole pixels so the pieces of a panel meet.
     if (m_Scaler && m_Scaler->PreScales()) {

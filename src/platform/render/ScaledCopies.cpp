@@ -14,10 +14,19 @@ std::size_t ScaledCopies::KeyHash::operator()(const Key& k) const noexcept {
     return h * 31u + std::hash<Uint32>()(k.modulate);
 }
 
-void ScaledCopies::NewFrame() {
+void ScaledCopies::NewFrame(std::vector<SDL_Texture*>& retired) {
     ++m_Frame;
     if (m_Asks.size() > kAsksKept)
         std::erase_if(m_Asks, [this](const auto& a) { return !Recent(a.second); });
+    // The least recently used are at the back.
+    while (!m_Entries.empty() && m_Entries.back().frame + kIdleFrames < m_Frame) {
+        Entry& last = m_Entries.back();
+        retired.push_back(last.copy.get());
+        m_Copies.erase(last.copy.get());
+        m_Bytes -= last.bytes;
+        m_Index.erase(last.key);
+        m_Entries.pop_back();
+    }
 }
 
 void ScaledCopies::Forget(SDL_Texture* texture, std::vector<SDL_Texture*>& retired) {

@@ -43,8 +43,11 @@ public:
                      int height, bool flipX, bool flipY, SDL_Color modulate,
                      std::vector<SDL_Texture*>& retired);
 
-    /// A new frame is being drawn.
-    void NewFrame();
+    /// Copies not drawn in this many frames go (a widget's copy for a screen gone by).
+    static constexpr unsigned kIdleFrames = 90;
+
+    /// A new frame is being drawn; copies idle for kIdleFrames are added to `retired`.
+    void NewFrame(std::vector<SDL_Texture*>& retired);
     /// Drops every copy of `texture` (it is going), adding them to `retired`.
     void Forget(SDL_Texture* texture, std::vector<SDL_Texture*>& retired);
 

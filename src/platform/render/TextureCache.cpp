@@ -34,6 +34,20 @@ bool IsOpaque(SDL_Surface* surface, bool fill) {
     return true;
 }
 
+/// A small picture white all over (read from the loaded file, whatever its format).
+bool IsSolidWhite(SDL_Surface& loaded) {
+    if (loaded.w * loaded.h > 64 * 64) return false;
+    const UniqueSurface rgba(SDL_ConvertSurfaceFormat(&loaded, kFrameFormat, 0));
+    if (!rgba) return false;
+    for (int y = 0; y < rgba->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(rgba->pixels) +
+                                                          y * rgba->pitch);
+        for (int x = 0; x < rgba->w; ++x)
+            if (row[x] != 0xffffffffu) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 namespace {
@@ -105,6 +119,7 @@ const TextureCache::View* TextureCache::File(std::string_view file, Color tint, 
     // Opaque pictures (the backdrops) are copied without blending: the software renderer's
     // blending of a full-screen picture costs more than the rest of the frame.
     if (opaqueNow) MarkOpaque(slot.owner.get());
+    if (opaqueNow && !tinted && IsSolidWhite(*surface)) MarkSolidWhite(slot.owner.get());
     SDL_SetTextureScaleMode(slot.owner.get(),
                             m_Smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     slot.view = {slot.owner.get(), surface->w, surface->h};
@@ -310,8 +325,11 @@ void TextureCache::DropUnusedPictures(unsigned frames) {
 void TextureCache::NewFrame() {
     ++m_Frame;
     if (m_Frame % 30 == 0) DropUnusedPictures(kPictureFrames);
-    m_Small.NewFrame();
-    m_Widgets.NewFrame();
+    std::vector<SDL_Texture*> idle;
+    m_Small.NewFrame(idle);
+    m_Widgets.NewFrame(idle);
+    for (SDL_Texture* t : idle)
+        Retire(t);
     for (auto it = m_Turned.begin(); m_Unlisted > 0 && it != m_Turned.end();)
         it = it->listed ? std::next(it) : EraseTurned(it);
     DropTurned();

@@ -120,7 +120,8 @@ public:
                         const SDL_Rect* part = nullptr, SDL_Color* tint = nullptr);
     /// A widget's picture (or its `source` part) scaled to `width` × `height` and mirrored,
     /// with `tint` taken in (it comes back white), for the software renderer. Made the second
-    /// time the same drawing is asked for and kept per size and tint within 1.5 MB: a panel's
+    /// time the same drawing is asked for and kept per size and tint within 1.5 MB, while
+    /// drawn lately (ScaledCopies): a panel's
     /// pieces are copied as they are, while a pulse or a fade (a new size or alpha every frame)
     /// is drawn scaled as before. Null otherwise, and for textures this cache did not load.
     SDL_Texture* WidgetCopy(SDL_Texture* texture, const SDL_Rect* source, int width, int height,

@@ -80,6 +80,31 @@ TEST_F(TextureCacheTest, PicturesKeepTheirColoursTintsAndOpacityInTheFramesForma
     EXPECT_FALSE(Cache().File("sprites/none.png"));
 }
 
+TEST_F(TextureCacheTest, OnlyASmallPictureWhiteAllOverIsMarkedSolidWhite) {
+    assets.AddPicture("sprites/white.png", 8, 8, [](int, int) { return kWhite; });
+    assets.AddPicture("sprites/almost.png", 8, 8, [](int x, int y) {
+        return x == 7 && y == 7 ? Rgba{255, 255, 254, 255} : kWhite;
+    });
+    assets.AddPicture("sprites/big_white.png", 80, 80, [](int, int) { return kWhite; });
+    const struct {
+        const char* file;
+        bool solid;
+    } cases[] = {{"sprites/white.png", true},
+                 {"sprites/almost.png", false},
+                 {"sprites/big_white.png", false},
+                 {"sprites/quarters.png", false},
+                 {"sprites/holed.png", false}};
+    for (const auto& c : cases) {
+        const TextureCache::View* v = Cache().File(c.file);
+        ASSERT_TRUE(v) << c.file;
+        EXPECT_EQ(IsSolidWhite(v->texture), c.solid) << c.file;
+    }
+    EXPECT_TRUE(IsMarkedOpaque(Cache().File("sprites/white.png")->texture));
+    EXPECT_FALSE(
+        IsSolidWhite(Cache().File("sprites/white.png", Color{1.0f, 0.0f, 0.0f, 1.0f})->texture))
+        << "tinted when loaded: red, not white";
+}
+
 TEST_F(TextureCacheTest, PalettePicturesLoadPlainTintedAndOpaque) {
     assets.AddPalettePicture("sprites/palette.png", 4, 4, Quarters);
     const TextureCache::View* plain = Cache().File("sprites/palette.png");
@@ -285,9 +310,9 @@ TEST_F(ScaledCopiesTest, TheLeastRecentlyUsedGoFirstButNoneUsedInThisFrameOrTheL
     SDL_Texture* b = Get(copies, 10, true);
     ASSERT_TRUE(a && b);
     EXPECT_EQ(Get(copies, 10, false, true), nullptr) << "both were drawn in this frame";
-    copies.NewFrame();
+    copies.NewFrame(retired);
     EXPECT_EQ(Get(copies, 10, false, true), nullptr) << "and in the last";
-    copies.NewFrame();
+    copies.NewFrame(retired);
     EXPECT_EQ(Get(copies, 10), a) << "kept";
     SDL_Texture* c = Get(copies, 10, false, true);
     ASSERT_TRUE(c);
@@ -300,16 +325,21 @@ TEST_F(ScaledCopiesTest, TheLeastRecentlyUsedGoFirstButNoneUsedInThisFrameOrTheL
 TEST_F(ScaledCopiesTest, OnSecondAskACopyIsMadeOnlyForTheSameDrawingInConsecutiveFrames) {
     ScaledCopies copies(1 << 20, true);
     EXPECT_EQ(Get(copies, 10), nullptr);
-    copies.NewFrame();
+    copies.NewFrame(retired);
     EXPECT_TRUE(Get(copies, 10)) << "asked in the last frame";
     // A pulse: its sizes come back, but never two frames running.
     for (int round = 0; round < 3; ++round)
         for (const int size : {20, 21, 22}) {
-            copies.NewFrame();
-            copies.NewFrame();
+            copies.NewFrame(retired);
+            copies.NewFrame(retired);
             EXPECT_EQ(Get(copies, size), nullptr) << size;
         }
     EXPECT_EQ(copies.Count(), 1u);
+    // Not drawn for a while, it goes.
+    for (unsigned frame = 0; frame <= ScaledCopies::kIdleFrames; ++frame)
+        copies.NewFrame(retired);
+    EXPECT_EQ(copies.Count(), 0u);
+    EXPECT_EQ(retired.size(), 1u);
 }
 
 TEST_F(TextureCacheTest, APartOfAPictureIsScaledAloneAndKeptWhileThePartHolds) {
