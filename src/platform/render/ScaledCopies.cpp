@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 
 #include "platform/render/ScaledCopy.h"
 
@@ -14,19 +15,22 @@ std::size_t ScaledCopies::KeyHash::operator()(const Key& k) const noexcept {
     return h * 31u + std::hash<Uint32>()(k.modulate);
 }
 
+std::list<ScaledCopies::Entry>::iterator ScaledCopies::Erase(std::list<Entry>::iterator it,
+                                                             std::vector<SDL_Texture*>& retired) {
+    retired.push_back(it->copy.get());
+    m_Copies.erase(it->copy.get());
+    m_Bytes -= it->bytes;
+    m_Index.erase(it->key);
+    return m_Entries.erase(it);
+}
+
 void ScaledCopies::NewFrame(std::vector<SDL_Texture*>& retired) {
     ++m_Frame;
     if (m_Asks.size() > kAsksKept)
         std::erase_if(m_Asks, [this](const auto& a) { return !Recent(a.second); });
     // The least recently used are at the back.
-    while (!m_Entries.empty() && m_Entries.back().frame + kIdleFrames < m_Frame) {
-        Entry& last = m_Entries.back();
-        retired.push_back(last.copy.get());
-        m_Copies.erase(last.copy.get());
-        m_Bytes -= last.bytes;
-        m_Index.erase(last.key);
-        m_Entries.pop_back();
-    }
+    while (!m_Entries.empty() && m_Entries.back().frame + kIdleFrames < m_Frame)
+        Erase(std::prev(m_Entries.end()), retired);
 }
 
 void ScaledCopies::Forget(SDL_Texture* texture, std::vector<SDL_Texture*>& retired) {
@@ -35,11 +39,7 @@ void ScaledCopies::Forget(SDL_Texture* texture, std::vector<SDL_Texture*>& retir
             ++it;
             continue;
         }
-        retired.push_back(it->copy.get());
-        m_Copies.erase(it->copy.get());
-        m_Bytes -= it->bytes;
-        m_Index.erase(it->key);
-        it = m_Entries.erase(it);
+        it = Erase(it, retired);
     }
     std::erase_if(m_Asks, [texture](const auto& a) { return a.first.texture == texture; });
 }
@@ -83,14 +83,8 @@ SDL_Texture* ScaledCopies::Get(SDL_Renderer* renderer, SDL_Texture* texture, con
     UniqueTexture copy =
         MakeScaledCopy(renderer, texture, part, width, height, flipX, flipY, modulate);
     if (!copy) return nullptr;
-    while (!m_Entries.empty() && m_Bytes + bytes > m_Budget) {
-        Entry& last = m_Entries.back();
-        retired.push_back(last.copy.get());
-        m_Copies.erase(last.copy.get());
-        m_Bytes -= last.bytes;
-        m_Index.erase(last.key);
-        m_Entries.pop_back();
-    }
+    while (!m_Entries.empty() && m_Bytes + bytes > m_Budget)
+        Erase(std::prev(m_Entries.end()), retired);
     m_Copies.insert(copy.get());
     m_Entries.push_front({key, std::move(copy), bytes, m_Frame});
     m_Index[key] = m_Entries.begin();

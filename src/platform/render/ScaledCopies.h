@@ -78,6 +78,9 @@ private:
         std::size_t bytes = 0;
         unsigned frame = 0;  // the last frame it was used in
     };
+    /// Drops `it`, adding its copy to `retired`; the entry after it.
+    std::list<Entry>::iterator Erase(std::list<Entry>::iterator it,
+                                     std::vector<SDL_Texture*>& retired);
     /// Whether `key` was asked for in this frame or the last (remembering this ask).
     bool AskedLately(const Key& key);
     bool Recent(unsigned frame) const { return frame + 1 >= m_Frame; }
