@@ -21,10 +21,6 @@ void Mirror(SDL_Surface& s, bool x, bool y) {
             std::swap_ranges(pixel(0, py), pixel(0, py) + s.w, pixel(0, s.h - 1 - py));
 }
 
-bool IsWhite(SDL_Color c) {
-    return c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255;
-}
-
 /// Each channel times the modulation over 255, truncated, as SDL's modulated blits compute it.
 void Modulate(SDL_Surface& s, SDL_Color m) {
     const auto times = [](Uint32 channel, Uint8 by) { return channel * by / 255u; };

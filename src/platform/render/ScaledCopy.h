@@ -6,6 +6,12 @@
 
 namespace kl {
 
+inline constexpr SDL_Color kNoTint{255, 255, 255, 255};
+/// No colour or alpha modulation.
+constexpr bool IsWhite(SDL_Color c) {
+    return c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255;
+}
+
 /// A streaming texture in the frame's format holding `texture` (the software renderer's
 /// picture, itself a streaming texture in that format) or its `part`, scaled to `width` ×
 /// `height` and mirrored. Smooth or by picking pixels, as the source's scale mode says; its
@@ -14,6 +20,6 @@ namespace kl {
 /// (SDL blends an unmodulated copy more than twice as fast). Null when SDL cannot make it.
 UniqueTexture MakeScaledCopy(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect* part,
                              int width, int height, bool flipX, bool flipY,
-                             SDL_Color modulate = {255, 255, 255, 255});
+                             SDL_Color modulate = kNoTint);
 
 }  // namespace kl

@@ -200,15 +200,12 @@ SDL_Texture* TextureCache::Scaled(SDL_Texture* texture, int width, int height, b
     // A small picture is often drawn at many sizes at once (a trail, particles): each size is
     // kept, where SDL would scale each drawing through a temporary picture.
     if (!part && ScaledCopies::Small(sourceWidth, sourceHeight, width, height)) {
-        constexpr SDL_Color kWhite{255, 255, 255, 255};
-        const SDL_Color modulate = tint ? *tint : kWhite;
-        const bool white =
-            modulate.r == 255 && modulate.g == 255 && modulate.b == 255 && modulate.a == 255;
-        if (sourceWidth == width && sourceHeight == height && !flipX && !flipY && white)
+        const SDL_Color modulate = tint ? *tint : kNoTint;
+        if (sourceWidth == width && sourceHeight == height && !flipX && !flipY && IsWhite(modulate))
             return texture;
         SDL_Texture* copy =
             CopyFrom(m_Small, texture, nullptr, width, height, flipX, flipY, modulate);
-        if (copy && tint) *tint = kWhite;
+        if (copy && tint) *tint = kNoTint;
         return copy;
     }
     if (width * height < kMinScaledArea) return nullptr;
@@ -303,20 +300,17 @@ void TextureCache::DropUnusedPictures(unsigned frames) {
         }
         SDL_Texture* texture = slot.owner.get();
         std::erase_if(m_Sprites, [&slot](const auto& s) { return s.second.picture == &slot.view; });
-        if (const auto source = m_Sources.find(texture); source != m_Sources.end()) {
+        const auto source = m_Sources.find(texture);
+        if (source != m_Sources.end())
             for (ScaledSlot& scaled : source->second.scaled)
                 if (scaled.texture) dropped.push_back(scaled.texture.get());
-            for (SDL_Texture* t : dropped)
-                Retire(t);
-            dropped.clear();
-            m_Sources.erase(source);  // the scaled copies go with it
-        }
         m_Small.Forget(texture, dropped);
         m_Widgets.Forget(texture, dropped);
+        dropped.push_back(texture);
         for (SDL_Texture* t : dropped)
             Retire(t);
         dropped.clear();
-        Retire(texture);
+        if (source != m_Sources.end()) m_Sources.erase(source);  // its scaled copies go too
         m_SlotOf.erase(&slot.view);
         it = m_Pictures.erase(it);
     }
@@ -462,13 +456,12 @@ SDL_Texture* TextureCache::WidgetCopy(SDL_Texture* texture, const SDL_Rect* sour
     if (part.x < 0 || part.y < 0 || part.w <= 0 || part.h <= 0 || part.x + part.w > sourceWidth ||
         part.y + part.h > sourceHeight)
         return nullptr;
-    const bool white = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
     // Drawn as it is at its own size: SDL's plain copy is already the fast one.
-    if (part.w == width && part.h == height && !flipX && !flipY && white) return nullptr;
+    if (part.w == width && part.h == height && !flipX && !flipY && IsWhite(tint)) return nullptr;
     SDL_Texture* copy =
         CopyFrom(m_Widgets, texture, SDL_RectEquals(&part, &whole) ? nullptr : &part, width, height,
                  flipX, flipY, tint);
-    if (copy) tint = {255, 255, 255, 255};
+    if (copy) tint = kNoTint;
     return copy;
 }
 
