@@ -236,10 +236,7 @@ int RunWindow(KicklineGame& game, kl::SdlRenderer& renderer, kl::DeferredAudio* 
         false);
     engine.SetEventPump([&](kl::Input& in) {
         // Any event (input, a window uncovered or resized) may change the picture.
-        SDL_PumpEvents();
-        if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0)
-            engine.Ctx().RequestRedraw();
-        pump.Poll(in);
+        if (pump.Poll(in) > 0) engine.Ctx().RequestRedraw();
         presenter.RoutePointer(in);
     });
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());

@@ -32,7 +32,10 @@ MixerAudio::Device::Device(Output output) {
         SDL_ResetHint(SDL_HINT_AUDIODRIVER);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         throw std::runtime_error(std::string("cannot start SDL audio: ") + SDL_GetError());
-    if (Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 2, 1024, nullptr,
+    // Every sound of the game is mono at 22050 Hz: mixed as it is, nothing is resampled or
+    // doubled on the way (at 44100 Hz stereo that took a third of the sound thread). 512 frames
+    // keep the 23 ms a kick takes to be heard.
+    if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, 1, 512, nullptr,
                             SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE) !=
         0) {
         const std::string why = Mix_GetError();

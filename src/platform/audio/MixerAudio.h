@@ -31,6 +31,8 @@ public:
     };
 
     static constexpr int kChannels = 16;
+    /// Frames per second of the device: the rate every sound file is recorded at.
+    static constexpr int kRate = 22050;
 
     /// Opens the device; throws std::runtime_error when it cannot.
     explicit MixerAudio(const Options& options);

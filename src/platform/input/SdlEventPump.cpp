@@ -99,10 +99,15 @@ void SdlEventPump::RumblePads(float strength, int milliseconds) {
         SDL_GameControllerRumble(p.pad.get(), level, level, static_cast<Uint32>(milliseconds));
 }
 
-void SdlEventPump::Poll(Input& input) {
+int SdlEventPump::Poll(Input& input) {
+    SDL_PumpEvents();
+    int handled = 0;
     SDL_Event event;
-    while (SDL_PollEvent(&event))
+    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
         Handle(event, input);
+        ++handled;
+    }
+    return handled;
 }
 
 Vec2 SdlEventPump::Screen() const {

@@ -45,8 +45,10 @@ public:
     /// A short rumble on every open controller that has one.
     void RumblePads(float strength, int milliseconds);
 
-    /// Handles every pending SDL event.
-    void Poll(Input& input);
+    /// Reads the system's events once and handles every pending SDL event; how many there were.
+    /// (SDL_PollEvent would ask the display server again for each one and once more at the
+    /// end: a round trip to X on every frame for nothing.)
+    int Poll(Input& input);
     /// Handles one event.
     void Handle(const SDL_Event& event, Input& input);
 

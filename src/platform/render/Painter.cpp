@@ -87,12 +87,15 @@ void Painter::Fill(const Rect& box, Color c) const {
 }
 
 SDL_Texture* Painter::PreScaled(SDL_Texture* texture, const SDL_FRect& box, bool flipX, bool flipY,
-                                SDL_FRect& whole, const SDL_Rect* part, SDL_Color* tint) const {
+                                SDL_FRect& whole, const SDL_Rect* part, SDL_Color* tint,
+                                bool keepSize) const {
     if (!m_Scaler) return nullptr;
     // Whole pixels: the pre-scaled copy lands one to one.
     const float x0 = std::round(box.x);
     const float y0 = std::round(box.y);
-    whole = {x0, y0, std::round(box.x + box.w) - x0, std::round(box.y + box.h) - y0};
+    whole = keepSize
+                ? SDL_FRect{x0, y0, std::round(box.w), std::round(box.h)}
+                : SDL_FRect{x0, y0, std::round(box.x + box.w) - x0, std::round(box.y + box.h) - y0};
     return m_Scaler->Scaled(texture, static_cast<int>(whole.w), static_cast<int>(whole.h), flipX,
                             flipY, part, tint);
 }
@@ -164,7 +167,7 @@ void Painter::Draw(SDL_Texture* texture, const SDL_Rect* source, const SpritePla
     } else if (source == nullptr) {
         SDL_Color color = ToColor(tint);
         if (SDL_Texture* scaled =
-                PreScaled(texture, dst, p.flipX, p.flipY, whole, nullptr, &color)) {
+                PreScaled(texture, dst, p.flipX, p.flipY, whole, nullptr, &color, true)) {
             ClearUnlessCovered(p.angle == 0.0f && CoversScreen(scaled, whole, tint));
             // The turn's centre in whole pixels of the scaled copy, as SDL's integer calls had it.
             const SDL_FPoint centre{std::round(p.pivotFraction.x * whole.w),

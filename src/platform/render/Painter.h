@@ -54,10 +54,12 @@ private:
     }
     /// Whole pixels of `box`, and its copy already scaled to them; null when there is none.
     /// With `part`, only that part of the picture, stretched to the box; with `tint`, a small
-    /// picture's copy may take the tint in (TextureCache::Scaled).
+    /// picture's copy may take the tint in (TextureCache::Scaled). With `keepSize`, the copy's
+    /// size is the box's rounded, wherever it stands: a sprite moving by fractions of a pixel
+    /// keeps one copy (and one set of turned copies) instead of one per rounding of its edges.
     SDL_Texture* PreScaled(SDL_Texture* texture, const SDL_FRect& box, bool flipX, bool flipY,
                            SDL_FRect& whole, const SDL_Rect* part = nullptr,
-                           SDL_Color* tint = nullptr) const;
+                           SDL_Color* tint = nullptr, bool keepSize = false) const;
     /// An opaque, unfaded `texture` over all of the screen: the clear under it is pointless.
     bool CoversScreen(SDL_Texture* texture, const SDL_FRect& box, Color tint) const;
     /// For a picture drawn whole into `box` that reaches past the screen: the part of it that

@@ -37,11 +37,14 @@ public:
     /// Pixel bytes of turned copies kept (TurnedCopy) beyond those of the frame being drawn.
     static constexpr std::size_t kDefaultTurnedBytes = std::size_t{2} << 20;
     /// How far, in pixels, a turned copy's farthest pixel may sit from where the asked angle
-    /// puts it: the angle is rounded to the step that keeps it within this.
-    static constexpr double kTurnError = 0.05;
+    /// puts it: the angle is rounded to the step that keeps it within this. Half a pixel, as
+    /// far as the rounding of a sprite's place moves it: a swinging leg then comes back to the
+    /// same few dozen angles (at a twentieth of a pixel it never did, and SDL turned it anew on
+    /// every frame).
+    static constexpr double kTurnError = 0.5;
     /// A turned copy is made when its angle is asked for again among this many of the
-    /// picture's latest angles.
-    static constexpr std::size_t kTurnsRemembered = 16;
+    /// picture's latest angles: a leg's stride passes through about forty.
+    static constexpr std::size_t kTurnsRemembered = 64;
     /// A picture not looked up in this many drawn frames is let go (loaded again when asked):
     /// the start-up's and the last screen's pictures do not stay for the rest of the game.
     static constexpr unsigned kPictureFrames = 90;

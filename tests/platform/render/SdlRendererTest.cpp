@@ -283,6 +283,27 @@ TEST_F(WorldDrawTest, OnePictureAtTwoSizesInEveryFrameDrawsBoth) {
     }
 }
 
+TEST_F(WorldDrawTest, ASpriteMovingByFractionsOfAPixelKeepsOneScaledCopy) {
+    // 40 × 20 drawn at 1.53×: 61.2 × 30.6 pixels. Where its edges round to depends on where it
+    // stands; the copy's size must not, or each step makes (and turns) another copy.
+    assets.AddSolid("plate", 40, 20, kGreen, 10.0f, {0.0f, 0.0f});
+    Open(200, 200);
+    Object* plate = nullptr;
+    Load([&](Scene& s) {
+        AddCamera(s, 10.0f, kSky);
+        plate = &Sprite(s, "plate", {-9.0f, 0.0f, 0.0f});
+        plate->SetLocalScale({1.53f, 1.53f, 1.0f});
+    });
+    const std::size_t one = std::size_t{61} * 31 * 4;
+    for (int frame = 0; frame < 8; ++frame) {
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        plate->SetLocalPosition({-9.0f + 0.037f * static_cast<float>(frame), 0.0f, 0.0f});
+        Frame();
+        EXPECT_TRUE(Near(PixelUp(40, 115), kGreen));
+        EXPECT_EQ(renderer->Textures().ScaledBytes(), one);
+    }
+}
+
 TEST_F(WorldDrawTest, APictureLargerThanTheScreenShowsItsMiddleWhileTheCameraZooms) {
     // Four 16-pixel stripes (red, green, blue, white) at one pixel per unit, centred at the
     // origin; each frame a new zoom, so it is scaled as drawn and only its visible part is.

@@ -183,7 +183,7 @@ TEST_F(TurnedCopyTest, KeptWhileTheAngleHoldsAndDroppedOldestFirstBeyondTheBudge
         EXPECT_EQ(again.angle, first.angle) << angle;
     }
     for (const TextureCache::Turned& other :
-         {Twice(cache, patch, patch, 31.0, centre), Twice(cache, patch, patch, 30.0, {0, 0}),
+         {Twice(cache, patch, patch, 37.0, centre), Twice(cache, patch, patch, 30.0, {0, 0}),
           Twice(cache, patch, patch, 30.0, centre, SDL_FLIP_HORIZONTAL)}) {
         ASSERT_TRUE(other.texture);
         EXPECT_NE(other.texture, first.texture) << "another angle, centre or mirroring";
@@ -196,7 +196,7 @@ TEST_F(TurnedCopyTest, KeptWhileTheAngleHoldsAndDroppedOldestFirstBeyondTheBudge
     cache.TakeRetired();
     std::vector<SDL_Texture*> asked;
     for (int i = 0; i < 25; ++i)
-        asked.push_back(Twice(cache, patch, patch, 40.0 + i, centre).texture);
+        asked.push_back(Twice(cache, patch, patch, 40.0 + 5 * i, centre).texture);
     EXPECT_GT(cache.TurnedBytes(), 10 * copy);
     EXPECT_EQ(cache.TurnedEntries(), 25u);
     std::vector<SDL_Texture*> retired = cache.TakeRetired();
@@ -209,7 +209,7 @@ TEST_F(TurnedCopyTest, KeptWhileTheAngleHoldsAndDroppedOldestFirstBeyondTheBudge
     retired = cache.TakeRetired();
     EXPECT_NE(std::find(retired.begin(), retired.end(), asked.front()), retired.end());
     EXPECT_EQ(std::find(retired.begin(), retired.end(), asked.back()), retired.end());
-    EXPECT_EQ(cache.TurnedCopy(patch, patch, 40.0 + 24, centre).texture, asked.back());
+    EXPECT_EQ(cache.TurnedCopy(patch, patch, 40.0 + 5 * 24, centre).texture, asked.back());
 }
 
 TEST_F(TurnedCopyTest, NoneWhereItCannotStandForSdlsTurn) {
