@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "platform/audio/PcmWav.h"
 #include "platform/audio/PitchShift.h"
 #include "platform/audio/SilentAudio.h"
 #include "platform/core/AssetFile.h"
@@ -120,15 +121,36 @@ Mix_Chunk* MixerAudio::EffectAt(const std::string& clip, float pitch) {
     return m_Pitched.emplace(key, std::move(pitched)).first->second.chunk.get();
 }
 
-Mix_Music* MixerAudio::Music(const std::string& clip) {
-    if (auto it = m_Music.find(clip); it != m_Music.end()) return it->second.get();
-    const auto file = FileOf(clip);
-    UniqueMusic music;
-    if (Exists(file)) {
-        music.reset(Mix_LoadMUS_RW(AssetFile::Open(file).release(), 1));  // music owns it
-        if (!music) Write("cannot load sound file " + file.string() + ": " + Mix_GetError());
+MixerAudio::LoadedMusic MixerAudio::LoadMusicFile(const std::filesystem::path& file) const {
+    LoadedMusic loaded;
+    // The game's music is loops of a few seconds: decoded once, they play from memory, and
+    // the sound thread decodes nothing all game long (the Ogg stream was most of its work).
+    // A long piece is streamed as it plays.
+    if (const AssetFile::Handle in = AssetFile::Open(file);
+        in && SDL_RWsize(in.get()) <= kDecodedMusicFileBytes) {
+        const UniqueChunk pcm(Mix_LoadWAV_RW(in.get(), 0));
+        SampleFormat format;
+        if (pcm && Mix_QuerySpec(&format.rate, &format.format, &format.channels) != 0)
+            loaded.wav = PcmWav(pcm->abuf, pcm->alen, format);
     }
-    return m_Music.emplace(clip, std::move(music)).first->second.get();
+    if (!loaded.wav.empty())
+        loaded.music.reset(Mix_LoadMUSType_RW(
+            SDL_RWFromConstMem(loaded.wav.data(), static_cast<int>(loaded.wav.size())), MUS_WAV,
+            1));
+    if (!loaded.music) {
+        loaded.wav.clear();
+        loaded.music.reset(Mix_LoadMUS_RW(AssetFile::Open(file).release(), 1));  // music owns it
+    }
+    if (!loaded.music) Write("cannot load sound file " + file.string() + ": " + Mix_GetError());
+    return loaded;
+}
+
+Mix_Music* MixerAudio::Music(const std::string& clip) {
+    if (auto it = m_Music.find(clip); it != m_Music.end()) return it->second.music.get();
+    const auto file = FileOf(clip);
+    LoadedMusic loaded;
+    if (Exists(file)) loaded = LoadMusicFile(file);
+    return m_Music.emplace(clip, std::move(loaded)).first->second.music.get();
 }
 
 bool MixerAudio::LoadEffect(const std::string& clip) {

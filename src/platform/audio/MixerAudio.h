@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -33,6 +34,9 @@ public:
     static constexpr int kChannels = 16;
     /// Frames per second of the device: the rate every sound file is recorded at.
     static constexpr int kRate = 22050;
+    /// Music files up to this size (about a quarter of a minute of Ogg) are decoded once at
+    /// load and played from memory; longer ones are decoded as they play.
+    static constexpr Sint64 kDecodedMusicFileBytes = 64 * 1024;
 
     /// Opens the device; throws std::runtime_error when it cannot.
     explicit MixerAudio(const Options& options);
@@ -68,6 +72,11 @@ private:
         Device(const Device&) = delete;
         Device& operator=(const Device&) = delete;
     };
+    /// A piece of music; when it was decoded at load, `music` plays from `wav`.
+    struct LoadedMusic {
+        std::vector<std::uint8_t> wav;
+        UniqueMusic music;  // after `wav`: it goes first
+    };
     /// An effect resampled for a pitch; the chunk points into `samples`.
     struct Pitched {
         std::vector<std::uint8_t> samples;
@@ -77,6 +86,7 @@ private:
     Mix_Chunk* Effect(const std::string& clip);
     Mix_Chunk* EffectAt(const std::string& clip, float pitch);
     Mix_Music* Music(const std::string& clip);
+    LoadedMusic LoadMusicFile(const std::filesystem::path& file) const;
     bool Exists(const std::filesystem::path& file) const;
     void Write(const std::string& line) const;
     void ApplyVolumes();
@@ -85,7 +95,7 @@ private:
     Device m_Device;  // first in, last out: every chunk and music is freed before it closes
     std::map<std::string, UniqueChunk> m_Effects;  // null: failed, already reported
     std::map<std::pair<std::string, int>, Pitched> m_Pitched;
-    std::map<std::string, UniqueMusic> m_Music;  // null: failed, already reported
+    std::map<std::string, LoadedMusic> m_Music;  // null music: failed, already reported
     float m_Volume = 1.0f;
 };
 

@@ -255,6 +255,8 @@ std::size_t TextureCache::TurnedKeyHash::operator()(const TurnedKey& k) const {
 
 void TextureCache::Retire(SDL_Texture* texture) {
     m_Retired.push_back(texture);
+    // Most retired copies were never turned (a trail's dots): nothing to look through.
+    if (m_TurnSources.erase(texture) == 0) return;
     std::erase_if(m_TurnAsked, [texture](const auto& a) { return a.first.scaled == texture; });
     // Its turned copies cannot be asked for again (a new texture may take the address); one
     // drawn in this frame stays until the frame is done.
@@ -366,6 +368,7 @@ TextureCache::Turned TextureCache::TurnedCopy(SDL_Texture* picture, SDL_Texture*
     TurnedKey pose = key;
     pose.angle = 0.0;
     TurnAsked& asked = m_TurnAsked[pose];
+    m_TurnSources.insert(scaled);
     if (std::find(asked.angles.begin(), asked.angles.end(), rounded) == asked.angles.end()) {
         asked.angles[asked.next] = rounded;
         asked.next = (asked.next + 1) % asked.angles.size();
@@ -487,13 +490,13 @@ std::size_t TextureCache::ScaledBytes() const {
 }
 
 const TextureCache::SpriteView* TextureCache::Sprite(std::string_view name) {
-    const std::string key(name);
-    if (const auto it = m_Sprites.find(key); it != m_Sprites.end()) {
+    if (const auto it = m_Sprites.find(name); it != m_Sprites.end()) {
         if (!it->second.picture) return nullptr;
         if (const auto slot = m_SlotOf.find(it->second.picture); slot != m_SlotOf.end())
             slot->second->used = m_Frame;
         return &it->second;
     }
+    const std::string key(name);
     SpriteView& slot = m_Sprites[key];
     const SpriteManifest::Entry* entry = m_Manifest.Find(name);
     const bool file = !entry && key.find('/') != std::string::npos;

@@ -5,12 +5,14 @@
 #include <array>
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <list>
 #include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -247,8 +249,16 @@ private:
     ScaledCopies m_Small{std::size_t{1} << 20, false};   // small world pictures, at once
     ScaledCopies m_Widgets{std::size_t{3} << 19, true};  // widgets, once asked again
     std::unordered_map<std::string, PictureSlot>
-        m_Pictures;                                          // by resolved path; empty view: failed
-    std::unordered_map<std::string, SpriteView> m_Sprites;   // picture null: failed
+        m_Pictures;  // by resolved path; empty view: failed
+    // Looked up by the name as drawn, without making a string of it each time.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const noexcept {
+            return std::hash<std::string_view>()(name);
+        }
+    };
+    std::unordered_map<std::string, SpriteView, NameHash, std::equal_to<>>
+        m_Sprites;                                           // picture null: failed
     std::unordered_map<const View*, PictureSlot*> m_SlotOf;  // of the loaded pictures
     std::list<FontEntry> m_Fonts;                            // most recently used first
     std::unordered_map<std::string, std::list<FontEntry>::iterator> m_FontIndex;
@@ -263,6 +273,8 @@ private:
     unsigned m_Frame = 0;
     // The angles each turned picture (centre, mirroring) was last asked for with no copy made.
     std::unordered_map<TurnedKey, TurnAsked, TurnedKeyHash> m_TurnAsked;
+    // Textures asked for turned (the only ones with m_TurnAsked or m_Turned entries).
+    std::unordered_set<SDL_Texture*> m_TurnSources;
     std::list<TurnedEntry> m_Turned;  // most recently asked first
     std::unordered_map<TurnedKey, std::list<TurnedEntry>::iterator, TurnedKeyHash> m_TurnedIndex;
     std::set<std::string> m_Reported;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/Context.h"
@@ -26,9 +27,18 @@ enum class Kind { Sprite, Trail, Particles, Text };
 
 struct Item {
     int sortOrder;
+    std::uint32_t added;  // components are numbered as they are added: ties keep that order
     Kind kind;
     Component* component;
 };
+
+/// The scene's active drawers of type T: the scene keeps each type's list, where a dynamic_cast
+/// of every component (the screens' too) cost more than drawing the sprites.
+template <class T>
+void Collect(const Scene& scene, Kind kind, std::vector<Item>& items) {
+    for (T* c : scene.FindComponents<T>(false))
+        items.push_back({c->sortOrder, c->Handle().generation, kind, c});
+}
 
 Vec2 XY(Vec3 v) {
     return {v.x, v.y};
@@ -139,18 +149,13 @@ void DrawTextMesh(const TextMesh& tm, const Camera& cam, const Painter& painter,
 void WorldPass::Draw(const Scene& scene, const Camera& camera, const Painter& painter,
                      TextureCache& textures) {
     std::vector<Item> items;
-    for (Component* c : scene.FindComponents<Component>(false)) {
-        if (const auto* s = dynamic_cast<SpriteRenderer*>(c))
-            items.push_back({s->sortOrder, Kind::Sprite, c});
-        else if (const auto* t = dynamic_cast<TrailRenderer*>(c))
-            items.push_back({t->sortOrder, Kind::Trail, c});
-        else if (const auto* p = dynamic_cast<ParticleSystem*>(c))
-            items.push_back({p->sortOrder, Kind::Particles, c});
-        else if (const auto* m = dynamic_cast<TextMesh*>(c))
-            items.push_back({m->sortOrder, Kind::Text, c});
-    }
-    std::stable_sort(items.begin(), items.end(),
-                     [](const Item& a, const Item& b) { return a.sortOrder < b.sortOrder; });
+    Collect<SpriteRenderer>(scene, Kind::Sprite, items);
+    Collect<TrailRenderer>(scene, Kind::Trail, items);
+    Collect<ParticleSystem>(scene, Kind::Particles, items);
+    Collect<TextMesh>(scene, Kind::Text, items);
+    std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+        return a.sortOrder != b.sortOrder ? a.sortOrder < b.sortOrder : a.added < b.added;
+    });
     for (const Item& item : items) {
         switch (item.kind) {
             case Kind::Sprite:

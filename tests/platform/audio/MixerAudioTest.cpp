@@ -173,6 +173,17 @@ TEST_F(MixerAudioTest, MusicReplacesItselfAndStops) {
     EXPECT_FALSE(audio->MusicPlaying());
 }
 
+TEST_F(MixerAudioTest, TheGamesLoopsPlayFromMemoryDecodedOnce) {
+    // Streamed, an Ogg loop is decoded on the sound thread as long as it plays.
+    for (const char* clip : {"MenuMusic", "MatchAmbience"}) {
+        SCOPED_TRACE(clip);
+        audio->PlayMusic(clip, true);
+        EXPECT_TRUE(audio->MusicPlaying());
+        EXPECT_EQ(Mix_GetMusicType(nullptr), MUS_WAV);
+    }
+    audio->StopMusic();
+}
+
 struct BadClip {
     const char* name;
     const char* contents;  // null: no file at all
