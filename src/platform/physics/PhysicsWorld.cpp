@@ -90,6 +90,19 @@ bool CircleTouches(b2Vec2 centre, float radius, const b2Fixture& fixture, int ch
             }
             return false;
         }
+        case b2Shape::e_edge:
+        case b2Shape::e_chain: {
+            b2EdgeShape part;
+            if (shape->GetType() == b2Shape::e_chain)
+                static_cast<const b2ChainShape*>(shape)->GetChildEdge(&part, child);
+            const b2EdgeShape& edge = shape->GetType() == b2Shape::e_chain
+                                          ? part
+                                          : *static_cast<const b2EdgeShape*>(shape);
+            const b2Vec2 local = b2MulT(xf, centre);
+            return SegmentDistance(local, edge.m_vertex1, edge.m_vertex2) -
+                       (radius + edge.m_radius) <
+                   kTouching;
+        }
         default: {
             b2CircleShape circle;
             circle.m_p = centre;
