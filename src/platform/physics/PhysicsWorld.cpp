@@ -82,7 +82,7 @@ bool CircleTouches(b2Vec2 centre, float radius, const b2Fixture& fixture, int ch
             const float reach = radius + polygon->m_radius;
             for (int i = 0; i < n; ++i) {
                 // No point of a side is nearer than its line: one whose line lies well beyond
-                // reach is not measured (a player in the air, the far sides of the ground).
+                // reach is not measured (a player high above a box, the box's far sides).
                 if (std::fabs(outside[i]) - reach > kTouching + kLineSlack) continue;
                 const b2Vec2 a = polygon->m_vertices[i];
                 const b2Vec2 b = polygon->m_vertices[(i + 1) % n];
