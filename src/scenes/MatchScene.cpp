@@ -51,7 +51,11 @@ void BuildPitch(kl::Scene& scene, PitchLook look) {
     kl::Object& ground = scene.CreateObject("Ground", &pitch);
     ground.SetTag("Ground");
     ground.SetLocalPosition({0.0f, -10.0f, 0.0f});
-    auto& floor = ground.AddComponent<kl::BoxCollider2D>(kl::Vec2{400.0f, 20.0f});
+    // Only the grass line is ever touched: an edge along it plays exactly as the top of a box
+    // 20 deep did (same matches), and the characters standing on it cost an edge's collision
+    // and sweep rather than a box's.
+    auto& floor = ground.AddComponent<kl::EdgeCollider2D>(
+        std::vector<kl::Vec2>{{-200.0f, 10.0f}, {200.0f, 10.0f}});
     floor.friction = PhysicsTuning::kGroundFriction;
     floor.restitution = PhysicsTuning::kGroundRestitution;
 

@@ -3,6 +3,7 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "platform/core/Ref.h"
@@ -42,6 +43,9 @@ namespace {
 // What b2TestOverlap counts as touching: the distance between the shapes' cores, less both
 // radii, below this.
 constexpr float kTouching = 10.0f * b2_epsilon;
+// Room for rounding when a side is ruled out by its line alone (metres; far above the rounding
+// of a match's coordinates, far below the probe's reach).
+constexpr float kLineSlack = 1e-3f;
 
 /// Distance from `p` to the segment a-b.
 float SegmentDistance(b2Vec2 p, b2Vec2 a, b2Vec2 b) {
@@ -66,18 +70,38 @@ bool CircleTouches(b2Vec2 centre, float radius, const b2Fixture& fixture, int ch
             const auto* polygon = static_cast<const b2PolygonShape*>(shape);
             const b2Vec2 local = b2MulT(xf, centre);
             const int n = polygon->m_count;
+            // How far the centre lies outside each side's line.
+            std::array<float, b2_maxPolygonVertices> outside{};
             bool inside = true;
-            for (int i = 0; i < n && inside; ++i)
-                inside = b2Dot(polygon->m_normals[i], local - polygon->m_vertices[i]) <= 0.0f;
+            for (int i = 0; i < n; ++i) {
+                outside[i] = b2Dot(polygon->m_normals[i], local - polygon->m_vertices[i]);
+                inside = inside && outside[i] <= 0.0f;
+            }
             if (inside) return true;
             // Any side near enough answers as the nearest would: rounding keeps the order.
             const float reach = radius + polygon->m_radius;
             for (int i = 0; i < n; ++i) {
+                // No point of a side is nearer than its line: one whose line lies well beyond
+                // reach is not measured (a player high above a box, the box's far sides).
+                if (std::fabs(outside[i]) - reach > kTouching + kLineSlack) continue;
                 const b2Vec2 a = polygon->m_vertices[i];
                 const b2Vec2 b = polygon->m_vertices[(i + 1) % n];
                 if (SegmentDistance(local, a, b) - reach < kTouching) return true;
             }
             return false;
+        }
+        case b2Shape::e_edge:
+        case b2Shape::e_chain: {
+            b2EdgeShape part;
+            if (shape->GetType() == b2Shape::e_chain)
+                static_cast<const b2ChainShape*>(shape)->GetChildEdge(&part, child);
+            const b2EdgeShape& edge = shape->GetType() == b2Shape::e_chain
+                                          ? part
+                                          : *static_cast<const b2EdgeShape*>(shape);
+            const b2Vec2 local = b2MulT(xf, centre);
+            return SegmentDistance(local, edge.m_vertex1, edge.m_vertex2) -
+                       (radius + edge.m_radius) <
+                   kTouching;
         }
         default: {
             b2CircleShape circle;

@@ -26,18 +26,21 @@ namespace {
 using nlohmann::json;
 
 kl::Vec2 Vec(const json& node, const char* key, kl::Vec2 fallback) {
-    if (!node.contains(key)) return fallback;
-    const json& v = node.at(key);
+    // One look-up per key: every match builds its screens anew, and the look-ups are most of
+    // the walk.
+    const auto it = node.find(key);
+    if (it == node.end()) return fallback;
+    const json& v = *it;
     if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number())
         throw std::runtime_error(std::string("'") + key + "' must be [x, y]");
     return {v[0].get<float>(), v[1].get<float>()};
 }
 
 std::string Str(const json& node, const char* key, const std::string& fallback = {}) {
-    if (!node.contains(key)) return fallback;
-    if (!node.at(key).is_string())
-        throw std::runtime_error(std::string("'") + key + "' must be a string");
-    return node.at(key).get<std::string>();
+    const auto it = node.find(key);
+    if (it == node.end()) return fallback;
+    if (!it->is_string()) throw std::runtime_error(std::string("'") + key + "' must be a string");
+    return it->get<std::string>();
 }
 
 kl::TextAnchor Align(const std::string& a) {
@@ -165,8 +168,9 @@ private:
     }
 
     void Children(const json& node, kl::Object& parent, Owner owner) {
-        if (!node.contains("children")) return;
-        for (const json& child : node.at("children"))
+        const auto it = node.find("children");
+        if (it == node.end()) return;
+        for (const json& child : *it)
             Node(child, parent, owner);
     }
 
@@ -179,7 +183,7 @@ private:
     }
 
     static std::string NameOf(const json& node, Owner owner) {
-        if (node.contains("name")) return node.at("name").get<std::string>();
+        if (const auto it = node.find("name"); it != node.end()) return it->get<std::string>();
         if (node.contains("handler")) {
             std::string name = node.at("handler").get<std::string>();
             if (node.contains("arg")) name += std::to_string(node.at("arg").get<int>());

@@ -129,7 +129,8 @@ TEST_F(PhysicsWorldTest, OverlapCircleFindsCollidersWithinItsRadius) {
 }
 
 TEST_F(PhysicsWorldTest, TaggedOverlapAgreesWithTheFullQuery) {
-    // A turned box, a ball and a sloped edge, probed on a grid that crosses every border.
+    // A turned box, a ball, a sloped chain and a turned edge, probed on a grid that crosses
+    // every border.
     {
         kl::BuildScope build(*scene);
         kl::Object& box = scene->CreateObject("Box");
@@ -141,12 +142,18 @@ TEST_F(PhysicsWorldTest, TaggedOverlapAgreesWithTheFullQuery) {
         edge.SetTag("Edge");
         edge.AddComponent<kl::EdgeCollider2D>(
             std::vector<kl::Vec2>{{20.0f, 10.0f}, {40.0f, 25.0f}, {50.0f, 25.0f}});
+        // Two points make a single edge rather than a chain.
+        kl::Object& line = scene->CreateObject("Line");
+        line.SetTag("Line");
+        line.SetPosition({-5.0f, 27.0f, 0.0f});
+        line.SetLocalRotation(-20.0f);
+        line.AddComponent<kl::EdgeCollider2D>(std::vector<kl::Vec2>{{-12.0f, 0.0f}, {12.0f, 3.0f}});
     }
     Ball({0.0f, 20.0f, 0.0f}, "Player");
     Frames(1);
     const auto& p = scene->Find("Player")->Position();
     int touching = 0;
-    for (const char* tag : {"Ground", "Box", "Player", "Edge"})
+    for (const char* tag : {"Ground", "Box", "Player", "Edge", "Line"})
         for (float x = -45.0f; x <= 55.0f; x += 0.7f)
             for (float y = -4.0f; y <= 32.0f; y += 0.45f) {
                 bool full = false;
