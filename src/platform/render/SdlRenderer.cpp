@@ -7,8 +7,10 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/Context.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/core/SceneManager.h"
 #include "platform/render/Camera.h"
 #include "platform/render/CanvasPass.h"
 #include "platform/render/FrameDamage.h"
@@ -228,6 +230,11 @@ void SdlRenderer::DrawFrame(Scene& scene) {
     if (toFrame) SDL_SetRenderTarget(m_Sdl.get(), m_Frame.get());
 
     m_Textures->NewFrame();
+    // The splash's 1600×900 pictures beside the menu's took the switch to 43 MiB.
+    if (const int load = scene.Ctx().scenes().LoadCount(); load != m_DrawnLoad) {
+        if (m_DrawnLoad >= 0) m_Textures->NewScene();
+        m_DrawnLoad = load;
+    }
     const Painter painter(m_Now, screen, m_Textures.get());
     const Camera* camera = Camera::Main(scene);
     painter.Clear(camera ? camera->background : Color{0.0f, 0.0f, 0.0f, 1.0f});

@@ -111,6 +111,7 @@ private:
     std::unique_ptr<TextureCache> m_Textures;
     bool m_SoftwareWindow = false;  // draws straight into the window's surface, which it keeps
     bool m_RedrawWhole = true;      // the kept pixels cannot be trusted (first frame, uncovered)
+    int m_DrawnLoad = -1;           // the scene load last drawn (SceneManager::LoadCount)
     DrawList m_Last;                // what the screen shows
     DrawList m_Now;
     FrameStats m_Stats;

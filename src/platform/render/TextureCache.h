@@ -150,6 +150,10 @@ public:
     /// A new frame is being drawn: turned and scaled copies of earlier frames may go (copies
     /// used in this frame or the last never do; see ScaledCopies).
     void NewFrame();
+    /// A new scene is drawn from this frame on (call after NewFrame): every picture the earlier
+    /// frames looked up goes now, with its copies, before the new scene loads what it shows,
+    /// so two scenes' pictures never sit in memory together. One both show is loaded again.
+    void NewScene() { DropUnusedPictures(0); }
     std::size_t TurnedEntries() const { return m_Turned.size(); }
     /// Pixel bytes of the turned copies kept now.
     std::size_t TurnedBytes() const { return m_TurnedBytes; }
@@ -165,6 +169,8 @@ public:
     std::size_t OpenFonts() const { return m_Fonts.size(); }
     /// Pixel bytes of the pre-scaled copies kept now.
     std::size_t ScaledBytes() const;
+    /// How many pictures are loaded (files and their tinted or opaque variants).
+    std::size_t Pictures() const { return m_Pictures.size(); }
 
 private:
     struct TextEntry {

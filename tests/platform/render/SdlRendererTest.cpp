@@ -304,6 +304,33 @@ TEST_F(WorldDrawTest, ASpriteMovingByFractionsOfAPixelKeepsOneScaledCopy) {
     }
 }
 
+TEST_F(WorldDrawTest, ANewSceneLetsTheLastScenesPicturesGoBeforeLoadingItsOwn) {
+    // The splash's large pictures beside the menu's made the switch the game's highest memory.
+    Load([&](Scene& s) {
+        AddCamera(s, 10.0f, kSky);
+        Sprite(s, "red", {-3.0f, 0.0f, 0.0f});
+        Sprite(s, "white", {3.0f, 0.0f, 0.0f});
+    });
+    Frame();
+    Frame();
+    TextureCache& cache = renderer->Textures();
+    ASSERT_EQ(cache.Pictures(), 2u);
+    Load([&](Scene& s) {
+        AddCamera(s, 10.0f, kSky);
+        Sprite(s, "green", {-3.0f, 0.0f, 0.0f});
+        Sprite(s, "white", {3.0f, 0.0f, 0.0f});  // shown by both: loaded again
+    });
+    Frame();
+    EXPECT_EQ(cache.Pictures(), 2u) << "red went before green came";
+    EXPECT_TRUE(Near(PixelUp(70, 100), kGreen)) << PixelUp(70, 100);
+    EXPECT_TRUE(Near(PixelUp(130, 100), kWhite)) << PixelUp(130, 100);
+    // Frames of the same scene keep what they show.
+    const SDL_Texture* green = cache.Sprite("green")->picture->texture;
+    Frame();
+    EXPECT_EQ(cache.Sprite("green")->picture->texture, green);
+    EXPECT_TRUE(Near(PixelUp(70, 100), kGreen));
+}
+
 TEST_F(WorldDrawTest, APictureLargerThanTheScreenShowsItsMiddleWhileTheCameraZooms) {
     // Four 16-pixel stripes (red, green, blue, white) at one pixel per unit, centred at the
     // origin; each frame a new zoom, so it is scaled as drawn and only its visible part is.
