@@ -1,6 +1,5 @@
 #include "platform/audio/PcmWav.h"
 
-#include <algorithm>
 #include <limits>
 
 namespace kl {
