@@ -230,7 +230,8 @@ void SdlRenderer::DrawFrame(Scene& scene) {
     if (toFrame) SDL_SetRenderTarget(m_Sdl.get(), m_Frame.get());
 
     m_Textures->NewFrame();
-    // The splash's 1600×900 pictures beside the menu's took the switch to 43 MiB.
+    // A new scene's first frame: the last scene's pictures go before this one loads its own,
+    // so two scenes' pictures are never held together.
     if (const int load = scene.Ctx().scenes().LoadCount(); load != m_DrawnLoad) {
         if (m_DrawnLoad >= 0) m_Textures->NewScene();
         m_DrawnLoad = load;
