@@ -3,11 +3,18 @@
 # optimised builds, no floating-point contraction (like the match code), so a simulated match
 # gives the same results as against the shared libbox2d-dev.
 #
-# The one change: src/common/b2_timer.cpp is left out. Box2D's profile timers read the clock
-# about ten times a step; the engine's no-op b2Timer (src/platform/physics/Box2dTimers.cpp)
-# stands in for it, as it does against the shared library. Debian's patches
-# (doctest.patch, reproducible.patch) touch only Box2D's unit tests and documentation, neither
-# of which is built here, so the orig tarball is the library Debian builds.
+# Two changes, neither of which changes a result:
+# - src/common/b2_timer.cpp is left out. Box2D's profile timers read the clock about ten times
+#   a step; the engine's no-op b2Timer (src/platform/physics/Box2dTimers.cpp) stands in for
+#   it, as it does against the shared library.
+# - b2World::SolveTOI is compiled from a copy, b2_world_swept.cpp, in which each
+#   b2TimeOfImpact call is first put to kl::SweptApart (src/platform/physics/SweptApart.h):
+#   where the two shapes plainly stay apart over the step it answers "no impact" itself, as
+#   b2TimeOfImpact would have. Its island is made at the first impact rather than at every
+#   step (kl::LazyTOIIsland). The shared library simply runs every call.
+# Debian's patches (doctest.patch, reproducible.patch) touch only Box2D's unit tests and
+# documentation, neither of which is built here, so the orig tarball is the library Debian
+# builds.
 #
 # The source comes through apt ("apt-get source", the Debian mirrors this machine's apt already
 # uses, with a deb-src list of its own in the build tree) and is used only when its SHA-256
@@ -106,6 +113,47 @@ function(kl_box2d_fetch out why)
   set(${out} "${tarball}" PARENT_SCOPE)
 endfunction()
 
+# Writes DIR/b2_world_swept.cpp: DIR/b2_world.cpp with two edits to b2World::SolveTOI. Each
+# b2TimeOfImpact call is first put to kl::SweptApart (src/platform/physics/SweptApart.h), and
+# the island is a kl::LazyTOIIsland (src/platform/physics/LazyTOIIsland.h), made at the first
+# impact instead of at every step. The copy is rewritten only when its text changes, so a
+# configure alone recompiles nothing.
+function(kl_box2d_write_swept_world dir)
+  file(READ "${dir}/b2_world.cpp" text)
+  set(include "#include \"box2d/b2_world.h\"\n")
+  set(island "\tb2Island island(2 * b2_maxTOIContacts, b2_maxTOIContacts, 0, &m_stackAllocator, \
+m_contactManager.m_contactListener);\n")
+  set(call "\t\t\t\tb2TimeOfImpact(&output, &input);\n")
+  foreach(anchor IN ITEMS include island call)
+    string(FIND "${text}" "${${anchor}}" first)
+    string(FIND "${text}" "${${anchor}}" last REVERSE)
+    if(first EQUAL -1 OR NOT first EQUAL last)
+      message(FATAL_ERROR "Box2D: ${dir}/b2_world.cpp does not hold the expected ${anchor} line "
+                          "once; the swept-collision edits cannot be applied to this source")
+    endif()
+  endforeach()
+  string(REPLACE "${include}" "${include}#include \"platform/physics/LazyTOIIsland.h\"\n\
+#include \"platform/physics/SweptApart.h\"\n" text "${text}")
+  string(REPLACE "${call}" "\t\t\t\tif (kl::SweptApart(input, *c))\n\t\t\t\t{\n\
+\t\t\t\t\toutput.state = b2TOIOutput::e_separated;\n\t\t\t\t\toutput.t = input.tMax;\n\
+\t\t\t\t}\n\t\t\t\telse\n\t\t\t\t{\n\t${call}\t\t\t\t}\n" text "${text}")
+  # The island's uses run from its declaration to the end of SolveTOI.
+  string(FIND "${text}" "${island}" from)
+  string(SUBSTRING "${text}" 0 ${from} before)
+  string(SUBSTRING "${text}" ${from} -1 rest)
+  string(FIND "${rest}" "\n}\n" length)
+  string(SUBSTRING "${rest}" 0 ${length} body)
+  string(SUBSTRING "${rest}" ${length} -1 after)
+  string(REPLACE "${island}" "" body "${body}")
+  string(REGEX REPLACE "([^A-Za-z0-9_])island\\.([A-Za-z_])" "\\1island->\\2" body
+                       "${body}")
+  set(text "${before}\tkl::LazyTOIIsland island(&m_stackAllocator, \
+m_contactManager.m_contactListener);\n${body}${after}")
+  file(WRITE "${dir}/b2_world_swept.cpp.new" "${text}")
+  configure_file("${dir}/b2_world_swept.cpp.new" "${dir}/b2_world_swept.cpp" COPYONLY)
+  file(REMOVE "${dir}/b2_world_swept.cpp.new")
+endfunction()
+
 set(KL_BOX2D_STATIC OFF)
 if(KL_BOX2D_FROM_SOURCE AND KL_BOX2D_FETCH_FAILED)
   message(STATUS "Box2D: the shared libbox2d-dev (fetching Debian's source failed in this build "
@@ -120,11 +168,13 @@ elseif(KL_BOX2D_FROM_SOURCE)
       file(ARCHIVE_EXTRACT INPUT "${kl_box2d_tarball}" DESTINATION "${KL_BOX2D_DEPS}/src")
       file(TOUCH "${kl_box2d_stamp}")
     endif()
+    kl_box2d_write_swept_world("${kl_box2d_root}/src/dynamics")
     file(GLOB_RECURSE kl_box2d_sources "${kl_box2d_root}/src/*.cpp")
     list(FILTER kl_box2d_sources EXCLUDE REGEX "/common/b2_timer\\.cpp$")
+    list(FILTER kl_box2d_sources EXCLUDE REGEX "/dynamics/b2_world\\.cpp$")
     add_library(kl_box2d STATIC ${kl_box2d_sources})
     target_include_directories(kl_box2d SYSTEM PUBLIC "${kl_box2d_root}/include")
-    target_include_directories(kl_box2d PRIVATE "${kl_box2d_root}/src")
+    target_include_directories(kl_box2d PRIVATE "${kl_box2d_root}/src" "${PROJECT_SOURCE_DIR}/src")
     set_target_properties(kl_box2d PROPERTIES CXX_STANDARD 11)
     # Debug builds keep Box2D optimised as Debian's library is (it is not ours to step through).
     # Its two-float vector code runs faster unvectorised (2-3 % of a simulated match; the
