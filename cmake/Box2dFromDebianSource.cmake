@@ -7,11 +7,13 @@
 # - src/common/b2_timer.cpp is left out. Box2D's profile timers read the clock about ten times
 #   a step; the engine's no-op b2Timer (src/platform/physics/Box2dTimers.cpp) stands in for
 #   it, as it does against the shared library.
-# - b2World::SolveTOI is compiled from a copy, b2_world_swept.cpp, in which each
-#   b2TimeOfImpact call is first put to kl::SweptApart (src/platform/physics/SweptApart.h):
-#   where the two shapes plainly stay apart over the step it answers "no impact" itself, as
-#   b2TimeOfImpact would have. Its island is made at the first impact rather than at every
-#   step (kl::LazyTOIIsland). The shared library simply runs every call.
+# - b2_world.cpp and b2_island.cpp are compiled from edited copies (b2_world_swept.cpp,
+#   b2_island_settled.cpp; kl_box2d_write_edited_copies below) that skip work whose answer is
+#   already known: each b2TimeOfImpact call is first put to kl::SweptApart, which answers
+#   "no impact" itself where the two shapes plainly stay apart over the step, as
+#   b2TimeOfImpact would have; SolveTOI's island is made at the first impact rather than at
+#   every step; and an island's velocity passes stop once a pass changes nothing, since every
+#   pass after it would compute the same numbers. The shared library simply does all the work.
 # Debian's patches (doctest.patch, reproducible.patch) touch only Box2D's unit tests and
 # documentation, neither of which is built here, so the orig tarball is the library Debian
 # builds.
@@ -113,31 +115,47 @@ function(kl_box2d_fetch out why)
   set(${out} "${tarball}" PARENT_SCOPE)
 endfunction()
 
-# Writes DIR/b2_world_swept.cpp: DIR/b2_world.cpp with two edits to b2World::SolveTOI. Each
-# b2TimeOfImpact call is first put to kl::SweptApart (src/platform/physics/SweptApart.h), and
-# the island is a kl::LazyTOIIsland (src/platform/physics/LazyTOIIsland.h), made at the first
-# impact instead of at every step. The copy is rewritten only when its text changes, so a
-# configure alone recompiles nothing.
-function(kl_box2d_write_swept_world dir)
-  file(READ "${dir}/b2_world.cpp" text)
+# In TEXT_VAR (the text of FILE), replaces the one place where ANCHOR stands with REPLACEMENT;
+# stops the configure when ANCHOR is not there exactly once.
+function(kl_box2d_replace_once text_var file anchor replacement)
+  string(FIND "${${text_var}}" "${anchor}" first)
+  string(FIND "${${text_var}}" "${anchor}" last REVERSE)
+  if(first EQUAL -1 OR NOT first EQUAL last)
+    message(FATAL_ERROR "Box2D: ${file} does not hold this line once, so the game's edits "
+                        "cannot be applied to this source:\n${anchor}")
+  endif()
+  string(REPLACE "${anchor}" "${replacement}" text "${${text_var}}")
+  set(${text_var} "${text}" PARENT_SCOPE)
+endfunction()
+
+# Writes TEXT to DIR/NAME only when it differs, so a configure alone recompiles nothing.
+function(kl_box2d_write_copy dir name text)
+  file(WRITE "${dir}/${name}.new" "${text}")
+  configure_file("${dir}/${name}.new" "${dir}/${name}" COPYONLY)
+  file(REMOVE "${dir}/${name}.new")
+endfunction()
+
+# Writes the edited copies of two of Box2D's files into DIR (src/dynamics), compiled in place of
+# the originals:
+# - b2_world_swept.cpp: b2World::SolveTOI puts each b2TimeOfImpact call first to kl::SweptApart
+#   (src/platform/physics/SweptApart.h), and its island is a kl::LazyTOIIsland
+#   (src/platform/physics/LazyTOIIsland.h), made at the first impact instead of at every step.
+# - b2_island_settled.cpp: b2Island::Solve stops its velocity passes once one changes nothing
+#   (kl::VelocityPassWatch, src/platform/physics/VelocityPassWatch.h).
+function(kl_box2d_write_edited_copies dir)
+  set(file "${dir}/b2_world.cpp")
+  file(READ "${file}" text)
   set(include "#include \"box2d/b2_world.h\"\n")
+  kl_box2d_replace_once(text "${file}" "${include}" "${include}\
+#include \"platform/physics/LazyTOIIsland.h\"\n#include \"platform/physics/SweptApart.h\"\n")
+  set(call "\t\t\t\tb2TimeOfImpact(&output, &input);\n")
+  kl_box2d_replace_once(text "${file}" "${call}" "\t\t\t\tif (kl::SweptApart(input, *c))\n\
+\t\t\t\t{\n\t\t\t\t\toutput.state = b2TOIOutput::e_separated;\n\
+\t\t\t\t\toutput.t = input.tMax;\n\t\t\t\t}\n\t\t\t\telse\n\t\t\t\t{\n\t${call}\t\t\t\t}\n")
+  # The island's uses run from its declaration to the end of SolveTOI.
   set(island "\tb2Island island(2 * b2_maxTOIContacts, b2_maxTOIContacts, 0, &m_stackAllocator, \
 m_contactManager.m_contactListener);\n")
-  set(call "\t\t\t\tb2TimeOfImpact(&output, &input);\n")
-  foreach(anchor IN ITEMS include island call)
-    string(FIND "${text}" "${${anchor}}" first)
-    string(FIND "${text}" "${${anchor}}" last REVERSE)
-    if(first EQUAL -1 OR NOT first EQUAL last)
-      message(FATAL_ERROR "Box2D: ${dir}/b2_world.cpp does not hold the expected ${anchor} line "
-                          "once; the swept-collision edits cannot be applied to this source")
-    endif()
-  endforeach()
-  string(REPLACE "${include}" "${include}#include \"platform/physics/LazyTOIIsland.h\"\n\
-#include \"platform/physics/SweptApart.h\"\n" text "${text}")
-  string(REPLACE "${call}" "\t\t\t\tif (kl::SweptApart(input, *c))\n\t\t\t\t{\n\
-\t\t\t\t\toutput.state = b2TOIOutput::e_separated;\n\t\t\t\t\toutput.t = input.tMax;\n\
-\t\t\t\t}\n\t\t\t\telse\n\t\t\t\t{\n\t${call}\t\t\t\t}\n" text "${text}")
-  # The island's uses run from its declaration to the end of SolveTOI.
+  kl_box2d_replace_once(text "${file}" "${island}" "${island}")
   string(FIND "${text}" "${island}" from)
   string(SUBSTRING "${text}" 0 ${from} before)
   string(SUBSTRING "${text}" ${from} -1 rest)
@@ -147,11 +165,22 @@ m_contactManager.m_contactListener);\n")
   string(REPLACE "${island}" "" body "${body}")
   string(REGEX REPLACE "([^A-Za-z0-9_])island\\.([A-Za-z_])" "\\1island->\\2" body
                        "${body}")
-  set(text "${before}\tkl::LazyTOIIsland island(&m_stackAllocator, \
-m_contactManager.m_contactListener);\n${body}${after}")
-  file(WRITE "${dir}/b2_world_swept.cpp.new" "${text}")
-  configure_file("${dir}/b2_world_swept.cpp.new" "${dir}/b2_world_swept.cpp" COPYONLY)
-  file(REMOVE "${dir}/b2_world_swept.cpp.new")
+  kl_box2d_write_copy("${dir}" b2_world_swept.cpp "${before}\tkl::LazyTOIIsland island(\
+&m_stackAllocator, m_contactManager.m_contactListener);\n${body}${after}")
+
+  set(file "${dir}/b2_island.cpp")
+  file(READ "${file}" text)
+  set(include "#include \"dynamics/b2_contact_solver.h\"\n")
+  kl_box2d_replace_once(text "${file}" "${include}"
+                        "${include}#include \"platform/physics/VelocityPassWatch.h\"\n")
+  set(loop "\tfor (int32 i = 0; i < step.velocityIterations; ++i)\n")
+  kl_box2d_replace_once(text "${file}" "${loop}" "\tkl::VelocityPassWatch watch(contactSolver, \
+m_bodyCount, m_jointCount);\n${loop}")
+  set(pass "\t\tcontactSolver.SolveVelocityConstraints();\n\t}\n\n\t// Store impulses")
+  kl_box2d_replace_once(text "${file}" "${pass}" "\t\twatch.Before();\n\
+\t\tcontactSolver.SolveVelocityConstraints();\n\t\tif (watch.Settled())\n\t\t{\n\
+\t\t\tbreak;\n\t\t}\n\t}\n\n\t// Store impulses")
+  kl_box2d_write_copy("${dir}" b2_island_settled.cpp "${text}")
 endfunction()
 
 set(KL_BOX2D_STATIC OFF)
@@ -168,10 +197,10 @@ elseif(KL_BOX2D_FROM_SOURCE)
       file(ARCHIVE_EXTRACT INPUT "${kl_box2d_tarball}" DESTINATION "${KL_BOX2D_DEPS}/src")
       file(TOUCH "${kl_box2d_stamp}")
     endif()
-    kl_box2d_write_swept_world("${kl_box2d_root}/src/dynamics")
+    kl_box2d_write_edited_copies("${kl_box2d_root}/src/dynamics")
     file(GLOB_RECURSE kl_box2d_sources "${kl_box2d_root}/src/*.cpp")
     list(FILTER kl_box2d_sources EXCLUDE REGEX "/common/b2_timer\\.cpp$")
-    list(FILTER kl_box2d_sources EXCLUDE REGEX "/dynamics/b2_world\\.cpp$")
+    list(FILTER kl_box2d_sources EXCLUDE REGEX "/dynamics/b2_(world|island)\\.cpp$")
     add_library(kl_box2d STATIC ${kl_box2d_sources})
     target_include_directories(kl_box2d SYSTEM PUBLIC "${kl_box2d_root}/include")
     target_include_directories(kl_box2d PRIVATE "${kl_box2d_root}/src" "${PROJECT_SOURCE_DIR}/src")
