@@ -14,6 +14,7 @@
 // Used only by the copy of Box2D's b2_island.cpp that the static Box2D built from Debian's
 // source compiles (cmake/Box2dFromDebianSource.cmake), after Box2D's private headers; C++11.
 
+#include <cstdint>
 #include <cstring>
 
 #include "box2d/b2_time_step.h"
@@ -34,13 +35,18 @@ public:
     // Notes the state a pass starts from.
     void Before() {
         if (!m_On) return;
-        std::memcpy(m_Velocities, m_Solver.m_velocities, sizeof(b2Velocity) * m_Bodies);
-        float* impulse = m_Impulses;
+        std::uint32_t* bits = m_Bits;
+        for (int32 i = 0; i < m_Bodies; ++i) {
+            const b2Velocity& v = m_Solver.m_velocities[i];
+            *bits++ = Bits(v.v.x);
+            *bits++ = Bits(v.v.y);
+            *bits++ = Bits(v.w);
+        }
         for (int32 i = 0; i < m_Solver.m_count; ++i) {
             const b2ContactVelocityConstraint& vc = m_Solver.m_velocityConstraints[i];
             for (int32 j = 0; j < vc.pointCount; ++j) {
-                *impulse++ = vc.points[j].normalImpulse;
-                *impulse++ = vc.points[j].tangentImpulse;
+                *bits++ = Bits(vc.points[j].normalImpulse);
+                *bits++ = Bits(vc.points[j].tangentImpulse);
             }
         }
     }
@@ -48,29 +54,40 @@ public:
     // Whether the pass since Before() left every velocity and impulse bit for bit as it was.
     bool Settled() const {
         if (!m_On) return false;
-        if (std::memcmp(m_Velocities, m_Solver.m_velocities, sizeof(b2Velocity) * m_Bodies) != 0)
-            return false;
-        const float* impulse = m_Impulses;
+        const std::uint32_t* bits = m_Bits;
+        std::uint32_t changed = 0;
+        for (int32 i = 0; i < m_Bodies; ++i) {
+            const b2Velocity& v = m_Solver.m_velocities[i];
+            changed |= *bits++ ^ Bits(v.v.x);
+            changed |= *bits++ ^ Bits(v.v.y);
+            changed |= *bits++ ^ Bits(v.w);
+        }
+        if (changed != 0) return false;  // the usual answer: no need to look at impulses
         for (int32 i = 0; i < m_Solver.m_count; ++i) {
             const b2ContactVelocityConstraint& vc = m_Solver.m_velocityConstraints[i];
             for (int32 j = 0; j < vc.pointCount; ++j) {
-                if (std::memcmp(impulse++, &vc.points[j].normalImpulse, sizeof(float)) != 0 ||
-                    std::memcmp(impulse++, &vc.points[j].tangentImpulse, sizeof(float)) != 0)
-                    return false;
+                changed |= *bits++ ^ Bits(vc.points[j].normalImpulse);
+                changed |= *bits++ ^ Bits(vc.points[j].tangentImpulse);
             }
         }
-        return true;
+        return changed == 0;
     }
 
 private:
+    // A float's bits: -0 and +0 differ, as two NaNs may.
+    static std::uint32_t Bits(float f) {
+        std::uint32_t bits;
+        std::memcpy(&bits, &f, sizeof bits);
+        return bits;
+    }
+
     static const int32 kBodies = 16;
     static const int32 kPoints = 32;
 
     const b2ContactSolver& m_Solver;
     int32 m_Bodies;
     bool m_On = false;
-    b2Velocity m_Velocities[kBodies];
-    float m_Impulses[2 * kPoints];
+    std::uint32_t m_Bits[3 * kBodies + 2 * kPoints];
 };
 
 }  // namespace kl
