@@ -101,6 +101,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             throw UsageError("unknown option '" + a + "'");
         }
     }
+    // A window is played by hand; a script would be read and then quietly never run.
+    if (!c.script.empty() && !c.headless) throw UsageError("--script runs only with --headless");
     return c;
 }
 

@@ -22,5 +22,16 @@ TEST(CommandLine, RendererIsAutoGpuOrSoftware) {
     EXPECT_THROW(CommandLine::Parse({"--renderer"}), UsageError);
 }
 
+TEST(CommandLine, AScriptRunsOnlyHeadless) {
+    EXPECT_EQ(CommandLine::Parse({"--headless", "--script", "s.txt"}).script, "s.txt");
+    EXPECT_EQ(CommandLine::Parse({"--script", "s.txt", "--headless"}).script, "s.txt");
+    try {
+        CommandLine::Parse({"--script", "s.txt"});
+        FAIL() << "a script without --headless was accepted";
+    } catch (const UsageError& e) {
+        EXPECT_NE(std::string(e.what()).find("--headless"), std::string::npos) << e.what();
+    }
+}
+
 }  // namespace
 }  // namespace Brivo::Kickline::App
