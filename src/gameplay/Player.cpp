@@ -128,9 +128,12 @@ Player::Decision Player::HumanDecision() {
     // Side 1 reads the first pad and the first game controller, side 2 the mirrored pad and
     // the second controller.
     const int slot = m_PlayerNumber == 1 ? 0 : 1;
+    // The on-screen pad is there only where the match is shown (JoystickButton).
     const UI::Joystick* pad =
-        m_PlayerNumber == 1 ? UI::Joystick::m_Main.Get()
-                            : static_cast<const UI::Joystick*>(UI::SecondJoystick::m_Second.Get());
+        !Ctx().presenting() ? nullptr
+        : m_PlayerNumber == 1
+            ? UI::Joystick::m_Main.Get()
+            : static_cast<const UI::Joystick*>(UI::SecondJoystick::m_Second.Get());
     auto padHeld = [pad](UI::JoystickButton* UI::Joystick::*button) {
         return pad && Held(pad->*button);
     };
