@@ -221,15 +221,21 @@ void Player::Update() {
         if (d.jump) MyPlayerPhys->Jump();
     }
 
-    Ball* ball = CurrentBall();
-    const bool inReach = ball && kl::Vec3::Distance(GetObject().Position(),
-                                                    ball->GetObject().Position()) <= kShotReach;
     // The marker and the animation are only shown: a headless simulation skips them.
     const bool shown = Ctx().presenting();
-    if (m_BallInRangInd && shown) m_BallInRangInd->SetActive(inReach);
-    if (inReach && d.shoot && !m_IsShooting) {
-        m_AimError = m_ControlType == 0 && m_Opponent ? m_Opponent->AimError(Ctx().random()) : 0.0f;
-        StartRoutine(Co_HandlShot());
+    const bool marker = m_BallInRangInd && shown;
+    const bool shoots = d.shoot && !m_IsShooting;
+    // The distance to the ball matters only to the marker and to a shot.
+    if (marker || shoots) {
+        Ball* ball = CurrentBall();
+        const bool inReach = ball && kl::Vec3::Distance(GetObject().Position(),
+                                                        ball->GetObject().Position()) <= kShotReach;
+        if (marker) m_BallInRangInd->SetActive(inReach);
+        if (inReach && shoots) {
+            m_AimError =
+                m_ControlType == 0 && m_Opponent ? m_Opponent->AimError(Ctx().random()) : 0.0f;
+            StartRoutine(Co_HandlShot());
+        }
     }
 
     if (m_PlayerAnimator && shown) {
