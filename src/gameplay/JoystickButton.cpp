@@ -40,6 +40,14 @@ void JoystickButton::Update() {
     Pressed = false;
     Hold = false;
     const kl::Input& input = Ctx().input();
+    if (input.Touches().empty() && !input.GetMouseButton() && !input.GetMouseButtonDown()) {
+        // No finger and no mouse button down: on the phone and elsewhere alike nothing is on
+        // the button, so it rests without asking which platform this is (every frame of
+        // every button, and a computer match has nothing else).
+        PreHold = false;
+        if (ButtonShape) ButtonShape->SetLocalScale(kRestScale);
+        return;
+    }
     const bool phone = Ctx().device().Platform() == kl::PlatformKind::Android;
 
     bool onPointer = false;

@@ -19,6 +19,10 @@ class Joystick;
 /// phone) or the mouse (elsewhere) is on it: `Hold` while it is, `Pressed` in the first frame.
 class JoystickButton : public kl::Component {
 public:
+    /// An on-screen control: where nothing is shown nobody can touch it, so its per-frame
+    /// hook waits, and the characters do not read the pad there (Player::HumanDecision).
+    static constexpr bool kDisplayOnly = true;
+
     /// The objects on the layer "UI" under a screen point (pixels, origin bottom-left),
     /// topmost first.
     using HitTest = std::function<std::vector<kl::Object*>(kl::Scene&, kl::Vec2 screenPoint)>;

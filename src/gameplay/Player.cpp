@@ -128,9 +128,12 @@ Player::Decision Player::HumanDecision() {
     // Side 1 reads the first pad and the first game controller, side 2 the mirrored pad and
     // the second controller.
     const int slot = m_PlayerNumber == 1 ? 0 : 1;
+    // The on-screen pad is there only where the match is shown (JoystickButton).
     const UI::Joystick* pad =
-        m_PlayerNumber == 1 ? UI::Joystick::m_Main.Get()
-                            : static_cast<const UI::Joystick*>(UI::SecondJoystick::m_Second.Get());
+        !Ctx().presenting() ? nullptr
+        : m_PlayerNumber == 1
+            ? UI::Joystick::m_Main.Get()
+            : static_cast<const UI::Joystick*>(UI::SecondJoystick::m_Second.Get());
     auto padHeld = [pad](UI::JoystickButton* UI::Joystick::*button) {
         return pad && Held(pad->*button);
     };
@@ -218,15 +221,21 @@ void Player::Update() {
         if (d.jump) MyPlayerPhys->Jump();
     }
 
-    Ball* ball = CurrentBall();
-    const bool inReach = ball && kl::Vec3::Distance(GetObject().Position(),
-                                                    ball->GetObject().Position()) <= kShotReach;
     // The marker and the animation are only shown: a headless simulation skips them.
     const bool shown = Ctx().presenting();
-    if (m_BallInRangInd && shown) m_BallInRangInd->SetActive(inReach);
-    if (inReach && d.shoot && !m_IsShooting) {
-        m_AimError = m_ControlType == 0 && m_Opponent ? m_Opponent->AimError(Ctx().random()) : 0.0f;
-        StartRoutine(Co_HandlShot());
+    const bool marker = m_BallInRangInd && shown;
+    const bool shoots = d.shoot && !m_IsShooting;
+    // The distance to the ball matters only to the marker and to a shot.
+    if (marker || shoots) {
+        Ball* ball = CurrentBall();
+        const bool inReach = ball && kl::Vec3::Distance(GetObject().Position(),
+                                                        ball->GetObject().Position()) <= kShotReach;
+        if (marker) m_BallInRangInd->SetActive(inReach);
+        if (inReach && shoots) {
+            m_AimError =
+                m_ControlType == 0 && m_Opponent ? m_Opponent->AimError(Ctx().random()) : 0.0f;
+            StartRoutine(Co_HandlShot());
+        }
     }
 
     if (m_PlayerAnimator && shown) {

@@ -123,6 +123,25 @@ TEST_F(PlayerTest, TwoFingersOnLeftAndRightMoveLeft) {
     EXPECT_EQ(Phys(p).m_MovementInput.x, 1.0f);
 }
 
+TEST_F(PlayerTest, WhereNothingIsShownThePadIsNotThereButTheKeysAre) {
+    Player& p = HumanSide(0);
+    FakePadLayout();
+    Device().platform = kl::PlatformKind::Android;
+    Queue([this](kl::Input& in) { in.TouchDown(1, CentreOf(Pad().Button_Left)); });
+    Frames(1);
+    ASSERT_EQ(Phys(p).m_MovementInput.x, -1.0f) << "shown, the finger steers";
+    game->Engine().Ctx().SetPresenting(false);
+    Frames(1);
+    EXPECT_EQ(Phys(p).m_MovementInput.x, 0.0f) << "a pad held when the picture went steers no more";
+    KeyDown(SDLK_RIGHT);
+    Frames(1);
+    EXPECT_EQ(Phys(p).m_MovementInput.x, 1.0f);
+    KeyUp(SDLK_RIGHT);
+    game->Engine().Ctx().SetPresenting(true);
+    Frames(1);
+    EXPECT_EQ(Phys(p).m_MovementInput.x, -1.0f) << "shown again, the finger still on it steers";
+}
+
 TEST_F(PlayerTest, PadShotButtonsSetTheTypeLowOverHigh) {
     Player& p = HumanSide(0);
     FakePadLayout();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <mutex>
 #include <vector>
@@ -18,6 +19,9 @@ public:
 private:
     mutable std::mutex m_Mutex;
     std::vector<std::function<void()>> m_Pending;
+    // Set with m_Pending non-empty, under the mutex: a frame with nothing posted (nearly every
+    // one) runs nothing without taking the lock.
+    std::atomic<bool> m_Posted = false;
 };
 
 }  // namespace kl

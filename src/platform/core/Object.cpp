@@ -82,6 +82,7 @@ void Object::Activate(bool becameActive) {
         for (auto* c : affected)
             if (c->m_Enabled) {
                 c->m_Enabled = false;
+                m_Scene.ReadyChanged();
                 c->StopAllRoutines();
                 c->OnDisabled();
             }

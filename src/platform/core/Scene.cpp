@@ -59,10 +59,11 @@ void Scene::Register(Component& component) {
     m_Components.push_back(&component);
     m_Found.clear();
     const std::uint8_t hooks = component.m_Hooks;
-    if (hooks & Component::kFixedUpdate) m_FixedUpdaters.push_back(&component);
-    if (hooks & Component::kUpdate) m_Updaters.push_back(&component);
-    if (hooks & Component::kLateUpdate) m_LateUpdaters.push_back(&component);
-    if (hooks & Component::kOnGui) m_GuiDrawers.push_back(&component);
+    // Appended after every index the ready lists hold, and not started: they stay right.
+    if (hooks & Component::kFixedUpdate) m_FixedUpdaters.all.push_back(&component);
+    if (hooks & Component::kUpdate) m_Updaters.all.push_back(&component);
+    if (hooks & Component::kLateUpdate) m_LateUpdaters.all.push_back(&component);
+    if (hooks & Component::kOnGui) m_GuiDrawers.all.push_back(&component);
     m_Unstarted.push_back(&component);
     m_StartsDue = true;
     if (!component.GetObject().ActiveInHierarchy()) return;  // wakes at its first activation
@@ -96,6 +97,7 @@ void Scene::Wake(const std::vector<Component*>& components) {
     for (auto* c : components)
         if (c->m_Created && !c->m_Enabled && c->IsActive()) {
             c->m_Enabled = true;
+            ReadyChanged();
             if (!c->m_Started) m_StartsDue = true;
             c->OnEnabled();
         }
@@ -142,15 +144,30 @@ void Scene::ForEachActive(Fn&& fn) {
 }
 
 template <class Fn>
-void Scene::ForEachStarted(const std::vector<Component*>& list, Fn&& fn) {
+void Scene::ForEachStarted(HookList& list, Fn&& fn) {
     // Components added during the pass wait for the next frame; none is freed during one.
-    const auto count = list.size();
-    const bool skipDisplay = !m_Ctx.presenting();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = list[i];
-        if (!c->m_Enabled || !c->m_Started) continue;
-        if (skipDisplay && c->m_DisplayOnly) continue;
-        fn(*c);
+    const bool presenting = m_Ctx.presenting();
+    auto canRun = [presenting](const Component& c) {
+        return c.m_Enabled && c.m_Started && (presenting || !c.m_DisplayOnly);
+    };
+    const std::size_t count = list.all.size();
+    if (list.madeAt != m_ReadyVersion || list.madePresenting != presenting) {
+        list.ready.clear();
+        for (std::size_t i = 0; i < count; ++i)
+            if (canRun(*list.all[i])) list.ready.push_back(static_cast<std::uint32_t>(i));
+        list.madeAt = m_ReadyVersion;
+        list.madePresenting = presenting;
+    }
+    const std::uint64_t version = m_ReadyVersion;
+    for (std::size_t k = 0; k < list.ready.size(); ++k) {
+        const std::size_t i = list.ready[k];
+        fn(*list.all[i]);
+        if (m_ReadyVersion == version) continue;
+        // A hook enabled or disabled another component: the rest of the pass looks at each one
+        // as it comes, as if no list of the ready ones were kept.
+        for (std::size_t j = i + 1; j < count; ++j)
+            if (Component* c = list.all[j]; canRun(*c)) fn(*c);
+        return;
     }
 }
 
@@ -174,6 +191,7 @@ void Scene::RunStarts() {
             continue;
         }
         c->m_Started = true;
+        ReadyChanged();
         c->Start();
     }
     m_Unstarted.erase(m_Unstarted.begin() + static_cast<std::ptrdiff_t>(kept),
@@ -246,7 +264,8 @@ void Scene::DestroyNow(Object& object) {
     std::erase_if(m_Components, isDoomed);
     m_Found.clear();
     for (auto* list : {&m_FixedUpdaters, &m_Updaters, &m_LateUpdaters, &m_GuiDrawers})
-        std::erase_if(*list, isDoomed);
+        std::erase_if(list->all, isDoomed);
+    ReadyChanged();
     std::erase_if(m_PendingWake, isDoomed);
     std::erase_if(m_Unstarted, isDoomed);
     std::erase_if(m_PendingDestroy, [](const PendingDestroy& p) { return p.object->m_Destroyed; });
@@ -269,8 +288,11 @@ void Scene::Clear() {
     m_Objects.clear();
     m_Components.clear();
     m_Found.clear();
-    for (auto* list : {&m_FixedUpdaters, &m_Updaters, &m_LateUpdaters, &m_GuiDrawers})
-        list->clear();
+    for (auto* list : {&m_FixedUpdaters, &m_Updaters, &m_LateUpdaters, &m_GuiDrawers}) {
+        list->all.clear();
+        list->ready.clear();
+    }
+    ReadyChanged();
     m_PendingWake.clear();
     m_Unstarted.clear();
     m_PendingDestroy.clear();

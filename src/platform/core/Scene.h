@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -132,9 +133,21 @@ private:
     void DestroyNow(Object& object);
     template <class Fn>
     void ForEachActive(Fn&& fn);
+    /// One per-frame hook's components: every one whose class overrides it, in the order
+    /// added, and of those the ones that can run now (enabled, started, not skipped as
+    /// display-only), worked out again only after something changed which can.
+    struct HookList {
+        std::vector<Component*> all;
+        std::vector<std::uint32_t> ready;  // indices into `all`, ascending
+        std::uint64_t madeAt = 0;          // m_ReadyVersion when `ready` was made
+        bool madePresenting = true;
+    };
     /// Calls `fn` on the started, enabled components of one hook's list.
     template <class Fn>
-    void ForEachStarted(const std::vector<Component*>& list, Fn&& fn);
+    void ForEachStarted(HookList& list, Fn&& fn);
+    /// A component was enabled, disabled or started, or one left the hook lists: the lists of
+    /// those that can run are out of date.
+    void ReadyChanged() { ++m_ReadyVersion; }
 
     Context& m_Ctx;
     std::string m_Name;
@@ -144,11 +157,12 @@ private:
     std::vector<Component*> m_Components;  // every component, in the order added
     mutable std::unordered_map<std::type_index, std::vector<void*>> m_Found;  // see AllOf
     // The components whose class overrides each per-frame hook, in the order added.
-    std::vector<Component*> m_FixedUpdaters;
-    std::vector<Component*> m_Updaters;
-    std::vector<Component*> m_LateUpdaters;
-    std::vector<Component*> m_GuiDrawers;
-    std::vector<Slot> m_Slots;  // handles: index = ComponentId::index
+    HookList m_FixedUpdaters;
+    HookList m_Updaters;
+    HookList m_LateUpdaters;
+    HookList m_GuiDrawers;
+    std::uint64_t m_ReadyVersion = 1;  // see ReadyChanged; the lists start out of date
+    std::vector<Slot> m_Slots;         // handles: index = ComponentId::index
     std::vector<std::uint32_t> m_FreeSlots;
     std::vector<Component*> m_PendingWake;
     std::vector<Component*> m_Unstarted;  // registered, not started yet

@@ -5,6 +5,7 @@
 #include <memory>
 #include <mutex>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/core/AssetFile.h"
 #include "platform/core/Object.h"
@@ -394,7 +395,7 @@ private:
             left["name"] = node.at("names").at(0);
             right["name"] = node.at("names").at(1);
         }
-        out["children"] = json::array({left, right});
+        out["children"] = json::array({std::move(left), std::move(right)});
         if (node.contains("children"))
             for (const auto& c : node.at("children"))
                 out["children"].push_back(c);
@@ -410,7 +411,7 @@ private:
                         {"sprite", ""},          {"anchor", {0.5f, 1.0f}},
                         {"pivot", {0.5f, 1.0f}}, {"size", {size.x, size.y - nameHeight - 8.0f}}};
         if (node.contains("bind")) picture["bind"] = node.at("bind");
-        json children = json::array({picture});
+        json children = json::array({std::move(picture)});
         if (node.contains("nameBind")) {
             json name = {{"type", "label"},
                          {"name", "Name"},
@@ -420,9 +421,9 @@ private:
                          {"pivot", {0.5f, 0.0f}},
                          {"size", {size.x + 80.0f, nameHeight}},
                          {"bind", node.at("nameBind")}};
-            children.push_back(name);
+            children.push_back(std::move(name));
         }
-        out["children"] = children;
+        out["children"] = std::move(children);
         return out;
     }
 
@@ -456,7 +457,7 @@ private:
                                 {"anchor", {1.0f, 0.5f}},
                                 {"at", {-44.0f, 0.0f}},
                                 {"size", {64.0f, 64.0f}}});
-        out["children"] = children;
+        out["children"] = std::move(children);
         return out;
     }
 
@@ -485,7 +486,7 @@ private:
                             {"at", {0.0f, 36.0f}},
                             {"size", {200.0f, 48.0f}},
                             {"bind", "TeamCountText"}});
-        out["children"] = children;
+        out["children"] = std::move(children);
         return out;
     }
 
