@@ -75,6 +75,7 @@ MixerAudio::~MixerAudio() {
 std::unique_ptr<Audio> MixerAudio::OpenOrSilent(const Options& options) {
     try {
         auto audio = std::make_unique<MixerAudio>(options);
+        if (!options.reportOpen) return audio;
         int rate = 0;
         Uint16 format = 0;
         int channels = 0;

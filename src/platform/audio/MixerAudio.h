@@ -33,6 +33,8 @@ public:
         /// Empty: SDL_mixer's own (MixerLibrary::kSoname). Another name is for trying one
         /// that does not load.
         std::string mixerLibrary;
+        /// OpenOrSilent writes a line when the sound opens (a window's, which opens late).
+        bool reportOpen = false;
     };
 
     static constexpr int kChannels = 16;

@@ -43,11 +43,16 @@ const char* const MixerLibrary::kSoname = KL_SDL_MIXER_SONAME;
 
 const MixerLibrary* MixerLibrary::Get(std::string* why) {
 #if KL_MIXER_AT_FIRST_USE
-    // Loaded once, by whichever thread opens sound first. It stays loaded until the process
-    // ends: chunks and music freed late, and SDL's sound thread until the device closes, run
-    // its code, and the decoders it brought in cannot be told apart from the rest; at the
-    // process's end nothing is left to call it.
-    static const LoadedLibrary loaded = Load(kSoname);
+    // Loaded once, by whichever thread opens sound first, and never unloaded, not even as the
+    // process ends: chunks and music freed late, and SDL's sound thread until the device
+    // closes, run its code; and what the library and its decoders keep in their own globals
+    // would, once unmapped, look to the leak checker like memory nothing holds (every
+    // sanitised run failed on it at exit).
+    static const LoadedLibrary loaded = [] {
+        LoadedLibrary library = Load(kSoname);
+        static_cast<void>(library.object.release());  // the process keeps it
+        return library;
+    }();
     if (loaded.error.empty()) return &loaded.table;
     if (why) *why = loaded.error;
     return nullptr;

@@ -104,12 +104,22 @@ TEST_P(BadLibraries, GiveSilenceAndOneLineNamingTheLibrary) {
     audio->PlayMusic("MenuMusic", true);
     EXPECT_FALSE(kl::MixerLibrary::LoadError(GetParam().soname).empty());
 
-    // The process's own library is untouched by the failed try.
-    kl::Log after{kl::Log::Sink{}};
-    auto real = kl::MixerAudio::OpenOrSilent(DummyOptions(after));
-    EXPECT_NE(dynamic_cast<kl::MixerAudio*>(real.get()), nullptr);
-    ASSERT_EQ(after.Lines().size(), 1u);
-    EXPECT_EQ(after.Lines()[0].rfind("audio: sound open through ", 0), 0u) << after.Lines()[0];
+    // The process's own library is untouched by the failed try; its opening is a line only
+    // when asked for (a window's sound, which opens after the first picture).
+    for (const bool report : {false, true}) {
+        SCOPED_TRACE(report ? "reported" : "quiet");
+        kl::Log after{kl::Log::Sink{}};
+        auto options = DummyOptions(after);
+        options.reportOpen = report;
+        auto real = kl::MixerAudio::OpenOrSilent(options);
+        EXPECT_NE(dynamic_cast<kl::MixerAudio*>(real.get()), nullptr);
+        ASSERT_EQ(after.Lines().size(), report ? 1u : 0u);
+        if (report) {
+            EXPECT_EQ(after.Lines()[0], std::string("audio: sound open through ") +
+                                            kl::MixerLibrary::kSoname +
+                                            " at 22050 Hz, 1 channel(s)");
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
