@@ -149,6 +149,7 @@ Run MakeServices(const CommandLine& cl, const fs::path& assets, bool draw) {
         a.output = cl.headless ? kl::MixerAudio::Output::Dummy : kl::MixerAudio::Output::System;
         if (draw && !cl.headless) {
             // Reaching the sound server can take longer than the first picture: it waits.
+            a.reportOpen = true;
             auto deferred = std::make_unique<kl::DeferredAudio>(
                 [a] { return std::unique_ptr<kl::Audio>(kl::MixerAudio::OpenOrSilent(a)); });
             run.deferredAudio = deferred.get();

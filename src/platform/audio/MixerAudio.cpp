@@ -24,7 +24,7 @@ int ToMixer(float volume) {
 
 }  // namespace
 
-MixerAudio::Device::Device(Output output) {
+MixerAudio::Device::Device(Output output, const MixerLibrary& mixer) : m_Mixer(mixer) {
     // The driver is chosen when SDL's audio part starts: a dummy run must not reach for a
     // real device, and a real run follows SDL_AUDIODRIVER again after a dummy one.
     if (output == Output::Dummy)
@@ -36,35 +36,53 @@ MixerAudio::Device::Device(Output output) {
     // Every sound of the game is mono at 22050 Hz: mixed as it is, nothing is resampled or
     // doubled on the way (at 44100 Hz stereo that took a third of the sound thread). 512 frames
     // keep the 23 ms a kick takes to be heard.
-    if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, 1, 512, nullptr,
-                            SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE) !=
-        0) {
+    if (m_Mixer.OpenAudioDevice(
+            kRate, AUDIO_S16SYS, 1, 512, nullptr,
+            SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE) != 0) {
         const std::string why = Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         throw std::runtime_error("cannot open an audio device: " + why);
     }
     // Mix_Quit is left to the process's end: it does not count its users.
-    Mix_Init(MIX_INIT_OGG);
-    Mix_AllocateChannels(kChannels);
+    m_Mixer.Init(MIX_INIT_OGG);
+    m_Mixer.AllocateChannels(kChannels);
 }
 
 MixerAudio::Device::~Device() {
-    Mix_CloseAudio();
+    m_Mixer.CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-MixerAudio::MixerAudio(const Options& options) : m_Options(options), m_Device(options.output) {
+const MixerLibrary& MixerAudio::Library(const Options& options) {
+    std::string why;
+    if (!options.mixerLibrary.empty() && options.mixerLibrary != MixerLibrary::kSoname)
+        why = MixerLibrary::LoadError(options.mixerLibrary.c_str());
+    const MixerLibrary* mixer = why.empty() ? MixerLibrary::Get(&why) : nullptr;
+    if (!mixer) throw std::runtime_error("cannot load SDL_mixer (" + why + ")");
+    return *mixer;
+}
+
+MixerAudio::MixerAudio(const Options& options)
+    : m_Options(options), m_Mixer(Library(options)), m_Device(options.output, m_Mixer) {
     SetMasterVolume(1.0f);
 }
 
 MixerAudio::~MixerAudio() {
-    Mix_HaltChannel(-1);
-    Mix_HaltMusic();
+    m_Mixer.HaltChannel(-1);
+    m_Mixer.HaltMusic();
 }
 
 std::unique_ptr<Audio> MixerAudio::OpenOrSilent(const Options& options) {
     try {
-        return std::make_unique<MixerAudio>(options);
+        auto audio = std::make_unique<MixerAudio>(options);
+        if (!options.reportOpen) return audio;
+        int rate = 0;
+        Uint16 format = 0;
+        int channels = 0;
+        audio->m_Mixer.QuerySpec(&rate, &format, &channels);
+        audio->Write("sound open through " + std::string(MixerLibrary::kSoname) + " at " +
+                     std::to_string(rate) + " Hz, " + std::to_string(channels) + " channel(s)");
+        return audio;
     } catch (const std::runtime_error& e) {
         if (options.log)
             options.log->Write("audio: " + std::string(e.what()) + "; the game runs silent");
@@ -93,7 +111,7 @@ Mix_Chunk* MixerAudio::Effect(const std::string& clip) {
     if (Exists(file)) {
         // The file is closed here: SDL_mixer 2.6 leaks it when the data does not decode.
         const AssetFile::Handle in = AssetFile::Open(file);
-        if (in) chunk.reset(Mix_LoadWAV_RW(in.get(), 0));
+        if (in) chunk.reset(m_Mixer.LoadWAV_RW(in.get(), 0));
         if (!chunk) Write("cannot load sound file " + file.string() + ": " + Mix_GetError());
     }
     return m_Effects.emplace(clip, std::move(chunk)).first->second.get();
@@ -109,14 +127,14 @@ Mix_Chunk* MixerAudio::EffectAt(const std::string& clip, float pitch) {
     if (auto it = m_Pitched.find(key); it != m_Pitched.end()) return it->second.chunk.get();
 
     SampleFormat format;
-    Mix_QuerySpec(&format.rate, &format.format, &format.channels);
+    m_Mixer.QuerySpec(&format.rate, &format.format, &format.channels);
     Pitched pitched;
     pitched.samples = PitchShift(plain->abuf, plain->alen, format,
                                  static_cast<float>(step) / static_cast<float>(kPitchSteps));
     if (pitched.samples.empty()) return plain;
     // The chunk does not own its samples (QuickLoad): they live beside it in the cache.
     pitched.chunk.reset(
-        Mix_QuickLoad_RAW(pitched.samples.data(), static_cast<Uint32>(pitched.samples.size())));
+        m_Mixer.QuickLoad_RAW(pitched.samples.data(), static_cast<Uint32>(pitched.samples.size())));
     if (!pitched.chunk) return plain;
     return m_Pitched.emplace(key, std::move(pitched)).first->second.chunk.get();
 }
@@ -128,18 +146,19 @@ MixerAudio::LoadedMusic MixerAudio::LoadMusicFile(const std::filesystem::path& f
     // A long piece is streamed as it plays.
     if (const AssetFile::Handle in = AssetFile::Open(file);
         in && SDL_RWsize(in.get()) <= kDecodedMusicFileBytes) {
-        const UniqueChunk pcm(Mix_LoadWAV_RW(in.get(), 0));
+        const UniqueChunk pcm(m_Mixer.LoadWAV_RW(in.get(), 0));
         SampleFormat format;
-        if (pcm && Mix_QuerySpec(&format.rate, &format.format, &format.channels) != 0)
+        if (pcm && m_Mixer.QuerySpec(&format.rate, &format.format, &format.channels) != 0)
             loaded.wav = PcmWav(pcm->abuf, pcm->alen, format);
     }
     if (!loaded.wav.empty())
-        loaded.music.reset(Mix_LoadMUSType_RW(
+        loaded.music.reset(m_Mixer.LoadMUSType_RW(
             SDL_RWFromConstMem(loaded.wav.data(), static_cast<int>(loaded.wav.size())), MUS_WAV,
             1));
     if (!loaded.music) {
         loaded.wav.clear();
-        loaded.music.reset(Mix_LoadMUS_RW(AssetFile::Open(file).release(), 1));  // music owns it
+        loaded.music.reset(
+            m_Mixer.LoadMUS_RW(AssetFile::Open(file).release(), 1));  // music owns it
     }
     if (!loaded.music) Write("cannot load sound file " + file.string() + ": " + Mix_GetError());
     return loaded;
@@ -163,25 +182,25 @@ bool MixerAudio::LoadMusic(const std::string& clip) {
 
 void MixerAudio::PlayOneShot(const std::string& clip, float pitch) {
     // With every channel busy the newest effect is the one dropped.
-    if (Mix_Chunk* chunk = EffectAt(clip, pitch)) Mix_PlayChannel(-1, chunk, 0);
+    if (Mix_Chunk* chunk = EffectAt(clip, pitch)) m_Mixer.PlayChannelTimed(-1, chunk, 0, -1);
 }
 
 void MixerAudio::PlayMusic(const std::string& clip, bool loop) {
     Mix_Music* music = Music(clip);
     if (!music) {
-        Mix_HaltMusic();
+        m_Mixer.HaltMusic();
         return;
     }
-    if (Mix_PlayMusic(music, loop ? -1 : 1) != 0)
+    if (m_Mixer.PlayMusic(music, loop ? -1 : 1) != 0)
         Write("cannot play sound file " + FileOf(clip).string() + ": " + Mix_GetError());
 }
 
 void MixerAudio::StopMusic() {
-    Mix_HaltMusic();
+    m_Mixer.HaltMusic();
 }
 
 bool MixerAudio::MusicPlaying() const {
-    return Mix_PlayingMusic() != 0;
+    return m_Mixer.PlayingMusic() != 0;
 }
 
 void MixerAudio::SetMasterVolume(float volume) {
@@ -196,8 +215,8 @@ void MixerAudio::SetMixVolumes(float music, float effects) {
 
 void MixerAudio::ApplyVolumes() {
     // The master volume reaches the effect channels only; the music has its own.
-    Mix_MasterVolume(ToMixer(m_Volume * m_EffectsVolume));
-    Mix_VolumeMusic(ToMixer(m_Volume * m_MusicVolume));
+    m_Mixer.MasterVolume(ToMixer(m_Volume * m_EffectsVolume));
+    m_Mixer.VolumeMusic(ToMixer(m_Volume * m_MusicVolume));
 }
 
 float MixerAudio::MasterVolume() const {
@@ -205,7 +224,7 @@ float MixerAudio::MasterVolume() const {
 }
 
 int MixerAudio::PlayingEffects() const {
-    return Mix_Playing(-1);
+    return m_Mixer.Playing(-1);
 }
 
 std::size_t MixerAudio::EffectBytes(const std::string& clip, float pitch) {

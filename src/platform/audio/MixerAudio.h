@@ -10,6 +10,7 @@
 
 #include "platform/audio/Audio.h"
 #include "platform/audio/MixerHandles.h"
+#include "platform/audio/MixerLibrary.h"
 
 namespace kl {
 
@@ -29,6 +30,11 @@ public:
         std::filesystem::path soundsDir;
         Log* log = nullptr;
         Output output = Output::System;
+        /// Empty: SDL_mixer's own (MixerLibrary::kSoname). Another name is for trying one
+        /// that does not load.
+        std::string mixerLibrary;
+        /// OpenOrSilent writes a line when the sound opens (a window's, which opens late).
+        bool reportOpen = false;
     };
 
     static constexpr int kChannels = 16;
@@ -38,13 +44,14 @@ public:
     /// load and played from memory; longer ones are decoded as they play.
     static constexpr Sint64 kDecodedMusicFileBytes = 64 * 1024;
 
-    /// Opens the device; throws std::runtime_error when it cannot.
+    /// Loads SDL_mixer and opens the device; throws std::runtime_error when either fails.
     explicit MixerAudio(const Options& options);
     ~MixerAudio() override;
     MixerAudio(const MixerAudio&) = delete;
     MixerAudio& operator=(const MixerAudio&) = delete;
 
-    /// A MixerAudio, or when no device opens, silence and one log line saying why.
+    /// A MixerAudio, or when SDL_mixer does not load or no device opens, silence and one log
+    /// line saying why.
     static std::unique_ptr<Audio> OpenOrSilent(const Options& options);
 
     bool LoadEffect(const std::string& clip) override;
@@ -67,10 +74,13 @@ private:
     /// SDL's audio part and SDL_mixer's device, open for this object's lifetime.
     class Device {
     public:
-        explicit Device(Output output);
+        Device(Output output, const MixerLibrary& mixer);
         ~Device();
         Device(const Device&) = delete;
         Device& operator=(const Device&) = delete;
+
+    private:
+        const MixerLibrary& m_Mixer;
     };
     /// A piece of music; when it was decoded at load, `music` plays from `wav`.
     struct LoadedMusic {
@@ -91,7 +101,10 @@ private:
     void Write(const std::string& line) const;
     void ApplyVolumes();
 
+    static const MixerLibrary& Library(const Options& options);
+
     Options m_Options;
+    const MixerLibrary& m_Mixer;
     Device m_Device;  // first in, last out: every chunk and music is freed before it closes
     std::map<std::string, UniqueChunk> m_Effects;  // null: failed, already reported
     std::map<std::pair<std::string, int>, Pitched> m_Pitched;

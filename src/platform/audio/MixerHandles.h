@@ -5,12 +5,19 @@
 
 #include <memory>
 
+#include "platform/audio/MixerLibrary.h"
+
 namespace kl {
 
-/// Owning handles for SDL_mixer objects; each frees its object with the matching call.
+/// Owning handles for SDL_mixer objects; each frees its object with the matching call. An object
+/// came from the library, so the library is loaded by the time one is freed.
 struct MixerDeleter {
-    void operator()(Mix_Chunk* p) const { Mix_FreeChunk(p); }
-    void operator()(Mix_Music* p) const { Mix_FreeMusic(p); }
+    void operator()(Mix_Chunk* p) const {
+        if (const MixerLibrary* mixer = MixerLibrary::Get()) mixer->FreeChunk(p);
+    }
+    void operator()(Mix_Music* p) const {
+        if (const MixerLibrary* mixer = MixerLibrary::Get()) mixer->FreeMusic(p);
+    }
     void operator()(SDL_RWops* p) const { SDL_RWclose(p); }
 };
 
