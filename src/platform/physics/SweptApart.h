@@ -34,19 +34,24 @@ inline b2Vec2 Arm(const b2DistanceProxy& proxy, const b2Sweep& sweep, int32 i) {
     return sweep.a == 0.0f ? arm : b2Mul(b2Rot(sweep.a), arm);
 }
 
+// How far the proxy's farthest vertex lies from the sweep's centre of mass: a turning shape
+// stays within it.
+inline float TurnRadius(const b2DistanceProxy& proxy, const b2Sweep& sweep) {
+    float radius = 0.0f;
+    for (int32 i = 0; i < proxy.m_count; ++i)
+        radius = b2Max(radius, b2Distance(proxy.m_vertices[i], sweep.localCenter));
+    return radius;
+}
+
 // The farthest a proxy's core reaches along the unit axis n at any time of its sweep. Without
 // a turn the shape only slides between the two ends; with one, each vertex stays within its
 // distance from the centre of mass.
 inline float Reach(const b2DistanceProxy& proxy, const b2Sweep& sweep, const b2Vec2& n) {
     const float along = b2Max(b2Dot(n, sweep.c0), b2Dot(n, sweep.c));
+    if (sweep.a0 != sweep.a) return along + TurnRadius(proxy, sweep);
     float best = -b2_maxFloat;
-    if (sweep.a0 == sweep.a) {
-        for (int32 i = 0; i < proxy.m_count; ++i)
-            best = b2Max(best, b2Dot(n, Arm(proxy, sweep, i)));
-    } else {
-        for (int32 i = 0; i < proxy.m_count; ++i)
-            best = b2Max(best, b2Distance(proxy.m_vertices[i], sweep.localCenter));
-    }
+    for (int32 i = 0; i < proxy.m_count; ++i)
+        best = b2Max(best, b2Dot(n, Arm(proxy, sweep, i)));
     return along + best;
 }
 
@@ -64,9 +69,7 @@ inline b2AABB Box(const b2DistanceProxy& proxy, const b2Sweep& sweep) {
             high = b2Max(high, arm);
         }
     } else {
-        float radius = 0.0f;
-        for (int32 i = 0; i < proxy.m_count; ++i)
-            radius = b2Max(radius, b2Distance(proxy.m_vertices[i], sweep.localCenter));
+        const float radius = TurnRadius(proxy, sweep);
         low.Set(-radius, -radius);
         high.Set(radius, radius);
     }
