@@ -219,6 +219,8 @@ SDL_Texture* TextureCache::Scaled(SDL_Texture* texture, int width, int height, b
         slot.frame = m_Frame;
         return slot.texture.get();
     }
+    // The copy at the steady size stays for when the zoom ends.
+    if (m_WorldZooming) return nullptr;
     const bool first = slot.askedWidth == 0;
     const bool holds = slot.askedWidth == width && slot.askedHeight == height &&
                        SDL_RectEquals(&slot.askedPart, &asked);
@@ -318,6 +320,11 @@ void TextureCache::DropUnusedPictures(unsigned frames) {
     }
 }
 
+void TextureCache::BeginWorld(float pixelsPerUnit) {
+    m_WorldZooming = m_WorldScale > 0.0f && pixelsPerUnit != m_WorldScale;
+    m_WorldScale = pixelsPerUnit;
+}
+
 void TextureCache::NewFrame() {
     ++m_Frame;
     if (m_Frame % 30 == 0) DropUnusedPictures(kPictureFrames);
@@ -363,6 +370,8 @@ TextureCache::Turned TextureCache::TurnedCopy(SDL_Texture* picture, SDL_Texture*
         m_Turned.splice(m_Turned.begin(), m_Turned, it->second);
         return {it->second->texture.get(), it->second->box, rounded};
     }
+    // A zooming world's turns are of passing sizes: not remembered, not kept.
+    if (m_WorldZooming) return {};
     // Made when the angle comes back (a limb swinging to and fro): one asked for once (a ball
     // rolling on) is turned as drawn, once, where a copy would have cost twice that.
     TurnedKey pose = key;

@@ -133,6 +133,18 @@ public:
                             bool flipX, bool flipY, SDL_Color& tint);
     /// Whether Scaled makes copies at all (the software renderer).
     bool PreScales() const { return m_Software; }
+    /// The world is drawn at `pixelsPerUnit` from now until EndWorld. While that changes from
+    /// one frame to the next (the camera's zoom pulse), the world's larger pictures get no
+    /// scaled copy from Scaled and no turned copy from TurnedCopy, only those already kept: a
+    /// copy at a passing size is drawn once or twice, and making it costs more than drawing
+    /// the picture scaled (the backdrop's, most of a frame's time). Their copies at the steady
+    /// size stay for when the zoom ends. Small pictures keep a copy per size as always: the
+    /// same sizes come back within the frame (particles) and from frame to frame.
+    void BeginWorld(float pixelsPerUnit);
+    /// The screens drawn after the world keep their copies as before.
+    void EndWorld() { m_WorldZooming = false; }
+    /// Whether the world being drawn has changed scale since the last frame.
+    bool WorldZooming() const { return m_WorldZooming; }
 
     /// For the software renderer, which turns a picture into a temporary one on every turned
     /// copy: `scaled` (what Scaled answered for `picture`, or `picture` itself) turned by
@@ -250,7 +262,9 @@ private:
     SpriteManifest m_Manifest;
     std::string m_DefaultFont;
     bool m_Smooth = true;
-    bool m_Software = false;                             // pre-scaling pays only there
+    bool m_Software = false;    // pre-scaling pays only there
+    float m_WorldScale = 0.0f;  // the world's pixels per unit in the last frame (0: none yet)
+    bool m_WorldZooming = false;
     std::unordered_map<SDL_Texture*, Source> m_Sources;  // software renderer only
     ScaledCopies m_Small{std::size_t{1} << 20, false};   // small world pictures, at once
     ScaledCopies m_Widgets{std::size_t{3} << 19, true};  // widgets, once asked again

@@ -148,6 +148,12 @@ void DrawTextMesh(const TextMesh& tm, const Camera& cam, const Painter& painter,
 
 void WorldPass::Draw(const Scene& scene, const Camera& camera, const Painter& painter,
                      TextureCache& textures) {
+    textures.BeginWorld(camera.PixelsPerUnit(painter.Screen()));
+    // The screens drawn after the world are at a steady size.
+    struct EndWorld {
+        TextureCache& textures;
+        ~EndWorld() { textures.EndWorld(); }
+    } const end{textures};
     std::vector<Item> items;
     Collect<SpriteRenderer>(scene, Kind::Sprite, items);
     Collect<TrailRenderer>(scene, Kind::Trail, items);

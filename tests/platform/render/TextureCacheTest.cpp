@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/render/OpaqueTexture.h"
@@ -180,6 +181,55 @@ TEST_F(TextureCacheTest, ScaledCopiesAreMadeOnceASizeHoldsAndShowThePictureMirro
     SDL_Texture* text = Cache().Text(r)->texture;
     Cache().Scaled(text, 100, 40, false, false);
     EXPECT_EQ(Cache().Scaled(text, 100, 40, false, false), nullptr);
+}
+
+TEST_F(TextureCacheTest, AZoomingWorldMakesNoCopiesOfItsLargerPicturesAndKeepsTheSteadyOnes) {
+    SDL_Texture* large = Cache().File("sprites/quarters100.png")->texture;
+    SDL_Texture* small = Cache().File("sprites/quarters.png")->texture;
+    // One world pass per frame at `scale`, asking for the large picture at `size` twice (two
+    // asks in a row make a copy when the world holds still).
+    const auto frame = [&](float scale, int size) {
+        Cache().NewFrame();
+        Cache().BeginWorld(scale);
+        Cache().Scaled(large, size, size, false, false);
+        SDL_Texture* copy = Cache().Scaled(large, size, size, false, false);
+        const bool zooming = Cache().WorldZooming();
+        Cache().EndWorld();
+        return std::pair{copy, zooming};
+    };
+    const auto [steady, stillBefore] = frame(10.0f, 60);
+    ASSERT_TRUE(steady) << "a steady world keeps its copy";
+    EXPECT_FALSE(stillBefore);
+
+    // The zoom pulse: the scale changes every frame, and a size that holds for two asks (the
+    // turn of the pulse) still gets no copy.
+    const struct {
+        float scale;
+        int size;
+    } zoom[] = {{10.5f, 63}, {11.0f, 66}, {10.9f, 66}, {10.2f, 61}};
+    for (const auto& z : zoom) {
+        const auto [copy, zooming] = frame(z.scale, z.size);
+        EXPECT_TRUE(zooming) << z.scale;
+        EXPECT_EQ(copy, nullptr) << z.scale;
+    }
+    // Small pictures keep a copy per size even so (particles repeat their sizes).
+    Cache().BeginWorld(10.4f);
+    EXPECT_TRUE(Cache().Scaled(small, 7, 7, false, false));
+    Cache().EndWorld();
+    // The screens drawn after the world are not the world: their copies are made as before.
+    EXPECT_FALSE(Cache().WorldZooming());
+
+    // Back at the steady size: the copy from before the zoom is still there.
+    const auto [back, zoomingBack] = frame(10.0f, 60);
+    EXPECT_TRUE(zoomingBack) << "the scale still changed since the last frame";
+    EXPECT_EQ(back, steady);
+    const std::vector<SDL_Texture*> retired = Cache().TakeRetired();
+    EXPECT_EQ(std::find(retired.begin(), retired.end(), steady), retired.end());
+    // Once the scale holds, a new size is copied again (the zoom's last size is not 40 exactly).
+    frame(10.1f, 61);
+    const auto [settled, stillAfter] = frame(10.1f, 61);
+    EXPECT_FALSE(stillAfter);
+    EXPECT_TRUE(settled);
 }
 
 TEST_F(TextureCacheTest, PicturesNotLookedUpForAWhileGoWithTheirCopiesAndComeBackWhenAsked) {

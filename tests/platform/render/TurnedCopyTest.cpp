@@ -212,6 +212,30 @@ TEST_F(TurnedCopyTest, KeptWhileTheAngleHoldsAndDroppedOldestFirstBeyondTheBudge
     EXPECT_EQ(cache.TurnedCopy(patch, patch, 40.0 + 5 * 24, centre).texture, asked.back());
 }
 
+TEST_F(TurnedCopyTest, AZoomingWorldMakesNoTurnedCopyButUsesThoseKept) {
+    SDL_Texture* patch = Patch();
+    const SDL_FPoint centre{20, 12};
+    Cache().BeginWorld(10.0f);
+    const TextureCache::Turned kept = Twice(Cache(), patch, patch, 30.0, centre);
+    Cache().EndWorld();
+    ASSERT_TRUE(kept.texture);
+
+    Cache().NewFrame();
+    Cache().BeginWorld(10.5f);
+    ASSERT_TRUE(Cache().WorldZooming());
+    EXPECT_EQ(Cache().TurnedCopy(patch, patch, 30.0, centre).texture, kept.texture);
+    EXPECT_FALSE(Twice(Cache(), patch, patch, 45.0, centre).texture)
+        << "an angle that comes back while the world zooms";
+    Cache().EndWorld();
+    EXPECT_EQ(Cache().TurnedEntries(), 1u);
+    // Not remembered either: once the world holds still, the angle counts as new.
+    Cache().NewFrame();
+    Cache().BeginWorld(10.5f);
+    EXPECT_FALSE(Cache().TurnedCopy(patch, patch, 45.0, centre).texture);
+    EXPECT_TRUE(Cache().TurnedCopy(patch, patch, 45.0, centre).texture);
+    Cache().EndWorld();
+}
+
 TEST_F(TurnedCopyTest, NoneWhereItCannotStandForSdlsTurn) {
     TextureCache small(renderer->Sdl(), assets.Dir(), log, 512, TextureCache::kDefaultTextBytes,
                        4 * 40 * 40 * 4);
