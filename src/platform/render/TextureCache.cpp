@@ -372,13 +372,14 @@ TextureCache::Turned TextureCache::TurnedCopy(SDL_Texture* picture, SDL_Texture*
     }
     // A zooming world's turns are of passing sizes: not remembered, not kept.
     if (m_WorldZooming) return {};
-    // Made when the angle comes back (a limb swinging to and fro): one asked for once (a ball
-    // rolling on) is turned as drawn, once, where a copy would have cost twice that.
+    // Made when the angle has come back often (a limb at rest or swinging slowly): one asked
+    // for once or twice (a ball rolling on, a running stride) is turned as drawn.
     TurnedKey pose = key;
     pose.angle = 0.0;
     TurnAsked& asked = m_TurnAsked[pose];
     m_TurnSources.insert(scaled);
-    if (std::find(asked.angles.begin(), asked.angles.end(), rounded) == asked.angles.end()) {
+    const auto seen = std::count(asked.angles.begin(), asked.angles.end(), rounded);
+    if (static_cast<std::size_t>(seen) + 1 < kTurnAsks) {
         asked.angles[asked.next] = rounded;
         asked.next = (asked.next + 1) % asked.angles.size();
         return {};

@@ -44,9 +44,15 @@ public:
     /// same few dozen angles (at a twentieth of a pixel it never did, and SDL turned it anew on
     /// every frame).
     static constexpr double kTurnError = 0.5;
-    /// A turned copy is made when its angle is asked for again among this many of the
-    /// picture's latest angles: a leg's stride passes through about forty.
+    /// The picture's latest asks without a copy that are remembered: a leg's stride passes
+    /// through about forty angles.
     static constexpr std::size_t kTurnsRemembered = 64;
+    /// A turned copy is made on the kTurnAsks-th ask for its angle among those remembered.
+    /// Making one costs several turned draws (SDL turns an unblended copy in three passes), and
+    /// in play most angles come back only once or twice before their copy would go for room:
+    /// made on the second ask, a copy was drawn 1.6 more times on average in a match's drawing.
+    /// A limb at rest or swinging slowly still keeps its few angles.
+    static constexpr std::size_t kTurnAsks = 6;
     /// A picture not looked up in this many drawn frames is let go (loaded again when asked):
     /// the start-up's and the last screen's pictures do not stay for the rest of the game.
     static constexpr unsigned kPictureFrames = 90;
@@ -152,8 +158,8 @@ public:
     /// `flip`, made by SDL_RenderCopyEx itself and kept. Copied unscaled, without a turn, at
     /// `box` from the unturned box's top-left, it gives the pixels SDL_RenderCopyEx gives there
     /// for the angle rounded to a step that moves no pixel by more than kTurnError (limbs that
-    /// barely move then keep one copy). Made when the angle comes back (kTurnsRemembered);
-    /// none the first time, SDL then turns it as drawn. Kept copies go least recently asked first
+    /// barely move then keep one copy). Made when the angle has come back often (kTurnAsks);
+    /// until then SDL turns it as drawn. Kept copies go least recently asked first
     /// beyond the byte budget, never one asked since the last NewFrame, and with the picture they
     /// were made from. None for a GPU renderer, pictures this cache did not load, opaque pictures
     /// (drawn without blending), and copies too large for the budget.

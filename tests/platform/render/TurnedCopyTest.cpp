@@ -63,11 +63,12 @@ double Drift(double a, double b, SDL_FPoint centre) {
     return std::abs(a - b) * 3.14159265358979 / 180.0 * reach;
 }
 
-/// Asked for twice, as two frames drawing the part at that angle would: the first ask leaves
-/// the turn to SDL, the angle coming back makes the copy.
-TextureCache::Turned Twice(TextureCache& cache, SDL_Texture* picture, SDL_Texture* scaled,
+/// Asked for kTurnAsks times, as that many frames drawing the part at that angle would: the
+/// asks before leave the turn to SDL, the last makes the copy.
+TextureCache::Turned Often(TextureCache& cache, SDL_Texture* picture, SDL_Texture* scaled,
                            double angle, SDL_FPoint centre, int flip = SDL_FLIP_NONE) {
-    cache.TurnedCopy(picture, scaled, angle, centre, flip);
+    for (std::size_t i = 1; i < TextureCache::kTurnAsks; ++i)
+        cache.TurnedCopy(picture, scaled, angle, centre, flip);
     return cache.TurnedCopy(picture, scaled, angle, centre, flip);
 }
 
@@ -115,7 +116,7 @@ TEST_F(TurnedCopyTest, CopiedAsItIsAtItsBoxItGivesThePixelsOfSdlsTurnedCopy) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("angle " + std::to_string(c.angle) + " flip " + std::to_string(c.flip));
-        const TextureCache::Turned turned = Twice(Cache(), patch, patch, c.angle, c.centre, c.flip);
+        const TextureCache::Turned turned = Often(Cache(), patch, patch, c.angle, c.centre, c.flip);
         ASSERT_TRUE(turned.texture);
         // A box about the turn's centre, which the turned picture covers in part.
         const SDL_Rect clip{static_cast<int>(c.at.x + c.centre.x) - 20,
@@ -170,11 +171,14 @@ TEST_F(TurnedCopyTest, KeptWhileTheAngleHoldsAndDroppedOldestFirstBeyondTheBudge
     for (int i = 0; i < 40; ++i)
         EXPECT_FALSE(cache.TurnedCopy(patch, patch, 100.0 + 3 * i, centre).texture) << i;
     EXPECT_EQ(cache.TurnedEntries(), 0u);
-    // A limb swinging to and fro: an angle that comes back among the latest gets its copy.
-    EXPECT_FALSE(cache.TurnedCopy(patch, patch, 30.0, centre).texture);
-    EXPECT_FALSE(cache.TurnedCopy(patch, patch, 35.0, centre).texture);
+    // A limb swinging to and fro: an angle that comes back often among the latest gets its
+    // copy; the angles between, asked once each, get none.
+    for (std::size_t i = 1; i < TextureCache::kTurnAsks; ++i) {
+        EXPECT_FALSE(cache.TurnedCopy(patch, patch, 30.0, centre).texture) << i;
+        EXPECT_FALSE(cache.TurnedCopy(patch, patch, 50.0 + 2.0 * i, centre).texture) << i;
+    }
     const TextureCache::Turned first = cache.TurnedCopy(patch, patch, 30.0, centre);
-    ASSERT_TRUE(first.texture) << "30 degrees came back";
+    ASSERT_TRUE(first.texture) << "30 degrees came back often";
     EXPECT_EQ(cache.TurnedBytes(), static_cast<std::size_t>(first.box.w * first.box.h) * 4);
     // The same angle, or one that moves no pixel past the allowed error: the same copy.
     for (const double angle : {30.0, first.angle, 30.02, 29.99}) {
@@ -183,8 +187,8 @@ TEST_F(TurnedCopyTest, KeptWhileTheAngleHoldsAndDroppedOldestFirstBeyondTheBudge
         EXPECT_EQ(again.angle, first.angle) << angle;
     }
     for (const TextureCache::Turned& other :
-         {Twice(cache, patch, patch, 37.0, centre), Twice(cache, patch, patch, 30.0, {0, 0}),
-          Twice(cache, patch, patch, 30.0, centre, SDL_FLIP_HORIZONTAL)}) {
+         {Often(cache, patch, patch, 37.0, centre), Often(cache, patch, patch, 30.0, {0, 0}),
+          Often(cache, patch, patch, 30.0, centre, SDL_FLIP_HORIZONTAL)}) {
         ASSERT_TRUE(other.texture);
         EXPECT_NE(other.texture, first.texture) << "another angle, centre or mirroring";
     }
@@ -196,7 +200,7 @@ TEST_F(TurnedCopyTest, KeptWhileTheAngleHoldsAndDroppedOldestFirstBeyondTheBudge
     cache.TakeRetired();
     std::vector<SDL_Texture*> asked;
     for (int i = 0; i < 25; ++i)
-        asked.push_back(Twice(cache, patch, patch, 40.0 + 5 * i, centre).texture);
+        asked.push_back(Often(cache, patch, patch, 40.0 + 5 * i, centre).texture);
     EXPECT_GT(cache.TurnedBytes(), 10 * copy);
     EXPECT_EQ(cache.TurnedEntries(), 25u);
     std::vector<SDL_Texture*> retired = cache.TakeRetired();
@@ -216,7 +220,7 @@ TEST_F(TurnedCopyTest, AZoomingWorldMakesNoTurnedCopyButUsesThoseKept) {
     SDL_Texture* patch = Patch();
     const SDL_FPoint centre{20, 12};
     Cache().BeginWorld(10.0f);
-    const TextureCache::Turned kept = Twice(Cache(), patch, patch, 30.0, centre);
+    const TextureCache::Turned kept = Often(Cache(), patch, patch, 30.0, centre);
     Cache().EndWorld();
     ASSERT_TRUE(kept.texture);
 
@@ -224,14 +228,15 @@ TEST_F(TurnedCopyTest, AZoomingWorldMakesNoTurnedCopyButUsesThoseKept) {
     Cache().BeginWorld(10.5f);
     ASSERT_TRUE(Cache().WorldZooming());
     EXPECT_EQ(Cache().TurnedCopy(patch, patch, 30.0, centre).texture, kept.texture);
-    EXPECT_FALSE(Twice(Cache(), patch, patch, 45.0, centre).texture)
+    EXPECT_FALSE(Often(Cache(), patch, patch, 45.0, centre).texture)
         << "an angle that comes back while the world zooms";
     Cache().EndWorld();
     EXPECT_EQ(Cache().TurnedEntries(), 1u);
     // Not remembered either: once the world holds still, the angle counts as new.
     Cache().NewFrame();
     Cache().BeginWorld(10.5f);
-    EXPECT_FALSE(Cache().TurnedCopy(patch, patch, 45.0, centre).texture);
+    for (std::size_t i = 1; i < TextureCache::kTurnAsks; ++i)
+        EXPECT_FALSE(Cache().TurnedCopy(patch, patch, 45.0, centre).texture) << i;
     EXPECT_TRUE(Cache().TurnedCopy(patch, patch, 45.0, centre).texture);
     Cache().EndWorld();
 }
@@ -259,9 +264,9 @@ TEST_F(TurnedCopyTest, NoneWhereItCannotStandForSdlsTurn) {
         {"no picture", &Cache(), nullptr, nullptr},
     };
     for (const auto& c : cases)
-        EXPECT_FALSE(Twice(*c.cache, c.picture, c.scaled, 30.0, {20, 12}).texture) << c.why;
-    EXPECT_FALSE(Twice(small, patch, patch, 30.0, {20, 12}).texture) << "another cache's picture";
-    EXPECT_TRUE(Twice(Cache(), patch, patch, 30.0, {20, 12}).texture) << "its own cache's";
+        EXPECT_FALSE(Often(*c.cache, c.picture, c.scaled, 30.0, {20, 12}).texture) << c.why;
+    EXPECT_FALSE(Often(small, patch, patch, 30.0, {20, 12}).texture) << "another cache's picture";
+    EXPECT_TRUE(Often(Cache(), patch, patch, 30.0, {20, 12}).texture) << "its own cache's";
 }
 
 TEST_F(TurnedCopyTest, GoesWithTheScaledCopyItWasMadeFrom) {
@@ -270,7 +275,7 @@ TEST_F(TurnedCopyTest, GoesWithTheScaledCopyItWasMadeFrom) {
     Cache().Scaled(patch, 120, 72, false, false);
     SDL_Texture* big = Cache().Scaled(patch, 120, 72, false, false);
     ASSERT_TRUE(big);
-    const TextureCache::Turned before = Twice(Cache(), patch, big, 30.0, centre);
+    const TextureCache::Turned before = Often(Cache(), patch, big, 30.0, centre);
     ASSERT_TRUE(before.texture);
     Cache().TakeRetired();
 
@@ -284,11 +289,11 @@ TEST_F(TurnedCopyTest, GoesWithTheScaledCopyItWasMadeFrom) {
     EXPECT_NE(std::find(retired.begin(), retired.end(), before.texture), retired.end());
     EXPECT_EQ(Cache().TurnedEntries(), 0u);
     // The new copy may have the old one's address: what it answers is of the new size.
-    const TextureCache::Turned after = Twice(Cache(), patch, smaller, 30.0, centre);
+    const TextureCache::Turned after = Often(Cache(), patch, smaller, 30.0, centre);
     ASSERT_TRUE(after.texture);
     EXPECT_LT(after.box.w, before.box.w);
     if (smaller != big) {
-        EXPECT_FALSE(Twice(Cache(), patch, big, 30.0, centre).texture);
+        EXPECT_FALSE(Often(Cache(), patch, big, 30.0, centre).texture);
     }
 
     // Another size asked in the frame that drew this one keeps it (and its turned copy).
@@ -320,9 +325,10 @@ TEST_F(TurnedCopyTest, ATurningSpriteRedrawnWhereItChangedShowsWhatAWholeRedrawS
     const struct {
         float angle;
         float x;
-    } frames[] = {{0.0f, 0.0f},    {30.0f, 0.0f},  {30.0f, 0.0f},  {30.01f, 0.0f}, {30.03f, 0.0f},
-                  {31.0f, 0.0f},   {31.0f, 0.3f},  {-20.0f, 1.0f}, {-20.0f, 1.0f}, {95.0f, -3.0f},
-                  {95.05f, -3.0f}, {180.0f, 2.0f}, {180.0f, 2.0f}};
+    } frames[] = {{0.0f, 0.0f},   {30.0f, 0.0f},   {30.0f, 0.0f},  {30.0f, 0.0f},
+                  {30.0f, 0.0f},  {30.0f, 0.0f},   {30.01f, 0.0f}, {30.03f, 0.0f},
+                  {31.0f, 0.0f},  {31.0f, 0.3f},   {-20.0f, 1.0f}, {-20.0f, 1.0f},
+                  {95.0f, -3.0f}, {95.05f, -3.0f}, {180.0f, 2.0f}, {180.0f, 2.0f}};
     std::vector<std::uint64_t> digests[2];
     std::size_t kept = 0;
     for (const bool changedOnly : {false, true}) {
