@@ -79,3 +79,7 @@ target_compile_definitions(kickline_app PUBLIC KL_DEFAULT_ASSETS_DIR="" KL_SOURC
 # SDL's activity loads libmain.so and calls its SDL_main.
 add_library(main SHARED src/app/main.cpp src/platform/android/AdBridgeNatives.cpp)
 target_link_libraries(main PRIVATE kickline_app)
+
+# Every shared library the package carries is 16 KB aligned (cmake/AndroidPageSize.cmake).
+include(${CMAKE_CURRENT_LIST_DIR}/AndroidPageSize.cmake)
+kl_android_page_align(main SDL2 SDL2_image SDL2_ttf SDL2_mixer)

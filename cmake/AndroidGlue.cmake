@@ -36,4 +36,13 @@ if(KL_TESTS)
   find_package(Python3 REQUIRED COMPONENTS Interpreter)
   add_test(NAME android.check_natives
            COMMAND Python3::Interpreter ${CMAKE_CURRENT_SOURCE_DIR}/tools/android/test_check_natives.py)
+  # The phone's link options, tried on a desktop library: its LOAD segments must come out 16 KB
+  # aligned (a flag dropped or overridden shows here, not in the store's review).
+  include(${CMAKE_CURRENT_LIST_DIR}/AndroidPageSize.cmake)
+  add_library(kl_page_probe SHARED tools/android/page_probe.cpp)
+  kl_android_page_align(kl_page_probe)
+  add_dependencies(kickline_tests kl_page_probe)
+  add_test(NAME android.page_align
+           COMMAND Python3::Interpreter ${CMAKE_CURRENT_SOURCE_DIR}/tools/android/check_page_align.py
+                   $<TARGET_FILE:kl_page_probe>)
 endif()
