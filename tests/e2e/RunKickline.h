@@ -20,7 +20,9 @@ private:
 
 struct RunResult {
     int exitCode = -1;
-    std::string output;  // stdout and stderr together
+    std::string standardOutput;
+    std::string standardError;
+    std::string output;  // standard output, then standard error
 };
 
 /// Runs the kickline binary with `args` (already quoted where needed) in `dir`.
