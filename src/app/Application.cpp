@@ -198,7 +198,7 @@ Run MakeServices(const CommandLine& cl, const fs::path& assets, bool draw) {
 }
 
 int RunScript(KicklineGame& game, kl::SdlRenderer* renderer, AutomationDriver::Hooks hooks,
-              const CommandLine& cl, const std::vector<ScriptCommand>& commands) {
+              const std::vector<ScriptCommand>& commands) {
     std::unique_ptr<Presenter> presenter;
     if (renderer) {
         presenter = std::make_unique<Presenter>(game.Engine(), *renderer);
@@ -212,7 +212,7 @@ int RunScript(KicklineGame& game, kl::SdlRenderer* renderer, AutomationDriver::H
     AutomationDriver driver(game, hooks);
     std::string error;
     const int code = driver.Run(commands, error);
-    if (code != 0) std::cerr << "kickline: " << cl.script.string() << ": " << error << '\n';
+    if (code != 0) std::cerr << "kickline: " << error << '\n';
     return code;
 }
 
@@ -277,12 +277,21 @@ int RunWindow(KicklineGame& game, kl::SdlRenderer& renderer, kl::DeferredAudio* 
 int RunApplication(const std::vector<std::string>& args) {
     if (args.size() == 1 && args[0] == kProbeOpenGlArgument) return RunOpenGlProbe();
     CommandLine cl;
-    std::vector<ScriptCommand> commands;
     try {
         cl = CommandLine::Parse(args);
-        if (!cl.script.empty()) commands = LoadScript(cl.script);  // checked before anything runs
     } catch (const UsageError& e) {
         std::cerr << "kickline: " << e.what() << '\n' << CommandLine::Usage() << '\n';
+        return 2;
+    }
+    if (cl.help || cl.version) {
+        std::cout << (cl.help ? CommandLine::Help() : CommandLine::Version()) << '\n';
+        return 0;
+    }
+    std::vector<ScriptCommand> commands;
+    try {
+        if (!cl.script.empty()) commands = LoadScript(cl.script);  // checked before anything runs
+    } catch (const UsageError& e) {
+        std::cerr << "kickline: " << e.what() << '\n';
         return 2;
     }
     const fs::path assets = FindAssets(cl);
@@ -320,7 +329,7 @@ int RunApplication(const std::vector<std::string>& args) {
         if (!cl.screen.empty() && !game.ShowOnly(cl.screen))
             throw UsageError("no screen '" + cl.screen + "' in scene '" + scene + "' for --screen");
         if (!cl.headless) return RunWindow(game, *renderer, deferredAudio);
-        if (!cl.script.empty()) return RunScript(game, renderer, phone, cl, commands);
+        if (!cl.script.empty()) return RunScript(game, renderer, phone, commands);
         return RunFor(game, cl);
     } catch (const UsageError& e) {
         std::cerr << "kickline: " << e.what() << '\n';

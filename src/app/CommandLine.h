@@ -16,6 +16,10 @@ public:
 };
 
 struct CommandLine {
+    /// `--help` or `-h`: print Help() and exit 0.
+    bool help = false;
+    /// `--version`: print Version() and exit 0.
+    bool version = false;
     bool headless = false;
     bool checkAssets = false;
     std::string scene;   // empty: the default start scene
@@ -36,7 +40,12 @@ struct CommandLine {
 
     /// Throws UsageError naming the offending option or value.
     static CommandLine Parse(const std::vector<std::string>& args);
+    /// The options in short, shown after a bad one.
     static std::string Usage();
+    /// The usage with every option explained (`--help`).
+    static std::string Help();
+    /// The game's name and version (`--version`), from the build's project version.
+    static std::string Version();
 };
 
 }  // namespace Brivo::Kickline::App

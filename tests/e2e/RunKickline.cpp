@@ -27,12 +27,13 @@ TempDir::~TempDir() {
     std::filesystem::remove_all(m_Path, ec);
 }
 
-RunResult RunKickline(const std::filesystem::path& dir, const std::string& args) {
+RunResult RunKickline(const std::filesystem::path& dir, const std::string& args,
+                      const std::string& environment) {
     // Standard error goes to a file beside the folder, so standard output can be told apart.
     const std::filesystem::path errors = dir.string() + ".stderr";
     const std::string command =
-        "cd '" + dir.string() + "' && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" +
-        std::string(KL_KICKLINE_BIN) + "' " + args + " 2>'" + errors.string() + "'";
+        "cd '" + dir.string() + "' && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + environment +
+        " '" + std::string(KL_KICKLINE_BIN) + "' " + args + " 2>'" + errors.string() + "'";
     RunResult result;
     std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
     if (!pipe) return result;

@@ -25,8 +25,10 @@ struct RunResult {
     std::string output;  // standard output, then standard error
 };
 
-/// Runs the kickline binary with `args` (already quoted where needed) in `dir`.
-RunResult RunKickline(const std::filesystem::path& dir, const std::string& args);
+/// Runs the kickline binary with `args` (already quoted where needed) in `dir`; `environment`
+/// is a shell's `NAME='value' ...` set for it alone.
+RunResult RunKickline(const std::filesystem::path& dir, const std::string& args,
+                      const std::string& environment = {});
 /// Writes `text` to dir/name and returns the path.
 std::filesystem::path WriteFile(const std::filesystem::path& dir, const std::string& name,
                                 const std::string& text);
