@@ -16,6 +16,7 @@
 #include "app/AutomationDriver.h"
 #include "app/CommandLine.h"
 #include "app/ComposeTableOff.h"
+#include "app/DisplayCheck.h"
 #include "app/GameNames.h"
 #include "app/KicklineGame.h"
 #include "app/MatchSimulator.h"
@@ -186,6 +187,13 @@ Run MakeServices(const CommandLine& cl, const fs::path& assets, bool draw) {
             throw std::runtime_error(std::string(e.what()) +
                                      " (no display? --headless runs without a window)");
         }
+        if (!cl.headless) {
+            const char* driver = SDL_GetCurrentVideoDriver();
+            s.log->Write(std::string("window: video driver ") + (driver ? driver : "none"));
+            const DisplayCheck display([](const char* n) { return std::getenv(n); });
+            if (auto problem = display.Started(driver ? driver : ""); !problem.empty())
+                throw UsageError(problem);
+        }
         run.renderer = renderer.get();
         s.renderer = std::move(renderer);
         // A failed probe is not remembered: it is tried again next time.
@@ -304,6 +312,14 @@ int RunApplication(const std::vector<std::string>& args) {
         return problems.empty() ? 0 : 1;
     }
     try {
+#if defined(__linux__) && !defined(__ANDROID__) && !defined(__EMSCRIPTEN__)
+        // A desktop with no X11 or Wayland display: said before anything starts. The phone and
+        // the browser have no such variables.
+        if (!cl.headless && !cl.simulate) {
+            const DisplayCheck display([](const char* n) { return std::getenv(n); });
+            if (auto problem = display.BeforeStart(); !problem.empty()) throw UsageError(problem);
+        }
+#endif
         // Headless runs draw only when a script looks at or points at the screen.
         const bool draw = !cl.simulate && (!cl.headless || NeedsDrawing(commands));
         Run run = MakeServices(cl, assets, draw);

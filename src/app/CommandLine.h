@@ -9,7 +9,8 @@
 
 namespace Brivo::Kickline::App {
 
-/// A bad command line or script; main prints it and exits with code 2.
+/// A bad command line or script, or a run that cannot be what was asked (a window with no
+/// display); main prints it and exits with code 2.
 class UsageError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;

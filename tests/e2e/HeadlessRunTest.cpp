@@ -91,6 +91,19 @@ TEST(HeadlessRun, AnEmptyDataDirIsRefusedBeforeAProfileIsWritten) {
     EXPECT_FALSE(std::filesystem::exists(home)) << "nothing was saved anywhere";
 }
 
+TEST(WindowRun, WithNoDisplayAndNoDriverAskedForSaysSoAndExitsTwo) {
+    TempDir dir;
+    // A plain SSH login: no display, no driver named (an empty variable is none).
+    const auto run = RunKickline(dir.Path(), "--data-dir data --scene MainMenu",
+                                 "DISPLAY= WAYLAND_DISPLAY= SDL_VIDEODRIVER=");
+    EXPECT_EQ(run.exitCode, 2) << run.output;
+    EXPECT_NE(run.standardError.find("kickline: no display found"), std::string::npos)
+        << run.output;
+    EXPECT_NE(run.standardError.find("--headless"), std::string::npos) << run.output;
+    EXPECT_EQ(run.standardError.find("window: first picture"), std::string::npos) << run.output;
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "data")) << "refused before the profile";
+}
+
 TEST(HeadlessRun, HelpAndVersionPrintToStandardOutputAndExitZero) {
     const std::pair<const char*, const char*> cases[] = {
         {"--help", "usage: kickline"},

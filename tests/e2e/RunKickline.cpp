@@ -29,11 +29,13 @@ TempDir::~TempDir() {
 
 RunResult RunKickline(const std::filesystem::path& dir, const std::string& args,
                       const std::string& environment) {
-    // Standard error goes to a file beside the folder, so standard output can be told apart.
+    // Standard error goes to a file beside the folder, so standard output can be told apart. A
+    // run that never ends is stopped (exit code 124) rather than holding up the tests.
     const std::filesystem::path errors = dir.string() + ".stderr";
-    const std::string command =
-        "cd '" + dir.string() + "' && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + environment +
-        " '" + std::string(KL_KICKLINE_BIN) + "' " + args + " 2>'" + errors.string() + "'";
+    const std::string command = "cd '" + dir.string() +
+                                "' && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + environment +
+                                " timeout -s KILL 120 '" + std::string(KL_KICKLINE_BIN) + "' " +
+                                args + " 2>'" + errors.string() + "'";
     RunResult result;
     std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
     if (!pipe) return result;

@@ -25,8 +25,8 @@ struct RunResult {
     std::string output;  // standard output, then standard error
 };
 
-/// Runs the kickline binary with `args` (already quoted where needed) in `dir`; `environment`
-/// is a shell's `NAME='value' ...` set for it alone.
+/// Runs the kickline binary with `args` (already quoted where needed) in `dir`, for at most two
+/// minutes; `environment` is a shell's `NAME='value' ...` set for it alone.
 RunResult RunKickline(const std::filesystem::path& dir, const std::string& args,
                       const std::string& environment = {});
 /// Writes `text` to dir/name and returns the path.
