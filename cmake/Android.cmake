@@ -75,6 +75,7 @@ list(FILTER KL_APP_SOURCES EXCLUDE REGEX ".*/main\\.cpp$")
 add_library(kickline_app STATIC ${KL_APP_SOURCES})
 target_link_libraries(kickline_app PUBLIC kickline_game)
 target_compile_definitions(kickline_app PUBLIC KL_DEFAULT_ASSETS_DIR="" KL_SOURCE_ASSETS_DIR="")
+target_compile_definitions(kickline_app PRIVATE KL_VERSION="${PROJECT_VERSION}")
 
 # SDL's activity loads libmain.so and calls its SDL_main.
 add_library(main SHARED src/app/main.cpp src/platform/android/AdBridgeNatives.cpp)

@@ -16,6 +16,7 @@
 #include "app/AutomationDriver.h"
 #include "app/CommandLine.h"
 #include "app/ComposeTableOff.h"
+#include "app/DisplayCheck.h"
 #include "app/GameNames.h"
 #include "app/KicklineGame.h"
 #include "app/MatchSimulator.h"
@@ -186,6 +187,13 @@ Run MakeServices(const CommandLine& cl, const fs::path& assets, bool draw) {
             throw std::runtime_error(std::string(e.what()) +
                                      " (no display? --headless runs without a window)");
         }
+        if (!cl.headless) {
+            const char* driver = SDL_GetCurrentVideoDriver();
+            s.log->Write(std::string("window: video driver ") + (driver ? driver : "none"));
+            const DisplayCheck display([](const char* n) { return std::getenv(n); });
+            if (auto problem = display.Started(driver ? driver : ""); !problem.empty())
+                throw UsageError(problem);
+        }
         run.renderer = renderer.get();
         s.renderer = std::move(renderer);
         // A failed probe is not remembered: it is tried again next time.
@@ -198,7 +206,7 @@ Run MakeServices(const CommandLine& cl, const fs::path& assets, bool draw) {
 }
 
 int RunScript(KicklineGame& game, kl::SdlRenderer* renderer, AutomationDriver::Hooks hooks,
-              const CommandLine& cl, const std::vector<ScriptCommand>& commands) {
+              const std::vector<ScriptCommand>& commands) {
     std::unique_ptr<Presenter> presenter;
     if (renderer) {
         presenter = std::make_unique<Presenter>(game.Engine(), *renderer);
@@ -212,7 +220,7 @@ int RunScript(KicklineGame& game, kl::SdlRenderer* renderer, AutomationDriver::H
     AutomationDriver driver(game, hooks);
     std::string error;
     const int code = driver.Run(commands, error);
-    if (code != 0) std::cerr << "kickline: " << cl.script.string() << ": " << error << '\n';
+    if (code != 0) std::cerr << "kickline: " << error << '\n';
     return code;
 }
 
@@ -277,12 +285,21 @@ int RunWindow(KicklineGame& game, kl::SdlRenderer& renderer, kl::DeferredAudio* 
 int RunApplication(const std::vector<std::string>& args) {
     if (args.size() == 1 && args[0] == kProbeOpenGlArgument) return RunOpenGlProbe();
     CommandLine cl;
-    std::vector<ScriptCommand> commands;
     try {
         cl = CommandLine::Parse(args);
-        if (!cl.script.empty()) commands = LoadScript(cl.script);  // checked before anything runs
     } catch (const UsageError& e) {
         std::cerr << "kickline: " << e.what() << '\n' << CommandLine::Usage() << '\n';
+        return 2;
+    }
+    if (cl.help || cl.version) {
+        std::cout << (cl.help ? CommandLine::Help() : CommandLine::Version()) << '\n';
+        return 0;
+    }
+    std::vector<ScriptCommand> commands;
+    try {
+        if (!cl.script.empty()) commands = LoadScript(cl.script);  // checked before anything runs
+    } catch (const UsageError& e) {
+        std::cerr << "kickline: " << e.what() << '\n';
         return 2;
     }
     const fs::path assets = FindAssets(cl);
@@ -295,6 +312,14 @@ int RunApplication(const std::vector<std::string>& args) {
         return problems.empty() ? 0 : 1;
     }
     try {
+#if defined(__linux__) && !defined(__ANDROID__) && !defined(__EMSCRIPTEN__)
+        // A desktop with no X11 or Wayland display: said before anything starts. The phone and
+        // the browser have no such variables.
+        if (!cl.headless && !cl.simulate) {
+            const DisplayCheck display([](const char* n) { return std::getenv(n); });
+            if (auto problem = display.BeforeStart(); !problem.empty()) throw UsageError(problem);
+        }
+#endif
         // Headless runs draw only when a script looks at or points at the screen.
         const bool draw = !cl.simulate && (!cl.headless || NeedsDrawing(commands));
         Run run = MakeServices(cl, assets, draw);
@@ -320,7 +345,7 @@ int RunApplication(const std::vector<std::string>& args) {
         if (!cl.screen.empty() && !game.ShowOnly(cl.screen))
             throw UsageError("no screen '" + cl.screen + "' in scene '" + scene + "' for --screen");
         if (!cl.headless) return RunWindow(game, *renderer, deferredAudio);
-        if (!cl.script.empty()) return RunScript(game, renderer, phone, cl, commands);
+        if (!cl.script.empty()) return RunScript(game, renderer, phone, commands);
         return RunFor(game, cl);
     } catch (const UsageError& e) {
         std::cerr << "kickline: " << e.what() << '\n';

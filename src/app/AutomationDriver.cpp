@@ -35,7 +35,7 @@ int AutomationDriver::Run(const std::vector<ScriptCommand>& commands, std::strin
     for (const auto& c : commands) {
         if (m_Quit || m_Game.Engine().QuitRequested()) break;
         if (auto problem = Execute(c); !problem.empty()) {
-            error = "line " + std::to_string(c.line) + ": " + c.verb + ": " + problem;
+            error = ScriptMessage(c.file, c.line, c.verb + ": " + problem);
             return 2;
         }
     }

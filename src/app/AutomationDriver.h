@@ -44,7 +44,7 @@ public:
     AutomationDriver(KicklineGame& game, Hooks hooks);
 
     /// Runs every command; returns the process exit code (0, or 2 after a failed command, whose
-    /// message goes to `error`).
+    /// message, "FILE:LINE: verb: problem", goes to `error`).
     int Run(const std::vector<ScriptCommand>& commands, std::string& error);
 
     // What the verbs (ScriptVerb.cpp) act through.

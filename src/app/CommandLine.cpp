@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <set>
 #include <sstream>
 #include <type_traits>
 
@@ -54,27 +55,66 @@ std::string CommandLine::Usage() {
     return "usage: kickline [--headless] [--scene NAME] [--screen NAME] [--data-dir DIR]\n"
            "                [--assets DIR] [--size WxH] [--seed N] [--script FILE]\n"
            "                [--simulate N] [--seconds S] [--debug-controls]\n"
-           "                [--renderer auto|gpu|software] | --check-assets";
+           "                [--renderer auto|gpu|software]\n"
+           "       kickline --check-assets | --help | --version";
+}
+
+std::string CommandLine::Help() {
+    return Usage() +
+           "\n\n"
+           "Plays Kickline in a window, or headless (no window, no sound device) for scripts.\n"
+           "\n"
+           "  --headless                no window and no audio device; offscreen drawing\n"
+           "  --scene NAME              start in scene NAME (MainMenu, Scene1, Scene2, Splash)\n"
+           "  --screen NAME             show screen NAME of that scene in place of its own\n"
+           "  --data-dir DIR            where settings.json (the saved profile) lives\n"
+           "  --assets DIR              the assets folder\n"
+           "  --size WxH                window or offscreen size in pixels (default 1280x720)\n"
+           "  --seed N                  seed the random generator\n"
+           "  --script FILE             run automation commands, then quit (--headless only)\n"
+           "  --simulate N              play N matches computer against computer, one JSON\n"
+           "                            line each on standard output\n"
+           "  --seconds S               headless without a script: stop after S seconds\n"
+           "  --debug-controls          show the development controls for test scripts\n"
+           "  --renderer auto|gpu|software   the window's renderer (default auto)\n"
+           "  --check-assets            validate every data file and asset, exit 0 or 1\n"
+           "  --help, -h                show this and exit\n"
+           "  --version                 show the game's name and version and exit\n"
+           "\n"
+           "The log goes to standard error. Exit codes: 0 fine, 1 a bad data file or asset,\n"
+           "2 a bad option or script line (named as FILE:LINE:).";
+}
+
+std::string CommandLine::Version() {
+    return std::string("Kickline ") + KL_VERSION;
 }
 
 CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
     CommandLine c;
+    std::set<std::string> given;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
+        // An option's value: there, not empty, and not the next option (`--scene --seconds 1`
+        // lost the scene's name), and each option once, since a second would silently win.
         auto value = [&]() -> const std::string& {
-            if (i + 1 >= args.size()) throw UsageError("missing value for " + a);
+            if (!given.insert(a).second) throw UsageError(a + " given twice");
+            if (i + 1 >= args.size() || args[i + 1].starts_with("--"))
+                throw UsageError(a + " needs a value");
+            if (args[i + 1].empty()) throw UsageError("empty value for " + a);
             return args[++i];
         };
-        if (a == "--headless") {
+        if (a == "--help" || a == "-h") {
+            c.help = true;
+        } else if (a == "--version") {
+            c.version = true;
+        } else if (a == "--headless") {
             c.headless = true;
         } else if (a == "--check-assets") {
             c.checkAssets = true;
         } else if (a == "--scene") {
             c.scene = value();
-            if (c.scene.empty()) throw UsageError("empty value for --scene");
         } else if (a == "--screen") {
             c.screen = value();
-            if (c.screen.empty()) throw UsageError("empty value for --screen");
         } else if (a == "--data-dir") {
             c.dataDir = value();
         } else if (a == "--assets") {
@@ -102,7 +142,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         }
     }
     // A window is played by hand; a script would be read and then quietly never run.
-    if (!c.script.empty() && !c.headless) throw UsageError("--script runs only with --headless");
+    if (!c.script.empty() && !c.headless && !c.help && !c.version)
+        throw UsageError("--script runs only with --headless");
     return c;
 }
 

@@ -9,13 +9,18 @@
 
 namespace Brivo::Kickline::App {
 
-/// A bad command line or script; main prints it and exits with code 2.
+/// A bad command line or script, or a run that cannot be what was asked (a window with no
+/// display); main prints it and exits with code 2.
 class UsageError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
 
 struct CommandLine {
+    /// `--help` or `-h`: print Help() and exit 0.
+    bool help = false;
+    /// `--version`: print Version() and exit 0.
+    bool version = false;
     bool headless = false;
     bool checkAssets = false;
     std::string scene;   // empty: the default start scene
@@ -36,7 +41,12 @@ struct CommandLine {
 
     /// Throws UsageError naming the offending option or value.
     static CommandLine Parse(const std::vector<std::string>& args);
+    /// The options in short, shown after a bad one.
     static std::string Usage();
+    /// The usage with every option explained (`--help`).
+    static std::string Help();
+    /// The game's name and version (`--version`), from the build's project version.
+    static std::string Version();
 };
 
 }  // namespace Brivo::Kickline::App

@@ -45,15 +45,15 @@ TEST_F(AutomationDriverTest, QuitEndsTheRunWithoutRunningTheRest) {
     EXPECT_EQ(Frame() - start, 2);
 }
 
-TEST_F(AutomationDriverTest, FailedCommandsStopWithCodeTwoNamingLineAndVerb) {
+TEST_F(AutomationDriverTest, FailedCommandsStopWithCodeTwoNamingFileLineAndVerb) {
     struct Case {
         const char* script;
         const char* error;
     };
     const Case cases[] = {
-        {"frames 1\nscreenshot a.png\n", "line 2: screenshot: this run does not draw"},
-        {"press BtnPause\n", "line 1: press: this run has no pointer"},
-        {"key tap NoSuchKey\n", "line 1: key: unknown key 'NoSuchKey'"},
+        {"frames 1\nscreenshot a.png\n", "s.txt:2: screenshot: this run does not draw"},
+        {"press BtnPause\n", "s.txt:1: press: this run has no pointer"},
+        {"key tap NoSuchKey\n", "s.txt:1: key: unknown key 'NoSuchKey'"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Run(c.script), 2) << c.script;
@@ -65,7 +65,7 @@ TEST_F(AutomationDriverTest, FailedCommandsStopWithCodeTwoNamingLineAndVerb) {
         return "no object '" + path + "'";
     };
     EXPECT_EQ(Run("frames 1\n\npress Nowhere\nframes 5\n", hooks), 2);
-    EXPECT_EQ(error, "line 3: press: no object 'Nowhere'");
+    EXPECT_EQ(error, "s.txt:3: press: no object 'Nowhere'");
 }
 
 TEST_F(AutomationDriverTest, PressIsAPointerDownInOneFrameAndUpInTheNext) {
@@ -99,7 +99,7 @@ TEST_F(AutomationDriverTest, ScreenshotGoesThroughTheHookAndReportsItsProblem) {
     };
     EXPECT_EQ(Run("screenshot a.png\nscreenshot b.png\nframes 1\n", hooks), 2);
     EXPECT_EQ(shots, (std::vector<std::string>{"a.png", "b.png"}));
-    EXPECT_EQ(error, "line 2: screenshot: disk full");
+    EXPECT_EQ(error, "s.txt:2: screenshot: disk full");
 }
 
 }  // namespace

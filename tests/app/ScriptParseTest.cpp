@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "app/CommandLine.h"
@@ -107,6 +110,72 @@ TEST(ScriptParseTest, OnlyScreenshotsAndPointersNeedTheScreenDrawn) {
     };
     for (const auto& [script, draws] : cases)
         EXPECT_EQ(NeedsDrawing(ParseScript(script, "s.txt")), draws) << script;
+}
+
+TEST(ScriptParseTest, AByteOrderMarkBeforeTheFirstLineIsSkipped) {
+    const auto commands = ParseScript(
+        "\xEF\xBB\xBF"
+        "frames 2\nwait 1\n",
+        "s.txt");
+    ASSERT_EQ(commands.size(), 2u);
+    EXPECT_EQ(commands[0].verb, "frames");
+    EXPECT_EQ(commands[0].line, 1);
+    EXPECT_EQ(ParseScript("\xEF\xBB\xBF# a comment first\nquit\n", "s.txt").size(), 1u);
+    EXPECT_THROW(ParseScript("frames 1\n\xEF\xBB\xBF"
+                             "frames 2\n",
+                             "s.txt"),
+                 UsageError)
+        << "only the start of the file may hold one";
+}
+
+TEST(ScriptParseTest, EveryCommandKnowsItsFileAndLine) {
+    const auto commands = ParseScript("frames 1\n\nquit\n", "dir/s.txt");
+    ASSERT_EQ(commands.size(), 2u);
+    EXPECT_EQ(commands[1].file, "dir/s.txt");
+    EXPECT_EQ(commands[1].line, 3);
+    EXPECT_EQ(ScriptMessage("dir/s.txt", 3, "quit: no"), "dir/s.txt:3: quit: no");
+}
+
+/// A folder of its own for what a script path may point at.
+class LoadScriptTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_Dir = std::filesystem::path(::testing::TempDir()) /
+                ("kickline-load-script-" +
+                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(m_Dir);
+        std::filesystem::create_directories(m_Dir / "folder");
+    }
+    void TearDown() override { std::filesystem::remove_all(m_Dir); }
+    std::string Refusal(const std::filesystem::path& file) {
+        try {
+            LoadScript(file);
+        } catch (const UsageError& e) {
+            return e.what();
+        }
+        return "accepted";
+    }
+    std::filesystem::path m_Dir;
+};
+
+TEST_F(LoadScriptTest, RefusesWhatIsNotARegularFileNamingIt) {
+    const auto folder = m_Dir / "folder";
+    const auto missing = m_Dir / "none.txt";
+    const auto pipe = m_Dir / "pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_EQ(Refusal(folder), "cannot read script " + folder.string() + ": it is a folder");
+    EXPECT_EQ(Refusal(missing), "cannot read script " + missing.string());
+    EXPECT_EQ(Refusal(pipe), "cannot read script " + pipe.string() + ": not a regular file")
+        << "a pipe could keep the game waiting for ever";
+}
+
+TEST_F(LoadScriptTest, ReadsAFileAndTheFileALinkPointsAt) {
+    const auto file = m_Dir / "s.txt";
+    std::ofstream(file) << "frames 1\nquit\n";
+    std::filesystem::create_symlink(file, m_Dir / "link.txt");
+    EXPECT_EQ(LoadScript(file).size(), 2u);
+    EXPECT_EQ(LoadScript(m_Dir / "link.txt").size(), 2u);
+    EXPECT_EQ(LoadScript(file)[0].file, file.string());
 }
 
 }  // namespace

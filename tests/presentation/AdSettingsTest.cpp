@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -129,7 +130,7 @@ protected:
     kl::ScriptedAdService& Ads() {
         return dynamic_cast<kl::ScriptedAdService&>(*engine.Ctx().ads());
     }
-    const std::vector<std::string>& Lines() { return engine.Ctx().log().Lines(); }
+    const std::deque<std::string>& Lines() { return engine.Ctx().log().Lines(); }
     bool Leaks() {
         for (const auto& line : Lines())
             if (line.find(kKey) != std::string::npos) return true;

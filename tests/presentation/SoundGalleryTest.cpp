@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <map>
 #include <string>
 #include <vector>
@@ -122,8 +123,8 @@ TEST_F(SoundGalleryTest, AnUnknownNamePlaysNothingAndSaysSo) {
     SoundGallery::PlaySound("Clack");
     SoundGallery::PlaySoundPitch("click", 2.0f);
     EXPECT_TRUE(audio.shots.empty());
-    EXPECT_EQ(log.Lines(), (std::vector<std::string>{"sound gallery has no sound Clack",
-                                                     "sound gallery has no sound click"}));
+    EXPECT_EQ(log.Lines(), (std::deque<std::string>{"sound gallery has no sound Clack",
+                                                    "sound gallery has no sound click"}));
 }
 
 TEST_F(SoundGalleryTest, TheLatestGalleryPlaysUntilTheNextSceneReplacesIt) {
@@ -157,7 +158,7 @@ TEST_F(SoundGalleryTest, AGalleryWithoutAnAudioSourcePlaysNothingAndSaysSo) {
     log.Clear();
     SoundGallery::PlaySound("Click");
     EXPECT_TRUE(audio.shots.empty());
-    EXPECT_EQ(log.Lines(), (std::vector<std::string>{"sound gallery Bare has no audio source"}));
+    EXPECT_EQ(log.Lines(), (std::deque<std::string>{"sound gallery Bare has no audio source"}));
 }
 
 }  // namespace

@@ -7,16 +7,18 @@ namespace kl {
 
 Log::Log()
     : m_Sink([](std::string_view line) {
-          std::fwrite(line.data(), 1, line.size(), stdout);
-          std::fputc('\n', stdout);
+          // One write a line: standard error is unbuffered, and a line split in two could be
+          // cut by another writer's output.
+          std::string text(line);
+          text += '\n';
+          std::fwrite(text.data(), 1, text.size(), stderr);
       }) {}
 
 Log::Log(Sink sink) : m_Sink(std::move(sink)) {}
 
 void Log::Write(std::string_view line) {
     if (m_Keep) {
-        // A long headless run must not grow without bound.
-        if (m_Lines.size() >= 10000) m_Lines.erase(m_Lines.begin(), m_Lines.begin() + 5000);
+        if (m_Lines.size() >= kKeptLines) m_Lines.pop_front();
         m_Lines.emplace_back(line);
     }
     if (m_Sink) m_Sink(line);

@@ -8,8 +8,9 @@
 namespace e2e {
 
 struct ProcessResult {
-    int exitCode = -1;     // the process's exit status, or -1 when a signal ended it
-    std::string output;    // stdout and stderr together, in the order written
+    int exitCode = -1;           // the process's exit status, or -1 when a signal ended it
+    std::string output;          // stdout and stderr together, in the order they arrived
+    std::string standardOutput;  // stdout alone
     std::string killedBy;  // why it did not exit by itself ("signal 6", "timed out"), else empty
 };
 

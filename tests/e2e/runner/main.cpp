@@ -2,8 +2,9 @@
 //
 // Makes a fresh run folder (by default under the build folder, e2e/<name>/), writes the case's
 // setup files, runs kickline --headless with its data directory in data/ and the script, keeps
-// what it printed in output.txt and checks the exit code and every expectation of <name>.json.
-// The folder stays for a person to look at (dumps, screenshots, settings.json).
+// what it printed in output.txt (standard output alone also in stdout.txt) and checks the exit code
+// and every expectation of <name>.json. The folder stays for a person to look at (dumps,
+// screenshots, settings.json).
 
 #include <filesystem>
 #include <fstream>
@@ -52,6 +53,7 @@ int Run(const e2e::GameCase& c, const fs::path& runDir) {
 
     const auto run = e2e::RunProcess(KL_KICKLINE_BIN, args, runDir, c.timeout);
     Write(runDir / "output.txt", run.output);
+    Write(runDir / "stdout.txt", run.standardOutput);
 
     std::vector<std::string> failures;
     if (!run.killedBy.empty())
