@@ -60,9 +60,10 @@ file(GLOB_RECURSE KL_ENGINE_SOURCES CONFIGURE_DEPENDS src/platform/*.cpp)
 list(FILTER KL_ENGINE_SOURCES EXCLUDE REGEX "/AdBridgeNatives\\.cpp$")
 add_library(kl_engine STATIC ${KL_ENGINE_SOURCES})
 target_include_directories(kl_engine PUBLIC src)
+find_package(ZLIB REQUIRED)  # the NDK's own libz
 target_link_libraries(kl_engine PUBLIC kl_warnings box2d nlohmann_json::nlohmann_json
                       SDL2::SDL2 SDL2_image::SDL2_image SDL2_ttf::SDL2_ttf SDL2_mixer::SDL2_mixer
-                      android log)
+                      ZLIB::ZLIB android log)
 
 file(GLOB_RECURSE KL_GAME_SOURCES CONFIGURE_DEPENDS
      src/catalog/*.cpp src/gameplay/*.cpp src/tournament/*.cpp src/economy/*.cpp

@@ -1,6 +1,5 @@
 #include "app/AssetCheck.h"
 
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <memory>
@@ -24,6 +23,8 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Template.h"
 #include "platform/localization/LanguageCode.h"
+#include "platform/render/FontFile.h"
+#include "platform/render/PictureFile.h"
 #include "platform/store/SettingsStore.h"
 #include "presentation/AdSettings.h"
 #include "scenes/SceneSounds.h"
@@ -53,6 +54,7 @@ bool ParseFile(const fs::path& file, nlohmann::json& out, std::vector<std::strin
 
 std::set<std::string> CheckManifest(const fs::path& assetsDir, std::vector<std::string>& problems) {
     std::set<std::string> names;
+    std::set<fs::path> decoded;  // two sprites may share a file
     const fs::path file = assetsDir / "sprites" / "manifest.json";
     nlohmann::json manifest;
     if (!ParseFile(file, manifest, problems)) return names;
@@ -71,13 +73,10 @@ std::set<std::string> CheckManifest(const fs::path& assetsDir, std::vector<std::
         const fs::path picture = assetsDir / entry["file"].get<std::string>();
         if (!fs::is_regular_file(picture)) {
             problems.push_back(where + ": picture " + picture.string() + " is missing");
-        } else {
+        } else if (decoded.insert(picture).second) {
             // Decoded as the game decodes it: a text file named .png must not pass.
-            const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> pixels(
-                IMG_Load_RW(kl::AssetFile::Open(picture).release(), 1), &SDL_FreeSurface);
-            if (!pixels)
-                problems.push_back(where + ": picture " + picture.string() +
-                                   " cannot be decoded (" + IMG_GetError() + ")");
+            std::string error;
+            if (!kl::PictureFile::Load(picture, error)) problems.push_back(error);
         }
         names.insert(name);
     }
@@ -243,11 +242,8 @@ std::vector<std::string> CheckAssets(const fs::path& assetsDir, const fs::path& 
             font = true;
             if (!ttf) continue;
             // Opened as the game opens it: a file that is no font must not pass.
-            const std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)> opened(
-                TTF_OpenFontRW(kl::AssetFile::Open(f.path()).release(), 1, 24), &TTF_CloseFont);
-            if (!opened)
-                problems.push_back(f.path().string() + ": cannot be opened as a font (" +
-                                   TTF_GetError() + ")");
+            std::string error;
+            if (!kl::FontFile::Open(f.path(), 24, error)) problems.push_back(error);
         }
     // The per-language fonts open as the game opens them, too.
     std::error_code fontsEc;
@@ -255,11 +251,8 @@ std::vector<std::string> CheckAssets(const fs::path& assetsDir, const fs::path& 
         for (const auto& f :
              fs::recursive_directory_iterator(assetsDir / "Languages" / "Assets", fontsEc)) {
             if (f.path().extension() != ".ttf" && f.path().extension() != ".otf") continue;
-            const std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)> opened(
-                TTF_OpenFontRW(kl::AssetFile::Open(f.path()).release(), 1, 24), &TTF_CloseFont);
-            if (!opened)
-                problems.push_back(f.path().string() + ": cannot be opened as a font (" +
-                                   TTF_GetError() + ")");
+            std::string error;
+            if (!kl::FontFile::Open(f.path(), 24, error)) problems.push_back(error);
         }
     if (ttfHere) TTF_Quit();
     if (!font) problems.push_back((assetsDir / "fonts").string() + ": no font file");

@@ -1,6 +1,7 @@
 #include "app/AssetCheck.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -141,10 +142,61 @@ TEST(AssetCheck, PicturesAreDecodedAndFontsOpened) {
     std::string all;
     for (const auto& p : problems)
         all += p + "\n";
-    EXPECT_NE(all.find("coin.png cannot be decoded"), std::string::npos) << all;
-    EXPECT_NE(all.find("Broken.ttf: cannot be opened as a font"), std::string::npos) << all;
+    EXPECT_NE(all.find("coin.png: not a whole PNG (no PNG signature)"), std::string::npos) << all;
+    EXPECT_NE(all.find("Broken.ttf: not a whole font (no font header)"), std::string::npos) << all;
     fs::remove_all(dir);
 }
+
+struct CutFile {
+    const char* name;
+    const char* file;  // under assets/
+    std::size_t keep;  // bytes kept; 0 for half the file
+    const char* problem;
+};
+
+/// A copy of the shipped assets with one file cut short, as a broken download leaves it.
+class CutAsset : public ::testing::TestWithParam<CutFile> {
+protected:
+    void SetUp() override {
+        m_Dir = fs::temp_directory_path() /
+                ("kl_cut_asset_" + std::to_string(::getpid()) + "_" + GetParam().name);
+        fs::remove_all(m_Dir);
+        fs::copy(KL_TEST_ASSETS_DIR, m_Dir, fs::copy_options::recursive);
+    }
+    void TearDown() override { fs::remove_all(m_Dir); }
+    fs::path m_Dir;
+};
+
+// libpng spun for ever on the cut sprite; the cut font and sound loaded as what was left.
+TEST_P(CutAsset, IsOneProblemNamingTheFile) {
+    const auto& c = GetParam();
+    const fs::path file = m_Dir / c.file;
+    std::string bytes;
+    {
+        std::ifstream in(file, std::ios::binary);
+        std::stringstream whole;
+        whole << in.rdbuf();
+        bytes = whole.str();
+    }
+    std::ofstream(file, std::ios::binary | std::ios::trunc)
+        << bytes.substr(0, c.keep ? c.keep : bytes.size() / 2);
+    const auto problems = Brivo::Kickline::App::CheckAssets(m_Dir, {});
+    std::string all;
+    for (const auto& p : problems)
+        all += p + "\n";
+    ASSERT_EQ(problems.size(), 1u) << all;
+    EXPECT_NE(problems[0].find(file.string() + ": " + c.problem), std::string::npos) << all;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, CutAsset,
+    ::testing::Values(CutFile{"Sprite", "sprites/button_green.png", 857,
+                              "not a whole PNG (cut inside the chunk header at byte 856)"},
+                      CutFile{"Font", "Languages/Assets/FA/font.ttf", 0,
+                              "not a whole font (cut inside the 'glyf' table"},
+                      CutFile{"Sound", "sounds/Kick.ogg", 0,
+                              "not a whole Ogg file (cut inside the page at byte"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AssetCheck, ShippedLayoutsAreFine) {
     const auto problems = Brivo::Kickline::App::CheckAssets(KL_TEST_ASSETS_DIR, {});

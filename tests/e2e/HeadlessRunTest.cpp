@@ -11,6 +11,7 @@ namespace {
 using e2e::RunKickline;
 using e2e::TempDir;
 using e2e::WriteFile;
+namespace fs = std::filesystem;
 
 struct BadInvocation {
     const char* name;
@@ -126,6 +127,23 @@ TEST(HeadlessRun, AssetCheckPassesOnTheShippedAssets) {
     TempDir dir;
     const auto run = RunKickline(dir.Path(), "--check-assets");
     EXPECT_EQ(run.exitCode, 0) << run.output;
+}
+
+// A sprite cut inside a chunk header kept libpng reading that header again for ever, printing
+// a warning each time and deaf to SIGTERM.
+TEST(HeadlessRun, AssetCheckNamesACutPictureAndFails) {
+    TempDir dir;
+    const fs::path assets = dir.Path() / "assets";
+    fs::copy(KL_TEST_ASSETS_DIR, assets, fs::copy_options::recursive);
+    const fs::path sprite = assets / "sprites" / "button_green.png";
+    fs::resize_file(sprite, 857);
+    const auto run = RunKickline(dir.Path(), "--check-assets --assets '" + assets.string() + "'");
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find(sprite.string() +
+                              ": not a whole PNG (cut inside the chunk header at byte 856)"),
+              std::string::npos)
+        << run.output;
+    EXPECT_EQ(run.output.find("libpng"), std::string::npos) << run.output;
 }
 
 }  // namespace

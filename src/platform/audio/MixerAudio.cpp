@@ -7,6 +7,7 @@
 #include "platform/audio/PcmWav.h"
 #include "platform/audio/PitchShift.h"
 #include "platform/audio/SilentAudio.h"
+#include "platform/audio/SoundFile.h"
 #include "platform/core/AssetFile.h"
 #include "platform/core/Log.h"
 
@@ -109,10 +110,10 @@ Mix_Chunk* MixerAudio::Effect(const std::string& clip) {
     const auto file = FileOf(clip);
     UniqueChunk chunk;
     if (Exists(file)) {
-        // The file is closed here: SDL_mixer 2.6 leaks it when the data does not decode.
-        const AssetFile::Handle in = AssetFile::Open(file);
-        if (in) chunk.reset(m_Mixer.LoadWAV_RW(in.get(), 0));
-        if (!chunk) Write("cannot load sound file " + file.string() + ": " + Mix_GetError());
+        std::string error;
+        if (const auto bytes = SoundFile::Read(file, error))
+            chunk = SoundFile::Decode(m_Mixer, *bytes, file.string(), error);
+        if (!chunk) Write("cannot load sound file " + error);
     }
     return m_Effects.emplace(clip, std::move(chunk)).first->second.get();
 }
@@ -141,12 +142,17 @@ Mix_Chunk* MixerAudio::EffectAt(const std::string& clip, float pitch) {
 
 MixerAudio::LoadedMusic MixerAudio::LoadMusicFile(const std::filesystem::path& file) const {
     LoadedMusic loaded;
+    std::string error;
+    const auto bytes = SoundFile::Read(file, error);
+    if (!bytes) {
+        Write("cannot load sound file " + error);
+        return loaded;
+    }
     // The game's music is loops of a few seconds: decoded once, they play from memory, and
     // the sound thread decodes nothing all game long (the Ogg stream was most of its work).
     // A long piece is streamed as it plays.
-    if (const AssetFile::Handle in = AssetFile::Open(file);
-        in && SDL_RWsize(in.get()) <= kDecodedMusicFileBytes) {
-        const UniqueChunk pcm(m_Mixer.LoadWAV_RW(in.get(), 0));
+    if (bytes->size() <= static_cast<std::size_t>(kDecodedMusicFileBytes)) {
+        const UniqueChunk pcm = SoundFile::Decode(m_Mixer, *bytes, file.string(), error);
         SampleFormat format;
         if (pcm && m_Mixer.QuerySpec(&format.rate, &format.format, &format.channels) != 0)
             loaded.wav = PcmWav(pcm->abuf, pcm->alen, format);

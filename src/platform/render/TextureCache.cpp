@@ -1,9 +1,10 @@
 #include "platform/render/TextureCache.h"
 
+#include "platform/render/FontFile.h"
 #include "platform/render/OpaqueTexture.h"
+#include "platform/render/PictureFile.h"
 #include "platform/render/ScaledCopy.h"
 
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
@@ -107,9 +108,10 @@ const TextureCache::View* TextureCache::File(std::string_view file, Color tint, 
     }
     PictureSlot& slot = m_Pictures[key];
     slot.used = m_Frame;
-    const UniqueSurface surface(IMG_Load_RW(AssetFile::Open(path).release(), 1));
+    std::string error;
+    const UniqueSurface surface = PictureFile::Load(path, error);
     if (!surface) {
-        Report("cannot load picture " + path + ": " + IMG_GetError());
+        Report("cannot load picture " + error);
         return nullptr;
     }
     bool opaqueNow = false;
@@ -559,8 +561,9 @@ TTF_Font* TextureCache::Font(std::string_view file, int pixelSize) {
         return m_Fonts.front().font.get();
     }
     const std::string path = Resolve(file).string();
-    UniqueFont font(TTF_OpenFontRW(AssetFile::Open(path).release(), 1, pixelSize));
-    if (!font) Report("cannot open font " + path + ": " + TTF_GetError());
+    std::string error;
+    UniqueFont font = FontFile::Open(path, pixelSize, error);
+    if (!font) Report("cannot open font " + error);
     m_Fonts.push_front({key, std::move(font)});
     m_FontIndex[key] = m_Fonts.begin();
     // Each open size holds its own face and glyphs; texts already drawn need none of them.

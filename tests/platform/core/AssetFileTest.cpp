@@ -79,4 +79,36 @@ TEST(AssetFile, IsTheOnlyWayTheSourcesOpenFiles) {
         ADD_FAILURE() << "opens a file outside AssetFile: " << hit;
 }
 
+// A picture, font or sound decoded straight from its file skips the check that the file is
+// whole (libpng spun for ever on a cut sprite): each kind is decoded in one place only.
+TEST(AssetFile, EachKindOfAssetIsDecodedInOnePlace) {
+    const fs::path sources = fs::path(KL_TEST_ASSETS_DIR).parent_path() / "src";
+    const struct {
+        const char* name;  // what the call's name starts with
+        std::regex call;
+        std::string file;  // the one place it is made
+    } kinds[] = {
+        {"IMG_Load", std::regex(R"(\bIMG_Load\w*\s*\()"), "platform/render/PictureFile.cpp"},
+        {"TTF_OpenFont", std::regex(R"(\bTTF_OpenFont\w*\s*\()"), "platform/render/FontFile.cpp"},
+        {"LoadWAV", std::regex(R"(\b(Mix_)?LoadWAV\w*\s*\()"), "platform/audio/SoundFile.cpp"},
+        // Music plays from bytes SoundFile has checked, or streams a file it has checked.
+        {"LoadMUS", std::regex(R"(\b(Mix_)?LoadMUS\w*\s*\()"), "platform/audio/MixerAudio.cpp"},
+    };
+    for (const auto& entry : fs::recursive_directory_iterator(sources)) {
+        const auto ext = entry.path().extension();
+        if (ext != ".cpp" && ext != ".h") continue;
+        const std::string name = fs::relative(entry.path(), sources).generic_string();
+        std::ifstream in(entry.path());
+        std::string line;
+        for (int number = 1; std::getline(in, line); ++number) {
+            const std::string code = line.substr(0, line.find("//"));
+            for (const auto& kind : kinds)
+                if (name != kind.file && code.find(kind.name) != std::string::npos &&
+                    std::regex_search(code, kind.call))
+                    ADD_FAILURE() << "decodes outside " << kind.file << ": " << name << ":"
+                                  << number << ": " << line;
+        }
+    }
+}
+
 }  // namespace

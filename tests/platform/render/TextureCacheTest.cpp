@@ -473,5 +473,21 @@ TEST_F(TextureCacheTest, RenderedStringsStayWithinTheirBytesAndFontsWithinTheirC
     EXPECT_TRUE(cache.Font({}, 8));
 }
 
+// A cut picture (libpng spun for ever on this cut of a sprite) is one log line naming the
+// file, and then nothing to draw.
+TEST_F(TextureCacheTest, ACutPictureIsOneLogLineNamingTheFile) {
+    Open(20, 20);
+    const std::filesystem::path cut = assets.Dir() / "cut.png";
+    std::filesystem::copy_file(KL_TEST_ASSETS_DIR "/sprites/button_green.png", cut);
+    std::filesystem::resize_file(cut, 857);
+    TextureCache cache(renderer->Sdl(), assets.Dir(), log);
+    log->Clear();
+    EXPECT_EQ(cache.File("cut.png"), nullptr);
+    EXPECT_EQ(cache.File("cut.png"), nullptr);
+    EXPECT_EQ(log->Lines(), std::vector<std::string>{"render: cannot load picture " + cut.string() +
+                                                     ": not a whole PNG (cut inside the chunk "
+                                                     "header at byte 856)"});
+}
+
 }  // namespace
 }  // namespace kl::test
