@@ -484,9 +484,10 @@ TEST_F(TextureCacheTest, ACutPictureIsOneLogLineNamingTheFile) {
     log->Clear();
     EXPECT_EQ(cache.File("cut.png"), nullptr);
     EXPECT_EQ(cache.File("cut.png"), nullptr);
-    EXPECT_EQ(log->Lines(), std::vector<std::string>{"render: cannot load picture " + cut.string() +
-                                                     ": not a whole PNG (cut inside the chunk "
-                                                     "header at byte 856)"});
+    const std::vector<std::string> lines(log->Lines().begin(), log->Lines().end());
+    EXPECT_EQ(lines, std::vector<std::string>{"render: cannot load picture " + cut.string() +
+                                              ": not a whole PNG (cut inside the chunk "
+                                              "header at byte 856)"});
 }
 
 }  // namespace
