@@ -115,10 +115,11 @@ Run MakeServices(const CommandLine& cl, const fs::path& assets, bool draw) {
     const fs::path dataDir =
         cl.dataDir.empty() ? kl::DataDirectory::Default(GameNames::kDataDirectory) : cl.dataDir;
     s.store = std::make_unique<kl::SettingsStore>(dataDir, s.log.get());
-    // A second running copy on the same profile plays on but never saves over the first.
+    // A second running copy on the same profile, or one that cannot lock it, plays on but never
+    // saves over another copy's progress.
     if (!s.store->TakeDirectoryLock())
-        std::cerr << "kickline: another copy of the game is using " << dataDir.string()
-                  << "; this one will not save its progress\n";
+        std::cerr << "kickline: " << s.store->ReadOnlyReason()
+                  << "; this copy will not save its progress\n";
     // The renderer's choice needs the OpenGL renderer's name: remembered from an earlier start
     // on this display, else asked of a child process now.
     std::optional<OpenGlProbeMemory> probeMemory;
