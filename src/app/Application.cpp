@@ -320,9 +320,12 @@ int RunApplication(const std::vector<std::string>& args) {
         game.Start(scene);
         if (!cl.screen.empty() && !game.ShowOnly(cl.screen))
             throw UsageError("no screen '" + cl.screen + "' in scene '" + scene + "' for --screen");
-        if (!cl.headless) return RunWindow(game, *renderer, deferredAudio);
-        if (!cl.script.empty()) return RunScript(game, renderer, phone, cl, commands);
-        return RunFor(game, cl);
+        const int code = !cl.headless         ? RunWindow(game, *renderer, deferredAudio)
+                         : !cl.script.empty() ? RunScript(game, renderer, phone, cl, commands)
+                                              : RunFor(game, cl);
+        // Quitting: what was asked is written now, before the scenes and services go.
+        game.Engine().Ctx().store().Flush();
+        return code;
     } catch (const UsageError& e) {
         std::cerr << "kickline: " << e.what() << '\n';
         return 2;
