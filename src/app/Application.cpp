@@ -116,10 +116,11 @@ Run MakeServices(const CommandLine& cl, const fs::path& assets, bool draw) {
     const fs::path dataDir =
         cl.dataDir.empty() ? kl::DataDirectory::Default(GameNames::kDataDirectory) : cl.dataDir;
     s.store = std::make_unique<kl::SettingsStore>(dataDir, s.log.get());
-    // A second running copy on the same profile plays on but never saves over the first.
+    // A second running copy on the same profile, or one that cannot lock it, plays on but never
+    // saves over another copy's progress.
     if (!s.store->TakeDirectoryLock())
-        std::cerr << "kickline: another copy of the game is using " << dataDir.string()
-                  << "; this one will not save its progress\n";
+        std::cerr << "kickline: " << s.store->ReadOnlyReason()
+                  << "; this copy will not save its progress\n";
     // The renderer's choice needs the OpenGL renderer's name: remembered from an earlier start
     // on this display, else asked of a child process now.
     std::optional<OpenGlProbeMemory> probeMemory;
@@ -344,9 +345,12 @@ int RunApplication(const std::vector<std::string>& args) {
         game.Start(scene);
         if (!cl.screen.empty() && !game.ShowOnly(cl.screen))
             throw UsageError("no screen '" + cl.screen + "' in scene '" + scene + "' for --screen");
-        if (!cl.headless) return RunWindow(game, *renderer, deferredAudio);
-        if (!cl.script.empty()) return RunScript(game, renderer, phone, commands);
-        return RunFor(game, cl);
+        const int code = !cl.headless         ? RunWindow(game, *renderer, deferredAudio)
+                         : !cl.script.empty() ? RunScript(game, renderer, phone, commands)
+                                              : RunFor(game, cl);
+        // Quitting: what was asked is written now, before the scenes and services go.
+        game.Engine().Ctx().store().Flush();
+        return code;
     } catch (const UsageError& e) {
         std::cerr << "kickline: " << e.what() << '\n';
         return 2;

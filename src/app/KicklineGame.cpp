@@ -188,6 +188,11 @@ nlohmann::json KicklineGame::Dump() const {
     d["shown"] = shown;
     d["language"] = ctx.localization().CurrentLanguageName();
     d["volume"] = ctx.audio() ? ctx.audio()->MasterVolume() : 1.0f;
+    // Saves asked for and files actually written: the store writes once a frame at most.
+    const kl::SettingsStore& store = ctx.store();
+    d["store"] = {{"requests", store.SaveCount()},
+                  {"writes", store.WriteCount()},
+                  {"readOnly", store.ReadOnly()}};
     d["profile"] = Catalog::ToJson(*m_Profile);
     d["league"] = Catalog::ToJson(*m_League);
     if (scene)

@@ -59,7 +59,8 @@ public:
     /// handler moving there would (tests and screenshots reach a screen directly this way);
     /// false when the scene has no such screen.
     bool ShowOnly(const std::string& screen);
-    /// The state dump: scene, frame, time, shown screens, language, profile, league, match.
+    /// The state dump: scene, frame, time, shown screens, language, store, profile, league,
+    /// match.
     nlohmann::json Dump() const;
 
 private:

@@ -57,7 +57,7 @@ void DataStorage::SaveData() {
                    },
                    f.member);
     }
-    s.Save();
+    s.RequestSave();
 }
 
 void DataStorage::ResetDate() {

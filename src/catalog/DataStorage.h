@@ -84,7 +84,8 @@ public:
     /// availability lists end as `kUnlockEntries` entries, all true. A stored choice the
     /// catalogue cannot honour falls back to 0 (see `m_Contents`).
     void LoadData();
-    /// Writes every stored field, then asks the store to write itself to the device.
+    /// Writes every stored field, then asks the store to write itself to the device (it does so
+    /// once at the end of the frame, however many saves the frame asked for).
     void SaveData();
     /// Sets `Coin` to 0 and saves.
     void ResetDate();

@@ -53,7 +53,7 @@ void GameSettings::Save() {
     s.SetInt(kVibration, Vibration ? 1 : 0);
     SaveKeys(s, kKeys1, KeySet1);
     SaveKeys(s, kKeys2, KeySet2);
-    s.Save();
+    s.RequestSave();
 }
 
 void GameSettings::RestoreDefaults() {

@@ -39,7 +39,8 @@ public:
 
     /// Reads every setting; a volume out of range is brought into it, a key of 0 is the default.
     void Load();
-    /// Writes every setting and asks the store to write itself to the device.
+    /// Writes every setting and asks the store to write itself to the device (at the end of the
+    /// frame).
     void Save();
     /// Back to full volume, vibration on and the usual keys (not saved).
     void RestoreDefaults();

@@ -39,7 +39,7 @@ void LanguageSwitcher::SelectNextLanguage() {
     DisplayLanguageFlag(next.flag, next.name);
     const std::string name(kl::LanguageName(next.code));
     Ctx().store().SetString(CurrentLanguageKey, name);
-    Ctx().store().Save();
+    Ctx().store().RequestSave();
     Ctx().log().Write("Language switched to " + name);
 }
 

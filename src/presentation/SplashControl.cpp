@@ -18,7 +18,7 @@ void SplashControl::Start() {
     m_Skippable = store.GetInt(kSeenKey) == 1;
     if (!m_Skippable) {
         store.SetInt(kSeenKey, 1);
-        store.Save();
+        store.RequestSave();
     }
 }
 

@@ -113,7 +113,7 @@ void LeagueControl::SaveData() {
         for (std::size_t i = 0; i < StageCount(stage); ++i)
             s.SetInt(TeamsKey(stage, i), i < list.size() ? list[i] : 0);
     }
-    s.Save();
+    s.RequestSave();
 }
 
 }  // namespace Brivo::Kickline::Catalog

@@ -69,7 +69,8 @@ public:
     /// a value no cup can hold (a level outside 0..4, a team outside 0..31) is dropped: one log
     /// line names the key and its value, and the state is what an empty store gives.
     void LoadData();
-    /// Writes the same keys in the same order, then asks the store to write itself.
+    /// Writes the same keys in the same order, then asks the store to write itself (at the end
+    /// of the frame).
     void SaveData();
 
     /// A new cup for `WorldCup2022_PlayerTeamID`: level 0, the drawn last 16 with the player's

@@ -3,7 +3,8 @@
 
 Runs store_writer (saving in a loop), kills it with SIGKILL at a random moment, and checks
 that settings.json holds the last acknowledged save or the one after it, that the previous
-generation parses, and that no files pile up. The next trial restarts from what is on disk.
+generation is there once there was one and parses, and that no files pile up. The next trial
+restarts from what is on disk.
 
     tools/store/kill_trial.py build/release/kl_store_writer --trials 1000
 """
@@ -29,6 +30,7 @@ def main():
     rng = random.Random(args.seed)
     torn = 0
     leftovers_seen = 0
+    had_prev = False
     with tempfile.TemporaryDirectory(prefix="kl-kill-trial-") as data:
         for trial in range(args.trials):
             proc = subprocess.Popen([args.writer, data, "100000"], stdin=subprocess.PIPE,
@@ -54,9 +56,13 @@ def main():
                     n = json.load(f)["n"]
                 ok = n in (acked, acked + 1)
                 prev = os.path.join(data, "settings.json.prev")
-                if ok and os.path.exists(prev):
+                if os.path.exists(prev):
+                    had_prev = True
                     with open(prev) as f:
                         json.load(f)
+                elif had_prev:
+                    print(f"trial {trial}: the previous generation is gone", file=sys.stderr)
+                    ok = False
             except (OSError, ValueError, KeyError):
                 ok = acked == 0 and not os.path.exists(os.path.join(data, "settings.json"))
             if not ok:

@@ -42,7 +42,9 @@ struct ComponentId {
 /// so they run on the main thread before anything of the frame), advance time, fixed steps
 /// (FixedUpdate, physics step, contact callbacks), Start for new components, Update, routines
 /// that are due, LateUpdate, drawing (world, canvases, OnGui), then end of frame: due
-/// destructions, then a requested scene change.
+/// destructions, a requested scene change (the saves asked for are written before the old scene
+/// goes), then the saves the frame asked for, written once (`SettingsStore::Flush`; also right
+/// after polling when the window lost focus or the app went to the background).
 /// Pausing is a time scale of 0: Update and LateUpdate still run with deltaTime 0; timed waits,
 /// fixed steps and physics stand still.
 ///

@@ -64,6 +64,9 @@ void Engine::Frame(double realSeconds) {
     Input& input = *m_Services.input;
     input.NewFrame();
     if (m_Pump) m_Pump(input);
+    // Going to the background (or losing focus, which the input treats alike): the app may be
+    // stopped before its next frame, so what is asked is written first.
+    if (input.FocusLost()) m_Services.store->Flush();
     // Advertising answers, whichever thread they came on, reach the game here and only here.
     if (m_Services.ads) m_Services.ads->Deliver();
 
@@ -114,6 +117,8 @@ void Engine::Frame(double realSeconds) {
         m_LastStill = false;
     }
     m_Scenes.ApplyPending();
+    // Every save the frame asked for, written once.
+    m_Services.store->Flush();
 }
 
 }  // namespace kl

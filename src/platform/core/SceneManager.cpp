@@ -6,6 +6,7 @@
 #include "platform/core/Context.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/store/SettingsStore.h"
 
 namespace kl {
 
@@ -43,6 +44,8 @@ std::shared_ptr<AsyncLoad> SceneManager::LoadSceneAsync(const std::string& name)
 Scene& SceneManager::LoadNow(const std::string& name) {
     auto it = m_Builders.find(name);
     if (it == m_Builders.end()) throw std::runtime_error("unknown scene '" + name + "'");
+    // What the old scene asked to save is on disk before it goes and the new one is built.
+    m_Ctx.store().Flush();
     // The old scene goes first, so the new one's current-instance references win.
     if (m_Active) m_Active->Clear();
     m_Active.reset();

@@ -29,8 +29,9 @@ private:
     bool m_Done = false;
 };
 
-/// Scenes by name. Loads take effect at the end of the frame: the old scene's objects are
-/// disabled and destroyed, then the new scene is built.
+/// Scenes by name. Loads take effect at the end of the frame: the saves asked for are written
+/// (SettingsStore::Flush), the old scene's objects are disabled and destroyed, then the new scene
+/// is built.
 class SceneManager {
 public:
     explicit SceneManager(Context& ctx);

@@ -152,6 +152,7 @@ void SdlEventPump::Handle(const SDL_Event& e, Input& input) {
             }
             break;
         case SDL_APP_WILLENTERBACKGROUND:
+        case SDL_APP_DIDENTERBACKGROUND:
             input.LoseFocus();
             break;
         case SDL_CONTROLLERDEVICEADDED:

@@ -110,7 +110,7 @@ bool Localization::SwitchLanguage(LanguageCode code) {
     // The order others rely on: the record, the tables, the pictures, then everyone else.
     if (m_Store) {
         m_Store->SetString(kRecordKey, std::string(LanguageName(code)));
-        m_Store->Save();
+        m_Store->RequestSave();
     }
     m_Loaded = std::move(*loaded);
     Notify(code);

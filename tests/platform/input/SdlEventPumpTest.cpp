@@ -1,6 +1,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "platform/input/Input.h"
 #include "platform/input/SdlEventPump.h"
 
@@ -153,17 +155,20 @@ TEST_F(SdlEventPumpTest, WindowEventsQuitResizeAndLetGoOnFocusLoss) {
 }
 
 TEST_F(SdlEventPumpTest, FocusLossAndGoingToTheBackgroundRaiseTheFlagForOneFrame) {
-    for (const bool background : {false, true}) {
+    SDL_Event willEnter{};
+    willEnter.type = SDL_APP_WILLENTERBACKGROUND;
+    SDL_Event didEnter{};
+    didEnter.type = SDL_APP_DIDENTERBACKGROUND;
+    const std::pair<const char*, SDL_Event> cases[] = {
+        {"focus", Window(SDL_WINDOWEVENT_FOCUS_LOST)},
+        {"will enter the background", willEnter},
+        {"did enter the background", didEnter},
+    };
+    for (const auto& [name, event] : cases) {
         input.NewFrame();
         EXPECT_FALSE(input.FocusLost());
-        if (background) {
-            SDL_Event e{};
-            e.type = SDL_APP_WILLENTERBACKGROUND;
-            Send(e);
-        } else {
-            Send(Window(SDL_WINDOWEVENT_FOCUS_LOST));
-        }
-        EXPECT_TRUE(input.FocusLost()) << (background ? "background" : "focus");
+        Send(event);
+        EXPECT_TRUE(input.FocusLost()) << name;
     }
     input.NewFrame();
     EXPECT_FALSE(input.FocusLost());

@@ -6,82 +6,27 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cctype>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <ostream>
-#include <random>
 #include <regex>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/store/StoreDirFixture.h"
 
 namespace fs = std::filesystem;
 using namespace std::string_literals;
 
 namespace {
 
-void WriteBytes(const fs::path& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    ASSERT_TRUE(out.good()) << path;
-}
-
-std::string ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-bool Mentions(const std::string& line, const fs::path& path) {
-    return line.find(path.string()) != std::string::npos;
-}
-
-class SettingsStoreTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::string safe;
-        for (const char c : test)
-            safe += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-        m_Dir = fs::temp_directory_path() / ("kl-settings-" + std::to_string(::getpid()) + "-" +
-                                             std::to_string(std::random_device{}()) + "-" + safe);
-        fs::create_directories(m_Dir);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(m_Dir, ec);
-    }
-
-    fs::path File() const { return m_Dir / "settings.json"; }
-
-    std::vector<fs::path> Backups() const {
-        std::vector<fs::path> found;
-        for (const auto& entry : fs::directory_iterator(m_Dir)) {
-            if (entry.path().filename().string().starts_with("settings.json.bad-")) {
-                found.push_back(entry.path());
-            }
-        }
-        std::sort(found.begin(), found.end());
-        return found;
-    }
-
-    std::vector<std::string> Listing(const fs::path& dir) const {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(dir)) {
-            names.push_back(entry.path().filename().string());
-        }
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-
-    fs::path m_Dir;
-    kl::Log m_Log{kl::Log::Sink{}};
-};
+using kl::test::Mentions;
+using kl::test::ReadBytes;
+using kl::test::WriteBytes;
+using SettingsStoreTest = kl::test::StoreDirFixture;
 
 TEST_F(SettingsStoreTest, ValuesRoundTripThroughTheFile) {
     kl::SettingsStore store(m_Dir, &m_Log);
@@ -352,31 +297,6 @@ TEST_F(SettingsStoreTest, TwoStoresSavingAtOnceNeverTearTheFile) {
     EXPECT_TRUE(kl::SettingsStore::Read(File()).unusable.empty());
     for (const auto& name : Listing(m_Dir))
         EXPECT_TRUE(name == "settings.json" || name == "settings.json.prev") << name;
-}
-
-TEST_F(SettingsStoreTest, SecondHolderOfTheDirectoryDoesNotSave) {
-    kl::SettingsStore first(m_Dir, &m_Log);
-    ASSERT_TRUE(first.TakeDirectoryLock());
-    kl::SettingsStore second(m_Dir, &m_Log);
-    m_Log.Clear();
-    EXPECT_FALSE(second.TakeDirectoryLock());
-    EXPECT_TRUE(second.ReadOnly());
-    ASSERT_EQ(m_Log.Lines().size(), 1u);
-    EXPECT_NE(m_Log.Lines()[0].find("another running copy"), std::string::npos);
-    second.SetInt("Coin", 99);
-    EXPECT_FALSE(second.Save());
-    EXPECT_FALSE(fs::exists(File()));
-
-    first.SetInt("Coin", 1);
-    EXPECT_TRUE(first.Save());
-}
-
-TEST_F(SettingsStoreTest, LockHolderRemovesWhatAKilledSaveLeft) {
-    WriteBytes(m_Dir / "settings.json.tmp-Ab12Cd", "half a sa");
-    WriteBytes(m_Dir / "settings.json.tmp", "older half");
-    kl::SettingsStore store(m_Dir, &m_Log);
-    ASSERT_TRUE(store.TakeDirectoryLock());
-    EXPECT_EQ(Listing(m_Dir), std::vector<std::string>{"settings.lock"});
 }
 
 TEST_F(SettingsStoreTest, EachCorruptLoadKeepsItsOwnBackup) {

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/core/Log.h"
+
+namespace kl::test {
+
+inline void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    ASSERT_TRUE(out.good()) << path;
+}
+
+inline std::string ReadBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+inline bool Mentions(const std::string& line, const std::filesystem::path& path) {
+    return line.find(path.string()) != std::string::npos;
+}
+
+/// A fresh data directory of the test's own, removed afterwards, and a log that keeps lines.
+class StoreDirFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::string safe;
+        for (const char c : test)
+            safe += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+        m_Dir = std::filesystem::temp_directory_path() /
+                ("kl-settings-" + std::to_string(::getpid()) + "-" +
+                 std::to_string(std::random_device{}()) + "-" + safe);
+        std::filesystem::create_directories(m_Dir);
+    }
+    void TearDown() override {
+        std::error_code ec;
+        std::filesystem::remove_all(m_Dir, ec);
+    }
+
+    std::filesystem::path File() const { return m_Dir / "settings.json"; }
+
+    std::vector<std::filesystem::path> Backups() const {
+        std::vector<std::filesystem::path> found;
+        for (const auto& entry : std::filesystem::directory_iterator(m_Dir)) {
+            if (entry.path().filename().string().starts_with("settings.json.bad-")) {
+                found.push_back(entry.path());
+            }
+        }
+        std::sort(found.begin(), found.end());
+        return found;
+    }
+
+    std::vector<std::string> Listing(const std::filesystem::path& dir) const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+            names.push_back(entry.path().filename().string());
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    std::filesystem::path m_Dir;
+    kl::Log m_Log{kl::Log::Sink{}};
+};
+
+}  // namespace kl::test
