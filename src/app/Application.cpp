@@ -5,7 +5,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <future>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -13,35 +12,28 @@
 #include <thread>
 
 #include "app/AssetCheck.h"
+#include "app/AudioService.h"
 #include "app/AutomationDriver.h"
 #include "app/CommandLine.h"
 #include "app/ComposeTableOff.h"
 #include "app/DisplayCheck.h"
-#include "app/GameNames.h"
 #include "app/KicklineGame.h"
 #include "app/MatchSimulator.h"
+#include "app/OpenGlAnswer.h"
 #include "app/OpenGlProbe.h"
-#include "app/OpenGlProbeMemory.h"
+#include "app/PlatformServices.h"
 #include "app/Presenter.h"
+#include "app/ProfileStore.h"
+#include "app/RendererService.h"
+#include "app/RunServices.h"
 #include "app/Script.h"
-#include "platform/ads/DesktopAdService.h"
-#include "platform/ads/ScriptedAdService.h"
 #include "platform/audio/DeferredAudio.h"
-#include "platform/audio/MixerAudio.h"
-#include "platform/audio/SilentAudio.h"
 #include "platform/core/Context.h"
 #include "platform/core/FramePacer.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/WindowLoop.h"
-#include "platform/device/DataDirectory.h"
-#include "platform/device/DesktopDevice.h"
-#if defined(__ANDROID__)
-#include "platform/android/AndroidAdService.h"
-#include "platform/android/AndroidDevice.h"
-#include "platform/android/SdlJniHost.h"
-#endif
-#include "platform/device/ScriptedDevice.h"
+#include "platform/device/Device.h"
 #include "platform/device/SdlHaptics.h"
 #include "platform/input/Input.h"
 #include "platform/input/SdlEventPump.h"
@@ -65,143 +57,26 @@ fs::path FindAssets(const CommandLine& cl) {
     return KL_SOURCE_ASSETS_DIR;
 }
 
-struct Run {
-    kl::Services services;
-    kl::SdlRenderer* renderer = nullptr;  // owned by services
-    // A script's stand-ins for the phone (owned by services); null in other runs.
-    kl::ScriptedDevice* scriptedDevice = nullptr;
-    kl::ScriptedAdService* scriptedAds = nullptr;
-    /// A window's sound, opened after its first picture (owned by services); null otherwise.
-    kl::DeferredAudio* deferredAudio = nullptr;
-};
-
-/// The window's OpenGL answer, asked of a child process as soon as the profile is read, so the
-/// probe overlaps the rest of start-up (sound); invalid when not asked.
-using OpenGlAnswer = std::shared_future<std::optional<std::string>>;
-
-std::string SdlVersion() {
-    SDL_version v{};
-    SDL_GetVersion(&v);
-    return std::to_string(v.major) + "." + std::to_string(v.minor) + "." + std::to_string(v.patch);
-}
-
-Run MakeServices(const CommandLine& cl, const fs::path& assets, bool draw) {
+/// The engine services of a run, in the order they must start.
+RunServices MakeServices(const CommandLine& cl, const fs::path& assets, bool draw) {
+    const bool window = draw && !cl.headless;
     // Before any thread starts: it changes the environment (see ComposeTableOff.h).
     std::optional<ComposeTableOff> noCompose;
-    if (draw && !cl.headless) noCompose.emplace();
-    Run run;
+    if (window) noCompose.emplace();
+    RunServices run;
     kl::Services& s = run.services;
     s.log = std::make_unique<kl::Log>();
     s.random = std::make_unique<kl::Random>(cl.seed ? *cl.seed : std::random_device{}());
-#if defined(__ANDROID__)
-    s.device = std::make_unique<kl::AndroidDevice>(std::make_unique<kl::SdlJniHost>(), s.log.get());
-    s.ads = std::make_unique<kl::AndroidAdService>(std::make_unique<kl::SdlJniHost>(), s.log.get());
-#else
-    auto device = std::make_unique<kl::DesktopDevice>(s.log.get(), GameNames::kNetworkOverride);
-    // A headless run has no one at the screen: store pages are logged, not opened.
-    device->SetBrowserEnabled(!cl.headless);
-    if (cl.script.empty()) {
-        s.device = std::move(device);
-        s.ads = std::make_unique<kl::DesktopAdService>();
-    } else {
-        // A script may pretend to be a phone: its platform, network and advertising answers.
-        auto scripted = std::make_unique<kl::ScriptedDevice>(std::move(device));
-        run.scriptedDevice = scripted.get();
-        s.device = std::move(scripted);
-        auto ads = std::make_unique<kl::ScriptedAdService>();
-        run.scriptedAds = ads.get();
-        s.ads = std::move(ads);
-    }
-#endif
-    const fs::path dataDir =
-        cl.dataDir.empty() ? kl::DataDirectory::Default(GameNames::kDataDirectory) : cl.dataDir;
-    s.store = std::make_unique<kl::SettingsStore>(dataDir, s.log.get());
-    // A second running copy on the same profile, or one that cannot lock it, plays on but never
-    // saves over another copy's progress.
-    if (!s.store->TakeDirectoryLock())
-        std::cerr << "kickline: " << s.store->ReadOnlyReason()
-                  << "; this copy will not save its progress\n";
-    // The renderer's choice needs the OpenGL renderer's name: remembered from an earlier start
-    // on this display, else asked of a child process now.
-    std::optional<OpenGlProbeMemory> probeMemory;
-    std::optional<std::string> remembered;
+    AddPlatformServices(run, cl);
+    AddProfileStore(run, cl);
+    // Asked now, so a probe overlaps the sound's start (see OpenGlAnswer.h).
     OpenGlAnswer openGl;
-    if (draw && !cl.headless && (cl.renderer.empty() || cl.renderer == "auto")) {
-        probeMemory.emplace(
-            *s.store,
-            OpenGlProbeMemory::KeyFor([](const char* n) { return std::getenv(n); }, SdlVersion()),
-            OpenGlProbeMemory::Today());
-        remembered = probeMemory->Recall();
-        if (remembered)
-            s.log->Write("render: the OpenGL renderer here is " +
-                         (remembered->empty() ? std::string("not OpenGL") : *remembered) +
-                         ", remembered from an earlier start; not probed again");
-        else
-            openGl =
-                std::async(std::launch::async, ProbeOpenGlInChild, CurrentEnvironment()).share();
-    }
+    if (window && (cl.renderer.empty() || cl.renderer == "auto")) openGl.Ask(*s.store, *s.log);
     s.input = std::make_unique<kl::Input>();
-    if (cl.simulate) {
-        s.audio = std::make_unique<kl::SilentAudio>();
-    } else {
-        // Headless runs mix through SDL's dummy driver: the same sound code, heard nowhere.
-        kl::MixerAudio::Options a;
-        a.soundsDir = assets / "sounds";
-        a.log = s.log.get();
-        a.output = cl.headless ? kl::MixerAudio::Output::Dummy : kl::MixerAudio::Output::System;
-        if (draw && !cl.headless) {
-            // Reaching the sound server can take longer than the first picture: it waits.
-            a.reportOpen = true;
-            auto deferred = std::make_unique<kl::DeferredAudio>(
-                [a] { return std::unique_ptr<kl::Audio>(kl::MixerAudio::OpenOrSilent(a)); });
-            run.deferredAudio = deferred.get();
-            s.audio = std::move(deferred);
-        } else {
-            s.audio = kl::MixerAudio::OpenOrSilent(a);
-        }
-    }
+    AddAudio(run, cl, assets, window);
     if (draw) {
-        kl::SdlRenderer::Options o;
-        o.mode = cl.headless ? kl::SdlRenderer::Mode::Offscreen : kl::SdlRenderer::Mode::Window;
-        o.width = cl.width;
-        o.height = cl.height;
-        o.assetsDir = assets;
-        o.title = GameNames::kWindowTitle;
-        o.defaultFont = GameNames::kDefaultFont;
-        o.log = s.log.get();
-        // Offscreen frames are drawn by SDL's software renderer, whose filtered scaling costs
-        // twice the frame; a window's GPU filters for free.
-        o.smoothScaling = !cl.headless;
-        using Choice = kl::SdlRenderer::Options::Choice;
-        o.renderer = cl.renderer == "gpu"        ? Choice::Gpu
-                     : cl.renderer == "software" ? Choice::Software
-                                                 : Choice::Auto;
-        if (remembered)
-            o.probeOpenGl = [name = *remembered] { return std::optional<std::string>(name); };
-        else if (openGl.valid())
-            o.probeOpenGl = [openGl] { return openGl.get(); };
-        std::unique_ptr<kl::SdlRenderer> renderer;
-        try {
-            renderer = std::make_unique<kl::SdlRenderer>(o);
-        } catch (const std::exception& e) {
-            if (cl.headless) throw;
-            throw std::runtime_error(std::string(e.what()) +
-                                     " (no display? --headless runs without a window)");
-        }
-        if (!cl.headless) {
-            const char* driver = SDL_GetCurrentVideoDriver();
-            s.log->Write(std::string("window: video driver ") + (driver ? driver : "none"));
-            const DisplayCheck display([](const char* n) { return std::getenv(n); });
-            if (auto problem = display.Started(driver ? driver : ""); !problem.empty())
-                throw UsageError(problem);
-        }
-        run.renderer = renderer.get();
-        s.renderer = std::move(renderer);
-        // A failed probe is not remembered: it is tried again next time.
-        if (openGl.valid() && openGl.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
-            if (const std::optional<std::string> name = openGl.get();
-                name && !probeMemory->Remember(*name))
-                s.log->Write("render: cannot keep the OpenGL renderer's name for the next start");
+        AddRenderer(run, cl, assets, openGl.Source());
+        openGl.KeepIfAnswered(*s.log);
     }
     return run;
 }
@@ -323,7 +198,7 @@ int RunApplication(const std::vector<std::string>& args) {
 #endif
         // Headless runs draw only when a script looks at or points at the screen.
         const bool draw = !cl.simulate && (!cl.headless || NeedsDrawing(commands));
-        Run run = MakeServices(cl, assets, draw);
+        RunServices run = MakeServices(cl, assets, draw);
         kl::SdlRenderer* renderer = run.renderer;
         kl::DeferredAudio* deferredAudio = run.deferredAudio;
         AutomationDriver::Hooks phone;

@@ -8,10 +8,11 @@
 namespace Brivo::Kickline::UI {
 
 ChampionsUnlockMenuUI::ChampionsUnlockMenuUI()
-    : LeagueUnlockMenu({&Catalog::DataStorage::ChampionsLeagueEnable,
-                        &Catalog::DataStorage::ChampionsLeagueEnableByVideo,
-                        &UIControl::m_ChampionsUnlockMenuUI, AdSettings::kPersianLeague, false,
-                        true}) {}
+    : LeagueUnlockMenu({.coinFlag = &Catalog::DataStorage::ChampionsLeagueEnable,
+                        .videoFlag = &Catalog::DataStorage::ChampionsLeagueEnableByVideo,
+                        .screen = &UIControl::m_ChampionsUnlockMenuUI,
+                        .zone = AdSettings::kPersianLeague,
+                        .logsBalance = true}) {}
 
 void ChampionsUnlockMenuUI::RequestAd() {
     RewardedVideo::Request(*this);

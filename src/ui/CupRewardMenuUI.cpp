@@ -3,6 +3,7 @@
 #include "catalog/Coins.h"
 #include "catalog/Content.h"
 #include "catalog/DataStorage.h"
+#include "catalog/MatchTypes.h"
 #include "platform/core/Object.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
@@ -30,7 +31,10 @@ void CupRewardMenuUI::LateUpdate() {
         bool championsLeague;
     };
     static constexpr std::array<Look, 4> kLooks{
-        {{1, 0, false, true}, {2, 1, true, false}, {4, 2, false, false}, {5, 3, false, false}}};
+        {{Catalog::MatchTypes::WorldCup2022, 0, false, true},
+         {Catalog::MatchTypes::PersianLeague, 1, true, false},
+         {Catalog::MatchTypes::PremierLeague, 2, false, false},
+         {Catalog::MatchTypes::LaLiga, 3, false, false}}};
     for (const Look& look : kLooks) {
         if (look.matchType != m_DataStorage->MatchType) continue;
         if (m_BackgroundField) m_BackgroundField->sprite = m_Backgrounds[look.background];
@@ -47,7 +51,7 @@ void CupRewardMenuUI::LateUpdate() {
 void CupRewardMenuUI::BtnContinue() {
     PlayMenuSound("Click");
     if (!m_DataStorage || !m_LeagueControl) return;
-    if (m_DataStorage->MatchType == 1) {
+    if (m_DataStorage->MatchType == Catalog::MatchTypes::WorldCup2022) {
         m_LeagueControl->HaveSavedWorldCup2022 = false;
         // A league lent for a video goes back with the cup.
         if (m_DataStorage->ChampionsLeagueEnableByVideo == 1) {

@@ -8,9 +8,11 @@
 namespace Brivo::Kickline::UI {
 
 LaLigaUnlockMenuUI::LaLigaUnlockMenuUI()
-    : LeagueUnlockMenu({&Catalog::DataStorage::LaLigaEnable,
-                        &Catalog::DataStorage::LaLigaEnableByVideo,
-                        &UIControl::m_LaLigaUnlockMenuUI, AdSettings::kLaLiga, true, false}) {}
+    : LeagueUnlockMenu({.coinFlag = &Catalog::DataStorage::LaLigaEnable,
+                        .videoFlag = &Catalog::DataStorage::LaLigaEnableByVideo,
+                        .screen = &UIControl::m_LaLigaUnlockMenuUI,
+                        .zone = AdSettings::kLaLiga,
+                        .staysUnderNoCoin = true}) {}
 
 void LaLigaUnlockMenuUI::RequestAd() {
     RewardedVideo::Request(*this);

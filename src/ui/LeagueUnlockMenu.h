@@ -20,12 +20,12 @@ class UIControl;
 
 /// What sets one league unlock screen apart from the others.
 struct LeagueTerms {
-    std::int32_t Catalog::DataStorage::*coinFlag;
-    std::int32_t Catalog::DataStorage::*videoFlag;
+    std::int32_t Catalog::DataStorage::*coinFlag = nullptr;
+    std::int32_t Catalog::DataStorage::*videoFlag = nullptr;
     /// Its own field in the registry.
-    kl::Object* UIControl::*screen;
+    kl::Object* UIControl::*screen = nullptr;
     /// Its advertising zone's name in the settings.
-    const char* zone;
+    const char* zone = nullptr;
     /// Too few coins: stays shown beneath the no-coin screen instead of closing.
     bool staysUnderNoCoin = false;
     /// Writes the balance to the log on every press of the coin button.

@@ -4,6 +4,7 @@
 
 #include "catalog/Content.h"
 #include "catalog/DataStorage.h"
+#include "catalog/MatchTypes.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Context.h"
 #include "platform/core/Log.h"
@@ -106,7 +107,8 @@ void MainMenuUI::Start() {
     if (profile.PlayedCupMatch) {
         profile.PlayedCupMatch = false;
         profile.SaveData();
-        if (profile.MatchType == 1) GoTo("m_WorldCup2022GraphMenuUI");
+        if (profile.MatchType == Catalog::MatchTypes::WorldCup2022)
+            GoTo("m_WorldCup2022GraphMenuUI");
     }
 
     if (profile.m_FirstTimeInGame == 0) {
@@ -174,7 +176,7 @@ void MainMenuUI::GoTo(std::string_view field) {
 
 void MainMenuUI::BtnFriendlyMatch() {
     PlayMenuSound("Click");
-    if (m_DataStorage) m_DataStorage->MatchType = 0;
+    if (m_DataStorage) m_DataStorage->MatchType = Catalog::MatchTypes::Friendly;
     GoTo("m_FriendlyTeamMenuUI");
 }
 
@@ -185,7 +187,7 @@ void MainMenuUI::BtnDailyMatch() {
     const auto index = static_cast<std::size_t>(m_DataStorage->DailyMatch);
     // The catalogue check guarantees 30 fixtures; a shorter list must not start a wrong match.
     if (m_DataStorage->DailyMatch < 0 || index >= fixtures.size()) return;
-    m_DataStorage->MatchType = 3;
+    m_DataStorage->MatchType = Catalog::MatchTypes::DailyMatch;
     m_DataStorage->Team1ID = fixtures[index].m_Team1;
     m_DataStorage->Team2ID = fixtures[index].m_Team2;
     GoTo("m_MatchItemsMenuUI");
@@ -193,7 +195,7 @@ void MainMenuUI::BtnDailyMatch() {
 
 void MainMenuUI::BtnWorldCup2022() {
     PlayMenuSound("Click");
-    if (m_DataStorage) m_DataStorage->MatchType = 1;
+    if (m_DataStorage) m_DataStorage->MatchType = Catalog::MatchTypes::WorldCup2022;
     if (m_LeagueControl && m_LeagueControl->HaveSavedWorldCup2022) {
         m_LeagueControl->CalculateNextMatch_WorldCup2022();
         GoTo("m_WorldCup2022GraphMenuUI");

@@ -4,6 +4,7 @@
 
 #include "catalog/Content.h"
 #include "catalog/DataStorage.h"
+#include "catalog/MatchTypes.h"
 #include "gameplay/GameControl.h"
 #include "platform/core/Context.h"
 #include "platform/core/SceneManager.h"
@@ -44,7 +45,7 @@ void MatchEndMenuUI::Next() {
     const Gameplay::GameControl* gc = Gameplay::GameControl::m_Main.Get();
     if (!m_DataStorage || !gc) return;
     const auto score = gc->m_PlayersScore;
-    if (m_DataStorage->MatchType == 3 && m_Contents) {
+    if (m_DataStorage->MatchType == Catalog::MatchTypes::DailyMatch && m_Contents) {
         // The day's fixture counts once: it is marked played, and a win pays its reward.
         m_DataStorage->LastDailyMatch_Year = m_DataStorage->DailyMatch_Year;
         const auto& fixtures = m_Contents->m_DailyMatches;
@@ -53,7 +54,8 @@ void MatchEndMenuUI::Next() {
             m_DataStorage->Coin += fixtures[index].m_Reward;
         return BackToMainMenu();
     }
-    if (m_DataStorage->MatchType != 1 || !m_LeagueControl) return BackToMainMenu();
+    if (m_DataStorage->MatchType != Catalog::MatchTypes::WorldCup2022 || !m_LeagueControl)
+        return BackToMainMenu();
 
     m_LeagueControl->HandleMatchEnd_WorldCup2022({score[0], score[1]});
     UIControl* ui = UIControl::Current();

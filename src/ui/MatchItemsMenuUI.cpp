@@ -4,6 +4,7 @@
 
 #include "catalog/Content.h"
 #include "catalog/DataStorage.h"
+#include "catalog/MatchTypes.h"
 #include "platform/core/Object.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
@@ -166,22 +167,22 @@ void MatchItemsMenuUI::BtnBack() {
     if (!ui || !m_DataStorage) return;
     kl::Object* target = nullptr;
     switch (m_DataStorage->MatchType) {
-        case 0:
+        case Catalog::MatchTypes::Friendly:
             target = ui->m_FriendlyTeamMenuUI;
             break;
-        case 1:
+        case Catalog::MatchTypes::WorldCup2022:
             target = ui->m_WorldCup2022GraphMenuUI;
             break;
-        case 2:
+        case Catalog::MatchTypes::PersianLeague:
             target = ui->m_PersianLeagueTableMenuUI;
             break;
-        case 3:
+        case Catalog::MatchTypes::DailyMatch:
             target = ui->m_MainMenuUI;
             break;
-        case 4:
+        case Catalog::MatchTypes::PremierLeague:
             target = ui->m_PremierLeagueTableMenuUI;
             break;
-        case 5:
+        case Catalog::MatchTypes::LaLiga:
             target = ui->m_LaLigaTableMenuUI;
             break;
         default:
@@ -204,21 +205,23 @@ void MatchItemsMenuUI::BtnAddCoin() {
 
 void MatchItemsMenuUI::ShowBackgrounds(std::int32_t matchType) {
     switch (matchType) {
-        case 0:
-        case 1:
-        case 2:
-        case 3: {
+        case Catalog::MatchTypes::Friendly:
+        case Catalog::MatchTypes::WorldCup2022:
+        case Catalog::MatchTypes::PersianLeague:
+        case Catalog::MatchTypes::DailyMatch: {
             // Only the picture changes here: a background hidden by a league stays hidden.
             const auto type = static_cast<std::size_t>(matchType);
             ShowSprite(m_TeamLogosBackground, m_Backgrounds, type);
-            ShowSprite(m_BackgroundField, m_FieldBackgrounds, matchType == 3 ? 0 : type);
-            SetShown(m_Cup, matchType == 2);
+            ShowSprite(m_BackgroundField, m_FieldBackgrounds,
+                       matchType == Catalog::MatchTypes::DailyMatch ? 0 : type);
+            SetShown(m_Cup, matchType == Catalog::MatchTypes::PersianLeague);
             break;
         }
-        case 4:
-        case 5:
+        case Catalog::MatchTypes::PremierLeague:
+        case Catalog::MatchTypes::LaLiga:
             SetShown(m_TeamLogosBackground, false);
-            ShowSprite(m_BackgroundField, m_FieldBackgrounds, matchType == 4 ? 3 : 4);
+            ShowSprite(m_BackgroundField, m_FieldBackgrounds,
+                       matchType == Catalog::MatchTypes::PremierLeague ? 3 : 4);
             SetShown(m_Cup, false);
             break;
         default:
@@ -261,7 +264,7 @@ void MatchItemsMenuUI::Refresh() {
     SetShown(m_DecTime, profile.MatchMaxTime != kShortestMatch);
     SetShown(m_IncTime, profile.MatchMaxTime != kLongestMatch);
 
-    SetShown(m_DailyMatchTitle, profile.MatchType == 3);
+    SetShown(m_DailyMatchTitle, profile.MatchType == Catalog::MatchTypes::DailyMatch);
 
     const int rank = LevelRank(profile.DifficultyLevel);
     if (m_Level && m_Texts) m_Level->text = m_Texts->Get(kLevelText[rank]);

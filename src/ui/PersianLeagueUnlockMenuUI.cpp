@@ -8,10 +8,10 @@
 namespace Brivo::Kickline::UI {
 
 PersianLeagueUnlockMenuUI::PersianLeagueUnlockMenuUI()
-    : LeagueUnlockMenu({&Catalog::DataStorage::PersianLeagueEnable,
-                        &Catalog::DataStorage::PersianLeagueEnableByVideo,
-                        &UIControl::m_PersianLeagueUnlockMenuUI, AdSettings::kPersianLeague, false,
-                        false}) {}
+    : LeagueUnlockMenu({.coinFlag = &Catalog::DataStorage::PersianLeagueEnable,
+                        .videoFlag = &Catalog::DataStorage::PersianLeagueEnableByVideo,
+                        .screen = &UIControl::m_PersianLeagueUnlockMenuUI,
+                        .zone = AdSettings::kPersianLeague}) {}
 
 void PersianLeagueUnlockMenuUI::RequestAd() {
     RewardedVideo::Request(*this);

@@ -8,10 +8,10 @@
 namespace Brivo::Kickline::UI {
 
 PremierLeagueUnlockMenuUI::PremierLeagueUnlockMenuUI()
-    : LeagueUnlockMenu({&Catalog::DataStorage::PremierLeagueEnable,
-                        &Catalog::DataStorage::PremierLeagueEnableByVideo,
-                        &UIControl::m_PremierLeagueUnlockMenuUI, AdSettings::kPremierLeague, false,
-                        false}) {}
+    : LeagueUnlockMenu({.coinFlag = &Catalog::DataStorage::PremierLeagueEnable,
+                        .videoFlag = &Catalog::DataStorage::PremierLeagueEnableByVideo,
+                        .screen = &UIControl::m_PremierLeagueUnlockMenuUI,
+                        .zone = AdSettings::kPremierLeague}) {}
 
 void PremierLeagueUnlockMenuUI::RequestAd() {
     RewardedVideo::Request(*this);

@@ -5,6 +5,7 @@
 
 #include "catalog/Content.h"
 #include "catalog/DataStorage.h"
+#include "catalog/MatchTypes.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
 #include "ui/SideDisplay.h"
@@ -12,7 +13,8 @@
 namespace Brivo::Kickline::UI {
 
 bool TeamSelectPanel::Active() const {
-    return m_DataStorage && (m_DataStorage->MatchType == 0 || m_DataStorage->MatchType == 1);
+    return m_DataStorage && (m_DataStorage->MatchType == Catalog::MatchTypes::Friendly ||
+                             m_DataStorage->MatchType == Catalog::MatchTypes::WorldCup2022);
 }
 
 void TeamSelectPanel::UpdateItem() {

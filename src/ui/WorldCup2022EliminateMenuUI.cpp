@@ -1,6 +1,7 @@
 #include "ui/WorldCup2022EliminateMenuUI.h"
 
 #include "catalog/DataStorage.h"
+#include "catalog/MatchTypes.h"
 #include "platform/core/Context.h"
 #include "platform/core/SceneManager.h"
 #include "platform/widgets/Image.h"
@@ -25,10 +26,10 @@ void WorldCup2022EliminateMenuUI::OnEnabled() {
 void WorldCup2022EliminateMenuUI::BtnExit() {
     if (!m_DataStorage) return;
     switch (m_DataStorage->MatchType) {
-        case 1:
-        case 2:
-        case 4:
-        case 5:
+        case Catalog::MatchTypes::WorldCup2022:
+        case Catalog::MatchTypes::PersianLeague:
+        case Catalog::MatchTypes::PremierLeague:
+        case Catalog::MatchTypes::LaLiga:
             // The cup is over: the next main menu must not forward to the bracket.
             m_DataStorage->PlayedCupMatch = false;
             m_DataStorage->SaveData();

@@ -4,6 +4,7 @@
 
 #include "catalog/Content.h"
 #include "catalog/DataStorage.h"
+#include "catalog/MatchTypes.h"
 #include "platform/core/Context.h"
 #include "platform/core/Object.h"
 #include "platform/core/SceneManager.h"
@@ -129,7 +130,7 @@ bool WorldCup2022GraphMenuUI::IsTeam(std::int32_t team) const {
 }
 
 void WorldCup2022GraphMenuUI::FinishCup() {
-    m_DataStorage->MatchType = 1;
+    m_DataStorage->MatchType = Catalog::MatchTypes::WorldCup2022;
     UIControl* ui = UIControl::Current();
     if (!ui) return;
     UIControl::Go(ui->m_WorldCup2022GraphMenuUI, m_LeagueControl->WorldCup2022_Eliminated
@@ -147,7 +148,7 @@ void WorldCup2022GraphMenuUI::BtnNext() {
         return;
     m_DataStorage->Team1ID = m_LeagueControl->WorldCup2022_TeamID1;
     m_DataStorage->Team2ID = m_LeagueControl->WorldCup2022_TeamID2;
-    m_DataStorage->MatchType = 1;
+    m_DataStorage->MatchType = Catalog::MatchTypes::WorldCup2022;
     if (auto* ui = UIControl::Current())
         UIControl::Go(ui->m_WorldCup2022GraphMenuUI, ui->m_MatchItemsMenuUI);
 }
@@ -177,7 +178,7 @@ void WorldCup2022GraphMenuUI::DebugMatchResults() {
     if (!IsTeam(league.WorldCup2022_TeamID1) || !IsTeam(league.WorldCup2022_TeamID2)) return;
     m_DataStorage->Team1ID = league.WorldCup2022_TeamID1;
     m_DataStorage->Team2ID = league.WorldCup2022_TeamID2;
-    m_DataStorage->MatchType = 1;
+    m_DataStorage->MatchType = Catalog::MatchTypes::WorldCup2022;
     league.HandleMatchEnd_WorldCup2022({2, 1});
     league.CalculateNextLevel_WorldCup2022();
     league.CalculateNextMatch_WorldCup2022();

@@ -8,6 +8,8 @@
 #include <sstream>
 #include <string>
 
+#include "TempDir.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -25,14 +27,8 @@ struct LayoutFault {
 class LayoutCheck : public ::testing::TestWithParam<LayoutFault> {
 protected:
     void SetUp() override {
-        m_Dir = fs::temp_directory_path() /
-                ("kl_layout_check_" +
-                 std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-                 GetParam().name);
-        fs::remove_all(m_Dir);
-        fs::copy(KL_TEST_ASSETS_DIR, m_Dir, fs::copy_options::recursive);
+        fs::copy(KL_TEST_ASSETS_DIR, m_Dir.Path(), fs::copy_options::recursive);
     }
-    void TearDown() override { fs::remove_all(m_Dir); }
 
     void Replace(const fs::path& file, const std::string& from, const std::string& to) {
         std::ifstream in(m_Dir / file);
@@ -45,13 +41,13 @@ protected:
         std::ofstream(m_Dir / file, std::ios::trunc) << s;
     }
 
-    fs::path m_Dir;
+    kl::test::TempDir m_Dir;
 };
 
 TEST_P(LayoutCheck, NamesTheFileAndTheObject) {
     const auto& c = GetParam();
     Replace(c.file, c.from, c.to);
-    const auto problems = Brivo::Kickline::App::CheckAssets(m_Dir, {});
+    const auto problems = Brivo::Kickline::App::CheckAssets(m_Dir.Path(), {});
     ASSERT_FALSE(problems.empty());
     bool found = false;
     for (const auto& p : problems)
@@ -133,8 +129,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A picture or font file that exists but is not one must be reported, not only a missing one.
 TEST(AssetCheck, PicturesAreDecodedAndFontsOpened) {
-    const fs::path dir = fs::temp_directory_path() / "kl_asset_check_decode";
-    fs::remove_all(dir);
+    const kl::test::TempDir temp;
+    const fs::path& dir = temp.Path();
     fs::copy(KL_TEST_ASSETS_DIR, dir, fs::copy_options::recursive);
     std::ofstream(dir / "sprites" / "coin.png", std::ios::trunc) << "this is text, not a PNG";
     std::ofstream(dir / "fonts" / "Broken.ttf") << "not a font either";
@@ -144,7 +140,6 @@ TEST(AssetCheck, PicturesAreDecodedAndFontsOpened) {
         all += p + "\n";
     EXPECT_NE(all.find("coin.png: not a whole PNG (no PNG signature)"), std::string::npos) << all;
     EXPECT_NE(all.find("Broken.ttf: not a whole font (no font header)"), std::string::npos) << all;
-    fs::remove_all(dir);
 }
 
 struct CutFile {
@@ -158,12 +153,10 @@ struct CutFile {
 class CutAsset : public ::testing::TestWithParam<CutFile> {
 protected:
     void SetUp() override {
-        m_Dir = fs::temp_directory_path() /
-                ("kl_cut_asset_" + std::to_string(::getpid()) + "_" + GetParam().name);
-        fs::remove_all(m_Dir);
+        m_Dir = m_Temp.Path() / "assets";
         fs::copy(KL_TEST_ASSETS_DIR, m_Dir, fs::copy_options::recursive);
     }
-    void TearDown() override { fs::remove_all(m_Dir); }
+    kl::test::TempDir m_Temp;
     fs::path m_Dir;
 };
 
@@ -212,8 +205,7 @@ namespace {
 
 // The check reads a profile as the game does: a bad key is named, a good file passes.
 TEST(AssetCheck, ProfileKeysAreJudgedAsTheGameJudgesThem) {
-    const fs::path dir = fs::temp_directory_path() / "kl_asset_check_profile";
-    fs::create_directories(dir);
+    const kl::test::TempDir dir;
     const struct {
         const char* text;
         const char* problem;  // empty: none
@@ -235,7 +227,6 @@ TEST(AssetCheck, ProfileKeysAreJudgedAsTheGameJudgesThem) {
             EXPECT_NE(problems[0].find(c.problem), std::string::npos) << problems[0];
         }
     }
-    fs::remove_all(dir);
 }
 
 }  // namespace

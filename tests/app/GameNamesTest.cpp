@@ -1,12 +1,11 @@
 #include "app/GameNames.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <random>
 #include <string>
 
+#include "TempDir.h"
 #include "platform/core/AssetFile.h"
 #include "platform/core/Log.h"
 #include "platform/device/DataDirectory.h"
@@ -20,17 +19,12 @@ namespace {
 
 // Saved profiles must stay where earlier versions of the game put them.
 TEST(GameNames, KeepTheSavedDataWhereItWas) {
-    const fs::path root =
-        fs::temp_directory_path() /
-        ("kl-names-" + std::to_string(::getpid()) + "-" + std::to_string(std::random_device{}()));
-    fs::create_directories(root);
     {
-        const kl::test::ScopedEnv xdg("XDG_DATA_HOME", root.c_str());
+        const kl::test::TempDir root;
+        const kl::test::ScopedEnv xdg("XDG_DATA_HOME", root.Path().c_str());
         EXPECT_EQ(kl::DataDirectory::Default(GameNames::kDataDirectory),
                   root / "Brivo" / "Kickline");
     }
-    std::error_code ec;
-    fs::remove_all(root, ec);
     EXPECT_EQ(
         kl::DataDirectory::FromEnvironment(nullptr, "/home/p", GameNames::kDataDirectory.folder),
         fs::path("/home/p/.local/share/kickline"));

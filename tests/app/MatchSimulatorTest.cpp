@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "TempDir.h"
 #include "app/KicklineGame.h"
 #include "app/MatchSimulator.h"
 #include "e2e/RunKickline.h"
@@ -84,7 +85,7 @@ TEST(MatchSimulator, PlaysWholeMatchesAndReportsWhatHappened) {
 }
 
 TEST(MatchSimulator, CommandLinePrintsOnlyTheMatchLines) {
-    e2e::TempDir dir;
+    kl::test::TempDir dir;
     const auto run = e2e::RunKickline(dir.Path(), "--simulate 2 --seed 3 --data-dir data");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     std::istringstream in(run.output);

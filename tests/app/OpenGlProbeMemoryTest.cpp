@@ -1,14 +1,13 @@
 #include "app/OpenGlProbeMemory.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <random>
 #include <string>
 
+#include "TempDir.h"
 #include "platform/store/SettingsStore.h"
 
 namespace Brivo::Kickline::App {
@@ -111,36 +110,27 @@ TEST(OpenGlProbeMemoryTest, EntriesThatDoNotReadBackAsWrittenCountAsNone) {
 
 class OpenGlProbeMemoryFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        m_Dir = fs::temp_directory_path() / ("kl-probe-" + std::to_string(::getpid()) + "-" +
-                                             std::to_string(std::random_device{}()));
-        fs::create_directories(m_Dir);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(m_Dir, ec);
-    }
-    fs::path m_Dir;
+    kl::test::TempDir m_Dir;
 };
 
 TEST_F(OpenGlProbeMemoryFileTest, KeptAcrossStartsAndACorruptProfileOnlyMeansProbingAgain) {
     {
-        kl::SettingsStore store(m_Dir, nullptr);
+        kl::SettingsStore store(m_Dir.Path(), nullptr);
         store.SetInt("Coin", 40);
         ASSERT_TRUE(OpenGlProbeMemory(store, kKey, kToday).Remember(kLlvmpipe));
     }
     {
-        kl::SettingsStore next(m_Dir, nullptr);
+        kl::SettingsStore next(m_Dir.Path(), nullptr);
         EXPECT_EQ(OpenGlProbeMemory(next, kKey, kToday).Recall(), kLlvmpipe);
         EXPECT_EQ(next.GetInt("Coin"), 40) << "remembering keeps the rest of the profile";
     }
     std::ofstream(m_Dir / "settings.json", std::ios::trunc) << "{\"render.openGlProbe.name\": ";
     std::ofstream(m_Dir / "settings.json.prev", std::ios::trunc) << "not json";
-    kl::SettingsStore broken(m_Dir, nullptr);
+    kl::SettingsStore broken(m_Dir.Path(), nullptr);
     OpenGlProbeMemory memory(broken, kKey, kToday);
     EXPECT_FALSE(memory.Recall());
     EXPECT_TRUE(memory.Remember(kLlvmpipe)) << "the answer found again is kept";
-    kl::SettingsStore after(m_Dir, nullptr);
+    kl::SettingsStore after(m_Dir.Path(), nullptr);
     EXPECT_EQ(OpenGlProbeMemory(after, kKey, kToday).Recall(), kLlvmpipe);
 }
 

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <string>
 
+#include "TempDir.h"
 #include "app/CommandLine.h"
 #include "app/Script.h"
 
@@ -139,14 +140,7 @@ TEST(ScriptParseTest, EveryCommandKnowsItsFileAndLine) {
 /// A folder of its own for what a script path may point at.
 class LoadScriptTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        m_Dir = std::filesystem::path(::testing::TempDir()) /
-                ("kickline-load-script-" +
-                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(m_Dir);
-        std::filesystem::create_directories(m_Dir / "folder");
-    }
-    void TearDown() override { std::filesystem::remove_all(m_Dir); }
+    void SetUp() override { std::filesystem::create_directories(m_Dir / "folder"); }
     std::string Refusal(const std::filesystem::path& file) {
         try {
             LoadScript(file);
@@ -155,7 +149,7 @@ protected:
         }
         return "accepted";
     }
-    std::filesystem::path m_Dir;
+    kl::test::TempDir m_Dir;
 };
 
 TEST_F(LoadScriptTest, RefusesWhatIsNotARegularFileNamingIt) {

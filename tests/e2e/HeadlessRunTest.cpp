@@ -4,13 +4,14 @@
 #include <string>
 #include <utility>
 
+#include "TempDir.h"
 #include "e2e/RunKickline.h"
 
 namespace {
 
 using e2e::RunKickline;
-using e2e::TempDir;
 using e2e::WriteFile;
+using kl::test::TempDir;
 namespace fs = std::filesystem;
 
 struct BadInvocation {

@@ -6,14 +6,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "TempDir.h"
 #include "e2e/RunKickline.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using e2e::RunKickline;
-using e2e::TempDir;
 using e2e::WriteFile;
+using kl::test::TempDir;
 
 // The shipped clips are checked by the scripts sound_main_menu and sound_match; this needs an
 // assets folder of its own.

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "TempDir.h"
 #include "e2e/RunKickline.h"
 
 namespace {
@@ -16,7 +17,7 @@ nlohmann::json ReadJson(const std::filesystem::path& file) {
 /// The language chosen on the main menu is the language of the next run; the very first run
 /// is in English whatever was recorded before it.
 TEST(LanguageRestart, TheChoiceSurvivesARestartAndTheFirstRunIsEnglish) {
-    e2e::TempDir dir;
+    kl::test::TempDir dir;
     e2e::WriteFile(dir.Path(), "switch.txt",
                    "frames 2\npress MainMenuUI/BtnChangeLanguage\nframes 1\ndump first.json\n");
     e2e::WriteFile(dir.Path(), "look.txt", "frames 3\ndump again.json\n");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "TempDir.h"
 #include "e2e/RunKickline.h"
 
 namespace {
@@ -18,7 +19,7 @@ class PressPath : public ::testing::TestWithParam<PressCase> {};
 /// `press` finds a control by its shown screen and its name, wherever it sits in the screen.
 TEST_P(PressPath, FindsTheControlOrNamesTheCandidates) {
     const auto& c = GetParam();
-    e2e::TempDir dir;
+    kl::test::TempDir dir;
     e2e::WriteFile(dir.Path(), "s.txt", c.script);
     const auto run = e2e::RunKickline(dir.Path(),
                                       "--headless --scene Scene1 --data-dir data "

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "TempDir.h"
 #include "e2e/RunKickline.h"
 
 namespace {
@@ -17,7 +18,7 @@ nlohmann::json ReadJson(const std::filesystem::path& file) {
 /// Two runs in one data directory: muting in the first, the second starts silent. (A script
 /// case is one run, so the restart needs this test.)
 TEST(Restart, AGameMutedOnceStartsMutedNextTime) {
-    e2e::TempDir dir;
+    kl::test::TempDir dir;
     e2e::WriteFile(dir.Path(), "mute.txt", "frames 2\npress MainMenuUI/BtnMuteMusic\nframes 1\n");
     e2e::WriteFile(dir.Path(), "look.txt", "frames 3\ndump again.json\n");
     const std::string common = "--headless --scene MainMenu --data-dir data --script ";
@@ -37,7 +38,7 @@ TEST(Restart, AGameMutedOnceStartsMutedNextTime) {
 /// What a player set up before quitting is there after a restart: coins, kits, mute and the
 /// World Cup in progress (the main menu's World Cup control then opens its bracket).
 TEST(Restart, CoinsKitsMuteAndTheCupSurviveARestart) {
-    e2e::TempDir dir;
+    kl::test::TempDir dir;
     std::filesystem::create_directories(dir.Path() / "data");
     e2e::WriteFile(dir.Path() / "data", "settings.json",
                    R"({"Coin": 345, "Team1Kit": 1, "Team2Kit": 1, "m_FirstTimeInGame": 1})");
@@ -86,7 +87,7 @@ TEST(Restart, CoinsKitsMuteAndTheCupSurviveARestart) {
 
 /// Coins earned in the coin menu and a league bought with them are there after a restart.
 TEST(Restart, CoinsEarnedAndALeagueBoughtSurviveARestart) {
-    e2e::TempDir dir;
+    kl::test::TempDir dir;
     std::filesystem::create_directories(dir.Path() / "data");
     e2e::WriteFile(dir.Path() / "data", "settings.json",
                    R"({"Coin": 5000, "m_FirstTimeInGame": 1})");

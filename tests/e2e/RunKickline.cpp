@@ -3,29 +3,13 @@
 #include <sys/wait.h>
 
 #include <array>
-#include <atomic>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <sstream>
 
-#include <unistd.h>
-
 namespace e2e {
-
-TempDir::TempDir() {
-    static std::atomic<int> counter{0};
-    m_Path = std::filesystem::temp_directory_path() /
-             ("kickline-e2e-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    std::filesystem::remove_all(m_Path);
-    std::filesystem::create_directories(m_Path);
-}
-
-TempDir::~TempDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(m_Path, ec);
-}
 
 RunResult RunKickline(const std::filesystem::path& dir, const std::string& args,
                       const std::string& environment) {

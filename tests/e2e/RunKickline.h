@@ -5,19 +5,6 @@
 
 namespace e2e {
 
-/// A fresh working folder for one whole-game run, removed afterwards.
-class TempDir {
-public:
-    TempDir();
-    ~TempDir();
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const std::filesystem::path& Path() const { return m_Path; }
-
-private:
-    std::filesystem::path m_Path;
-};
-
 struct RunResult {
     int exitCode = -1;
     std::string standardOutput;

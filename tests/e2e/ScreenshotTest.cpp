@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "TempDir.h"
 #include "e2e/RunKickline.h"
 
 namespace {
@@ -32,7 +33,7 @@ TEST(Screenshot, ShowsBothFlagsOnTheScoreboardAtTwoSizes) {
         int w, h;
     };
     for (const Size size : {Size{1280, 720}, Size{2400, 1080}}) {
-        e2e::TempDir dir;
+        kl::test::TempDir dir;
         e2e::WriteFile(dir.Path(), "s.txt", "frames 5\nscreenshot shot.png\n");
         const std::string args = "--headless --scene Scene1 --data-dir data --seed 1 --size " +
                                  std::to_string(size.w) + "x" + std::to_string(size.h) +

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "TempDir.h"
 #include "app/AssetCheck.h"
 #include "platform/ads/ScriptedAdService.h"
 #include "platform/core/Engine.h"
@@ -32,17 +33,12 @@ std::string Zones(const std::string& coinMenu = kZone) {
 
 class AdSettingsFile : public ::testing::Test {
 protected:
-    void SetUp() override {
-        m_File = fs::temp_directory_path() /
-                 ("kl_ads_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                  "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".json");
-    }
-    void TearDown() override { fs::remove(m_File); }
     AdSettings Write(const std::string& text) {
         std::ofstream(m_File, std::ios::trunc) << text;
         return AdSettings::Load(m_File);
     }
-    fs::path m_File;
+    kl::test::TempDir m_Dir;
+    fs::path m_File = m_Dir / "ads.json";
 };
 
 TEST(AdSettings, ShippedFileHoldsAKeyAndEveryZone) {
@@ -101,12 +97,10 @@ TEST(AdSettings, RedactsTheKeyWhereverItAppears) {
 }
 
 TEST(AdSettings, AssetCheckReportsABrokenFile) {
-    const fs::path dir = fs::temp_directory_path() / "kl_ads_asset_check";
-    fs::remove_all(dir);
-    fs::copy(KL_TEST_ASSETS_DIR, dir, fs::copy_options::recursive);
-    std::ofstream(AdSettings::FileOf(dir), std::ios::trunc) << R"({"appKey": "short"})";
-    const auto problems = Brivo::Kickline::App::CheckAssets(dir);
-    fs::remove_all(dir);
+    const kl::test::TempDir dir;
+    fs::copy(KL_TEST_ASSETS_DIR, dir.Path(), fs::copy_options::recursive);
+    std::ofstream(AdSettings::FileOf(dir.Path()), std::ios::trunc) << R"({"appKey": "short"})";
+    const auto problems = Brivo::Kickline::App::CheckAssets(dir.Path());
     std::string all;
     for (const auto& p : problems)
         all += p + "\n";

@@ -10,6 +10,7 @@
 #include "platform/device/TestDevice.h"
 #include "platform/input/Input.h"
 #include "platform/render/Gui.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/store/SettingsStore.h"
@@ -21,7 +22,9 @@
 #include "presentation/LoadingScreen.h"
 #include "presentation/MotionFixture.h"
 #include "presentation/ProgressBar.h"
+#include "presentation/SplashAnimationBase.h"
 #include "presentation/SplashControl.h"
+#include "presentation/SplashScreenControl.h"
 
 namespace {
 
@@ -293,6 +296,35 @@ TEST_F(StartUpTest, HiddenAtStartStillActiveUnderBothNames) {
         EXPECT_FALSE(sprite.visible) << which;
         EXPECT_TRUE(o.ActiveInHierarchy()) << which;
     }
+}
+
+// An animated splash's two hooks, as its animation would call them: the effects it names burst
+// together (one left unset is skipped), and the hand-over waits for the end of the frame.
+TEST_F(StartUpTest, AnimatedSplashBurstsItsEffectsThenHandsOverAtTheFrameEnd) {
+    engine.Scenes().Register("Next", [](kl::Scene&) {});
+    kl::Object& splash = S().CreateObject("Splash");
+    auto& control = splash.AddComponent<SplashScreenControl>();
+    control.m_NextSceneName = "Next";
+    auto& effects = splash.AddComponent<SplashAnimationBase>();
+    auto effect = [&](const char* name) -> kl::ParticleSystem& {
+        auto& p = S().CreateObject(name).AddComponent<kl::ParticleSystem>();
+        p.playOnStart = false;
+        return p;
+    };
+    kl::ParticleSystem& first = effect("Particle1");
+    kl::ParticleSystem& third = effect("Particle3");
+    effects.m_Particle1 = &first;
+    effects.m_Particle3 = &third;
+    Frames(1, 1.0 / 60.0);
+    ASSERT_TRUE(first.Particles().empty());
+    effects.StartParticle_1();
+    EXPECT_EQ(first.Particles().size(), static_cast<std::size_t>(first.burstCount));
+    EXPECT_EQ(third.Particles().size(), static_cast<std::size_t>(third.burstCount));
+
+    control.LoadNextScene();
+    EXPECT_EQ(S().Name(), "T") << "not inside the animation's call";
+    Frames(1, 1.0 / 60.0);
+    EXPECT_EQ(S().Name(), "Next");
 }
 
 TEST_F(StartUpTest, GlobalContentMakesAGoalBannerThatGoesAfterFiveSeconds) {

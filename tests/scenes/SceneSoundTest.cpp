@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 #include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "TempDir.h"
 #include "app/AssetCheck.h"
 #include "app/KicklineGame.h"
 #include "platform/audio/MixerAudio.h"
@@ -88,10 +88,9 @@ TEST(SceneSound, TheAssetCheckLoadsEveryClipTheScenesName) {
         return p.find("sound") != std::string::npos;
     })) << "the committed sounds are fine";
 
-    const fs::path empty = fs::temp_directory_path() / ("kl-assets-" + std::to_string(::getpid()));
-    fs::create_directories(empty);
+    const kl::test::TempDir temp;
+    const fs::path& empty = temp.Path();
     const auto problems = Brivo::Kickline::App::CheckAssets(empty);
-    fs::remove_all(empty);
     for (const auto& scene : Scenes::AllSceneSounds())
         for (const auto& clips : {scene.effects, scene.music})
             for (const auto& clip : clips) {

@@ -4,6 +4,7 @@
 
 #include "app/KicklineGame.h"
 #include "catalog/DataStorage.h"
+#include "catalog/MatchTypes.h"
 #include "gameplay/GameControl.h"
 #include "platform/core/Context.h"
 #include "platform/core/Log.h"
@@ -35,7 +36,7 @@ protected:
     /// The cup's next match played to `own`-`other` in the match scene, then its Next control.
     void PlayCupMatch(std::int32_t own, std::int32_t other) {
         DataStorage& profile = game->Profile();
-        profile.MatchType = 1;
+        profile.MatchType = MatchTypes::WorldCup2022;
         profile.Team1ID = game->League().WorldCup2022_TeamID1;
         profile.Team2ID = game->League().WorldCup2022_TeamID2;
         game->Start("Scene1");
@@ -122,7 +123,7 @@ TEST(WorldCupStartUpTest, ABadStoredCupIsDroppedWithALogLineAndTheMenuRuns) {
         "WorldCup2022_Teams1-4 = 250 is not a World Cup value; the saved World Cup is dropped"));
 
     // The main menu's loader reads the cup again and shows what is left of it.
-    game.Profile().MatchType = 1;
+    game.Profile().MatchType = MatchTypes::WorldCup2022;
     game.Start("MainMenu");
     for (int i = 0; i < 5; ++i)
         game.Engine().Frame(1.0 / 60);

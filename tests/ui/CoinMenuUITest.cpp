@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "catalog/MatchTypes.h"
 #include "platform/audio/RecordingAudio.h"
 #include "ui/CoinMenuUI.h"
 #include "ui/CoinReceiveMenuUI.h"
@@ -18,6 +19,7 @@ using Brivo::Kickline::UI::CoinMenuUI;
 using Brivo::Kickline::UI::CoinReceiveMenuUI;
 using Brivo::Kickline::UI::UIControl;
 using Outcome = kl::ScriptedAdService::Outcome;
+namespace MatchTypes = Brivo::Kickline::Catalog::MatchTypes;
 
 class CoinMenuUITest : public CoinScreensFixture {
 protected:
@@ -246,7 +248,7 @@ TEST_F(CoinCounterTest, CoinsArrivingChimeOnceWhateverTheCountersShown) {
 namespace {
 
 TEST_F(CoinMenuUITest, TheCupRewardsNoticeShowsItsTwoHundredAndEarningSaturates) {
-    Profile().MatchType = 1;
+    Profile().MatchType = MatchTypes::WorldCup2022;
     Profile().Coin = std::numeric_limits<std::int32_t>::max() - 100;
     Show(&UIControl::m_CupRewardMenuUI);
     Screen<Brivo::Kickline::UI::CupRewardMenuUI>().BtnContinue();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "catalog/MatchTypes.h"
 #include "gameplay/GameControl.h"
 #include "platform/widgets/Text.h"
 #include "ui/CupScreensFixture.h"
@@ -12,6 +13,7 @@ using Brivo::Kickline::Gameplay::GameControl;
 using Brivo::Kickline::UI::MatchEndMenuUI;
 using Brivo::Kickline::UI::UIControl;
 using Brivo::Kickline::UI::WorldCup2022EliminateMenuUI;
+namespace MatchTypes = Brivo::Kickline::Catalog::MatchTypes;
 
 /// A lost cup match in the match scene: the end screen stays until the player leaves it.
 class CupMatchEndTest : public CupScreensFixture {
@@ -19,7 +21,7 @@ protected:
     void LoseMatch() {
         StartMenu(false, "Scene1");
         SeedCup(1);
-        Profile().MatchType = 1;
+        Profile().MatchType = MatchTypes::WorldCup2022;
         Screen<GameControl>().m_PlayersScore = {0, 1};
         UIControl::Show(Screens().m_MatchEndMenuUI);
         Frames(1);

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "catalog/MatchTypes.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
 #include "ui/CupScreensFixture.h"
@@ -12,6 +13,7 @@ namespace {
 
 using Brivo::Kickline::UI::CupRewardMenuUI;
 using Brivo::Kickline::UI::UIControl;
+namespace MatchTypes = Brivo::Kickline::Catalog::MatchTypes;
 
 class CupRewardTest : public CupScreensFixture {
 protected:
@@ -30,7 +32,7 @@ TEST_F(CupRewardTest, ContinuePaysTheCoinsAndSavesThemAtOnce) {
     SeedCup(4);
     Profile().Coin = 1000;
     Profile().m_IsChampion = true;
-    ShowReward(1);
+    ShowReward(MatchTypes::WorldCup2022);
     Reward().BtnContinue();
 
     EXPECT_EQ(Profile().Coin, 1200);
@@ -49,7 +51,7 @@ TEST_F(CupRewardTest, ContinueWithoutTheCoinNoticeStillReachesTheMainMenu) {
     kl::Object& menu = StandIn(&UIControl::m_MainMenuUI, "MainMenuUI");
     Screens().m_CoinReceiveMenuUI = nullptr;
     SeedCup(4);
-    ShowReward(1);
+    ShowReward(MatchTypes::WorldCup2022);
     Reward().BtnContinue();
     EXPECT_TRUE(menu.ActiveSelf());
     EXPECT_EQ(Profile().Coin, CupRewardMenuUI::kReward);
@@ -62,7 +64,9 @@ TEST_F(CupRewardTest, AVideoLentLeagueGoesBackWithTheCupOnly) {
         int enabledAfter;
         bool cupClosed;
     };
-    for (const Case c : {Case{1, 1, 0, true}, Case{1, 0, 1, true}, Case{0, 1, 1, false}}) {
+    for (const Case c :
+         {Case{MatchTypes::WorldCup2022, 1, 0, true}, Case{MatchTypes::WorldCup2022, 0, 1, true},
+          Case{MatchTypes::Friendly, 1, 1, false}}) {
         StartMenu();
         SeedCup(4);
         Profile().ChampionsLeagueEnableByVideo = c.byVideo;
@@ -71,7 +75,7 @@ TEST_F(CupRewardTest, AVideoLentLeagueGoesBackWithTheCupOnly) {
         Reward().BtnContinue();
         EXPECT_EQ(Profile().ChampionsLeagueEnable, c.enabledAfter) << c.matchType << c.byVideo;
         EXPECT_EQ(Profile().ChampionsLeagueEnableByVideo,
-                  c.byVideo == 1 && c.matchType == 1 ? 0 : c.byVideo);
+                  c.byVideo == 1 && c.matchType == MatchTypes::WorldCup2022 ? 0 : c.byVideo);
         EXPECT_EQ(League().HaveSavedWorldCup2022, !c.cupClosed) << c.matchType;
         EXPECT_EQ(Store().GetInt("ChampionsLeagueEnable"), c.enabledAfter) << "saved";
     }
@@ -84,9 +88,10 @@ TEST_F(CupRewardTest, ShowsTheCompetitionsTrophyAndBackdrop) {
         bool cup;
         bool championsLeague;
     };
-    for (const Case c :
-         {Case{1, "menu_backdrop", false, true}, Case{2, "menu_backdrop_night", true, false},
-          Case{4, "menu_backdrop", false, false}, Case{5, "menu_backdrop_night", false, false}}) {
+    for (const Case c : {Case{MatchTypes::WorldCup2022, "menu_backdrop", false, true},
+                         Case{MatchTypes::PersianLeague, "menu_backdrop_night", true, false},
+                         Case{MatchTypes::PremierLeague, "menu_backdrop", false, false},
+                         Case{MatchTypes::LaLiga, "menu_backdrop_night", false, false}}) {
         StartMenu();
         SeedCup(4);
         ShowReward(c.matchType);
@@ -100,8 +105,8 @@ TEST_F(CupRewardTest, ShowsTheCompetitionsTrophyAndBackdrop) {
 TEST_F(CupRewardTest, AnotherMatchTypeLeavesTheLookAlone) {
     StartMenu();
     SeedCup(4);
-    ShowReward(1);
-    Profile().MatchType = 3;
+    ShowReward(MatchTypes::WorldCup2022);
+    Profile().MatchType = MatchTypes::DailyMatch;
     Reward().m_BackgroundField->sprite = "menu_backdrop_night";
     Frames(1);
     EXPECT_EQ(Reward().m_BackgroundField->sprite, "menu_backdrop_night");
@@ -111,7 +116,7 @@ TEST_F(CupRewardTest, AnotherMatchTypeLeavesTheLookAlone) {
 TEST_F(CupRewardTest, ShowsTheWinningTeam) {
     StartMenu();
     SeedCup(4, 12);
-    ShowReward(1);
+    ShowReward(MatchTypes::WorldCup2022);
     EXPECT_EQ(Reward().TeamFlag->sprite, Flag(12));
     EXPECT_EQ(Reward().TeamTitle->text, game->Content().m_Teams[12].Name);
 }

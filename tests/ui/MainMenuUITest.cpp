@@ -7,6 +7,7 @@
 
 #include "catalog/Content.h"
 #include "catalog/DataStorage.h"
+#include "catalog/MatchTypes.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Context.h"
 #include "platform/core/Engine.h"
@@ -28,6 +29,7 @@ using Brivo::Kickline::UI::MainMenuUI;
 using Brivo::Kickline::UI::StoreLinks;
 using Brivo::Kickline::UI::UIControl;
 namespace Catalog = Brivo::Kickline::Catalog;
+namespace MatchTypes = Brivo::Kickline::Catalog::MatchTypes;
 
 TEST(DailyMatchIndex, IsTheDayOfTheMonthModuloThirty) {
     struct Case {
@@ -215,7 +217,7 @@ TEST_F(MainMenuTest, DailyMatchPlaysTodaysFixtureOverTheTeamSelectionPicks) {
     m_Profile.Team1ID = 20;
     m_Profile.Team2ID = 21;
     m_Menu->BtnDailyMatch();
-    EXPECT_EQ(m_Profile.MatchType, 3);
+    EXPECT_EQ(m_Profile.MatchType, MatchTypes::DailyMatch);
     EXPECT_EQ(m_Profile.Team1ID, 0);
     EXPECT_EQ(m_Profile.Team2ID, 1);
     EXPECT_FALSE(MenuShown());
@@ -225,13 +227,13 @@ TEST_F(MainMenuTest, DailyMatchPlaysTodaysFixtureOverTheTeamSelectionPicks) {
 TEST_F(MainMenuTest, PlayButtonsSetTheMatchTypeAndGoToTheirScreen) {
     Start();
     m_Menu->BtnFriendlyMatch();
-    EXPECT_EQ(m_Profile.MatchType, 0);
+    EXPECT_EQ(m_Profile.MatchType, MatchTypes::Friendly);
     EXPECT_TRUE(Shown(m_Ui->m_FriendlyTeamMenuUI));
     EXPECT_FALSE(MenuShown());
 
     UIControl::Go(m_Ui->m_FriendlyTeamMenuUI, m_Ui->m_MainMenuUI);
     m_Menu->BtnWorldCup2022();
-    EXPECT_EQ(m_Profile.MatchType, 1);
+    EXPECT_EQ(m_Profile.MatchType, MatchTypes::WorldCup2022);
     EXPECT_TRUE(Shown(m_Ui->m_WorldCup2022PlayerTeamMenuUI)) << "no cup saved: team choice";
     EXPECT_FALSE(Shown(m_Ui->m_WorldCup2022GraphMenuUI));
 
@@ -309,7 +311,7 @@ TEST_F(MainMenuTest, LanguageControlTogglesEnglishAndPersianWithTheirFlags) {
 
 TEST_F(MainMenuTest, AfterAWorldCupMatchTheBracketIsShownInstead) {
     m_Profile.PlayedCupMatch = true;
-    m_Profile.MatchType = 1;
+    m_Profile.MatchType = MatchTypes::WorldCup2022;
     Start();
     EXPECT_FALSE(m_Profile.PlayedCupMatch);
     EXPECT_FALSE(MenuShown());

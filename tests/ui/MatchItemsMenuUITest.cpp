@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "catalog/MatchTypes.h"
 #include "platform/localization/Localization.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
@@ -16,6 +17,7 @@ namespace {
 using Brivo::Kickline::Catalog::DataStorage;
 using Brivo::Kickline::UI::MatchItemsMenuUI;
 using Brivo::Kickline::UI::UIControl;
+namespace MatchTypes = Brivo::Kickline::Catalog::MatchTypes;
 
 TEST_F(MatchSetupFixture, SetupFirstShowStartsAtBallZeroPitchZeroThreeMinutesWithSavedKits) {
     Profile().Team1Kit = 1;
@@ -26,7 +28,7 @@ TEST_F(MatchSetupFixture, SetupFirstShowStartsAtBallZeroPitchZeroThreeMinutesWit
     Profile().Ball = 1;
     Profile().Field = 1;
     Profile().MatchMaxTime = 5;
-    ShowSetup(4, 5, 3);
+    ShowSetup(4, 5, MatchTypes::DailyMatch);
     EXPECT_EQ(Profile().Ball, 0);
     EXPECT_EQ(Profile().Field, 0);
     EXPECT_EQ(Profile().MatchMaxTime, 3);
@@ -35,7 +37,7 @@ TEST_F(MatchSetupFixture, SetupFirstShowStartsAtBallZeroPitchZeroThreeMinutesWit
     // The sides and the match type are not stored: the reload leaves them as set before.
     EXPECT_EQ(Profile().Team1ID, 4);
     EXPECT_EQ(Profile().Team2ID, 5);
-    EXPECT_EQ(Profile().MatchType, 3);
+    EXPECT_EQ(Profile().MatchType, MatchTypes::DailyMatch);
     EXPECT_EQ(SetupScreen().TeamLogos[0]->sprite, Catalogue().m_Teams[4].FlagImage);
     EXPECT_EQ(SetupScreen().OpponentTeamTitle->text, Catalogue().m_Teams[5].Name);
 
@@ -43,7 +45,7 @@ TEST_F(MatchSetupFixture, SetupFirstShowStartsAtBallZeroPitchZeroThreeMinutesWit
     kl::Object* setup = Screens().m_MatchItemsMenuUI;
     Click(setup, "BallRow/BallArrows/NextBall");
     UIControl::Hide(setup);
-    ShowSetup(4, 5, 3);
+    ShowSetup(4, 5, MatchTypes::DailyMatch);
     EXPECT_EQ(Profile().Ball, 1);
 }
 
@@ -181,10 +183,12 @@ TEST_P(SetupByMatchType, BackReturnsWhereTheMatchCameFrom) {
 
 INSTANTIATE_TEST_SUITE_P(
     Types, SetupByMatchType,
-    ::testing::Values(TypeCase{"Friendly", 0, &UIControl::m_FriendlyTeamMenuUI, false},
-                      TypeCase{"WorldCup", 1, &UIControl::m_WorldCup2022GraphMenuUI, false},
-                      TypeCase{"LeagueWithoutItsTable", 2, nullptr, false},
-                      TypeCase{"Daily", 3, &UIControl::m_MainMenuUI, true},
+    ::testing::Values(TypeCase{"Friendly", MatchTypes::Friendly, &UIControl::m_FriendlyTeamMenuUI,
+                               false},
+                      TypeCase{"WorldCup", MatchTypes::WorldCup2022,
+                               &UIControl::m_WorldCup2022GraphMenuUI, false},
+                      TypeCase{"LeagueWithoutItsTable", MatchTypes::PersianLeague, nullptr, false},
+                      TypeCase{"Daily", MatchTypes::DailyMatch, &UIControl::m_MainMenuUI, true},
                       TypeCase{"Unknown", 9, nullptr, false}),
     [](const auto& info) { return std::string(info.param.name); });
 

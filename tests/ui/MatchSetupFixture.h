@@ -8,6 +8,7 @@
 #include "app/KicklineGame.h"
 #include "catalog/Content.h"
 #include "catalog/DataStorage.h"
+#include "catalog/MatchTypes.h"
 #include "platform/core/Context.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
@@ -83,12 +84,13 @@ protected:
     /// Team choice as the main menu's friendly control leaves it: a friendly, the screen shown,
     /// one frame (the pickers start at the first team).
     void ShowFriendly() {
-        Profile().MatchType = 0;
+        Profile().MatchType = Brivo::Kickline::Catalog::MatchTypes::Friendly;
         Brivo::Kickline::UI::UIControl::Show(Screens().m_FriendlyTeamMenuUI);
         Frames(1);
     }
     /// Shows set-up as the screens before it do: sides and match type set, then shown; one frame.
-    void ShowSetup(int team1 = 4, int team2 = 5, int matchType = 0) {
+    void ShowSetup(int team1 = 4, int team2 = 5,
+                   std::int32_t matchType = Brivo::Kickline::Catalog::MatchTypes::Friendly) {
         Profile().Team1ID = team1;
         Profile().Team2ID = team2;
         Profile().MatchType = matchType;

@@ -1,14 +1,13 @@
 #include "ui/StoreLinks.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <random>
 #include <string>
 
+#include "TempDir.h"
 #include "platform/core/Log.h"
 
 namespace fs = std::filesystem;
@@ -25,17 +24,7 @@ struct LinksCase {
 
 class StoreLinksFileTest : public ::testing::TestWithParam<LinksCase> {
 protected:
-    void SetUp() override {
-        m_Dir = fs::temp_directory_path() /
-                ("kl-links-" + std::to_string(::getpid()) + "-" + std::to_string(m_Seed()));
-        fs::create_directories(m_Dir);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(m_Dir, ec);
-    }
-    std::random_device m_Seed;
-    fs::path m_Dir;
+    kl::test::TempDir m_Dir;
 };
 
 TEST_P(StoreLinksFileTest, ReportsEachProblemNamingTheFile) {

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "catalog/Content.h"
 #include "catalog/DataStorage.h"
+#include "catalog/MatchTypes.h"
 #include "platform/core/Context.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Object.h"
@@ -17,11 +19,12 @@ namespace {
 
 using Brivo::Kickline::UI::TeamSelectPanel;
 namespace Catalog = Brivo::Kickline::Catalog;
+namespace MatchTypes = Catalog::MatchTypes;
 
 /// A picker over 32 named teams, started in a scene as the menus start it.
 class TeamSelectPanelTest : public ::testing::Test {
 protected:
-    void Start(int matchType) {
+    void Start(std::int32_t matchType) {
         for (int i = 0; i < 32; ++i) {
             Catalog::Team team;
             team.Name = "Team" + std::to_string(i);
@@ -52,7 +55,7 @@ protected:
 };
 
 TEST_F(TeamSelectPanelTest, StartsAtTheFirstTeamAndWrapsAtBothEnds) {
-    Start(0);
+    Start(MatchTypes::Friendly);
     EXPECT_EQ(m_Panel->TeamNum, 0);
     EXPECT_EQ(m_Panel->TeamTitle->text, "Team0");
     EXPECT_EQ(m_Panel->TeamIcon->sprite, "flag0");
@@ -71,7 +74,7 @@ TEST_F(TeamSelectPanelTest, StartsAtTheFirstTeamAndWrapsAtBothEnds) {
 }
 
 TEST_F(TeamSelectPanelTest, OutOfRangePickIsClampedByTheArrows) {
-    Start(1);
+    Start(MatchTypes::WorldCup2022);
     m_Panel->TeamNum = 40;  // a bad value from outside
     m_Panel->BtnRight();
     EXPECT_EQ(m_Panel->TeamNum, 31);
@@ -80,13 +83,21 @@ TEST_F(TeamSelectPanelTest, OutOfRangePickIsClampedByTheArrows) {
     EXPECT_EQ(m_Panel->TeamNum, 0);
 }
 
-TEST_F(TeamSelectPanelTest, DoesNothingForALeagueMatch) {
-    Start(3);
+/// The match kinds whose sides are not picked here.
+class TeamSelectPanelIdle : public TeamSelectPanelTest,
+                            public ::testing::WithParamInterface<std::int32_t> {};
+
+TEST_P(TeamSelectPanelIdle, DoesNothing) {
+    Start(GetParam());
     EXPECT_EQ(m_Panel->TeamNum, 7);
     m_Panel->BtnRight();
     Frame();
     EXPECT_EQ(m_Panel->TeamNum, 7);
     EXPECT_EQ(Count(), "");
 }
+
+INSTANTIATE_TEST_SUITE_P(DailyAndLeagueMatches, TeamSelectPanelIdle,
+                         ::testing::Values(MatchTypes::DailyMatch, MatchTypes::PersianLeague,
+                                           MatchTypes::PremierLeague, MatchTypes::LaLiga));
 
 }  // namespace

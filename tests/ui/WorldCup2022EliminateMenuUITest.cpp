@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "catalog/MatchTypes.h"
 #include "platform/widgets/Text.h"
 #include "ui/CupScreensFixture.h"
 
@@ -11,6 +12,7 @@ namespace {
 
 using Brivo::Kickline::UI::UIControl;
 using Brivo::Kickline::UI::WorldCup2022EliminateMenuUI;
+namespace MatchTypes = Brivo::Kickline::Catalog::MatchTypes;
 
 class CupEndTest : public CupScreensFixture {
 protected:
@@ -59,8 +61,10 @@ TEST_F(CupEndTest, ExitLeavesForTheMainMenuOnlyAfterATournamentMatch) {
         int matchType;
         bool leaves;
     };
-    for (const Case c : {Case{1, true}, Case{2, true}, Case{4, true}, Case{5, true}, Case{0, false},
-                         Case{3, false}}) {
+    for (const Case c :
+         {Case{MatchTypes::WorldCup2022, true}, Case{MatchTypes::PersianLeague, true},
+          Case{MatchTypes::PremierLeague, true}, Case{MatchTypes::LaLiga, true},
+          Case{MatchTypes::Friendly, false}, Case{MatchTypes::DailyMatch, false}}) {
         StartMenu(false, "Scene1");
         Profile().MatchType = c.matchType;
         Profile().PlayedCupMatch = true;

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "catalog/MatchTypes.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/RectTransform.h"
@@ -15,6 +16,7 @@ namespace {
 
 using Brivo::Kickline::UI::UIControl;
 using Brivo::Kickline::UI::WorldCup2022GraphMenuUI;
+namespace MatchTypes = Brivo::Kickline::Catalog::MatchTypes;
 
 class BracketTest : public CupScreensFixture {
 protected:
@@ -139,12 +141,12 @@ TEST_F(BracketTest, NextBeforeTheEndStoresTheMatchAndOpensMatchSetUp) {
     SeedCup(2);
     League().WorldCup2022_TeamID1 = 5;
     League().WorldCup2022_TeamID2 = 11;
-    Profile().MatchType = 0;
+    Profile().MatchType = MatchTypes::Friendly;
     ShowBracket();
     Bracket().BtnNext();
     EXPECT_EQ(Profile().Team1ID, 5);
     EXPECT_EQ(Profile().Team2ID, 11);
-    EXPECT_EQ(Profile().MatchType, 1);
+    EXPECT_EQ(Profile().MatchType, MatchTypes::WorldCup2022);
     EXPECT_TRUE(setup.ActiveSelf());
     EXPECT_FALSE(Screens().m_WorldCup2022GraphMenuUI->ActiveSelf());
 }
@@ -181,7 +183,7 @@ TEST_F(BracketTest, NextAfterTheFinalGoesToTheRewardOrTheEndScreen) {
         EXPECT_TRUE((Screens().*c.shown)->ActiveSelf()) << c.eliminated;
         EXPECT_FALSE((Screens().*c.notShown)->ActiveSelf()) << c.eliminated;
         EXPECT_FALSE(setup.ActiveSelf());
-        EXPECT_EQ(Profile().MatchType, 1);
+        EXPECT_EQ(Profile().MatchType, MatchTypes::WorldCup2022);
         EXPECT_EQ(Profile().Team1ID, 20) << "no match to set up";
     }
 }
@@ -234,7 +236,7 @@ TEST_F(BracketTest, DebugControlRecordsTheMatchAndReloadsTheMenuScene) {
     Bracket().DebugMatchResults();
     EXPECT_EQ(Profile().Team1ID, 5);
     EXPECT_EQ(Profile().Team2ID, 4);
-    EXPECT_EQ(Profile().MatchType, 1);
+    EXPECT_EQ(Profile().MatchType, MatchTypes::WorldCup2022);
     EXPECT_TRUE(Profile().PlayedCupMatch);
     EXPECT_GE(Store().SaveCount(), saves + 2) << "cup and profile saved before the scene changes";
     EXPECT_EQ(League().WorldCup2022_Level, 2) << "a 2-1 win in the quarter-final";

@@ -3,6 +3,7 @@
 #include <SDL_keycode.h>
 #include <gtest/gtest.h>
 
+#include "catalog/MatchTypes.h"
 #include "platform/widgets/Image.h"
 #include "ui/CupScreensFixture.h"
 #include "ui/TeamSelectPanel.h"
@@ -13,12 +14,13 @@ namespace {
 using Brivo::Kickline::UI::UIControl;
 using Brivo::Kickline::UI::WorldCup2022GraphMenuUI;
 using Brivo::Kickline::UI::WorldCup2022PlayerTeamMenuUI;
+namespace MatchTypes = Brivo::Kickline::Catalog::MatchTypes;
 
 class CupTeamChoiceTest : public CupScreensFixture {
 protected:
     WorldCup2022PlayerTeamMenuUI& Choice() { return Screen<WorldCup2022PlayerTeamMenuUI>(); }
     void ShowChoice() {
-        Profile().MatchType = 1;
+        Profile().MatchType = MatchTypes::WorldCup2022;
         UIControl::Show(Screens().m_WorldCup2022PlayerTeamMenuUI);
         Frames(1);
     }

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <SDL_mixer.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -13,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "TempDir.h"
 #include "platform/audio/MixerAudio.h"
 #include "platform/audio/SilentAudio.h"
 #include "platform/core/Log.h"
@@ -193,16 +193,11 @@ struct BadClip {
 class BadClips : public MixerAudioTest, public ::testing::WithParamInterface<BadClip> {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("kl-sounds-" + std::to_string(::getpid()));
-        fs::create_directories(dir);
         if (GetParam().contents) std::ofstream(dir / "Broken.ogg") << GetParam().contents;
-        Reopen(dir);
+        Reopen(dir.Path());
     }
-    void TearDown() override {
-        audio.reset();
-        fs::remove_all(dir);
-    }
-    fs::path dir;
+    void TearDown() override { audio.reset(); }
+    kl::test::TempDir dir;
 };
 
 TEST_P(BadClips, AreOneLogLineNamingTheFilePerKindAndPlayNothing) {

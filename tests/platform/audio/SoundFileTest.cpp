@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "TempDir.h"
 #include "platform/audio/MixerAudio.h"
 #include "platform/core/Log.h"
 
@@ -160,9 +161,8 @@ INSTANTIATE_TEST_SUITE_P(
 // The game's own path: a cut clip is one log line as an effect and one as music, naming the
 // file, and plays nothing.
 TEST_F(SoundFileTest, TheGameLoadsNoCutClipAndSaysWhichFileAndWhy) {
-    const fs::path dir =
-        fs::temp_directory_path() / ("kl-cut-sounds-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
+    const kl::test::TempDir temp;
+    const fs::path& dir = temp.Path();
     const std::string whole = ReadAll(kSounds / "MenuMusic.ogg");
     std::ofstream(dir / "Cut.ogg", std::ios::binary) << whole.substr(0, whole.size() / 2);
     kl::MixerAudio::Options o;
@@ -183,7 +183,6 @@ TEST_F(SoundFileTest, TheGameLoadsNoCutClipAndSaysWhichFileAndWhy) {
                   0u)
             << line;
     audio.reset();
-    fs::remove_all(dir);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "platform/core/AssetFile.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,13 +10,15 @@
 #include <string>
 #include <vector>
 
+#include "TempDir.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
 TEST(AssetFile, ReadsEveryByteAndNothingForAMissingFile) {
-    const fs::path file =
-        fs::temp_directory_path() / ("kl-asset-" + std::to_string(::getpid()) + ".bin");
+    const kl::test::TempDir dir;
+    const fs::path file = dir / "asset.bin";
     std::string bytes(40000, 'x');  // more than one read's worth
     bytes[3] = '\0';
     bytes.back() = '\xff';
@@ -31,7 +32,8 @@ TEST(AssetFile, ReadsEveryByteAndNothingForAMissingFile) {
 }
 
 TEST(AssetFile, ListsTheFilesOfAFolderSorted) {
-    const fs::path dir = fs::temp_directory_path() / ("kl-asset-dir-" + std::to_string(::getpid()));
+    const kl::test::TempDir temp;
+    const fs::path dir = temp / "assets";
     fs::create_directories(dir / "sub");
     for (const char* name : {"b.ttf", "a.png"})
         std::ofstream(dir / name) << "x";

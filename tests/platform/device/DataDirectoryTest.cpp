@@ -1,11 +1,11 @@
 #include "platform/device/DataDirectory.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <random>
+#include <filesystem>
 #include <string>
 
+#include "TempDir.h"
 #include "platform/device/ScopedEnv.h"
 
 namespace fs = std::filesystem;
@@ -38,18 +38,11 @@ INSTANTIATE_TEST_SUITE_P(
                       EnvCase{nullptr, nullptr, ""}, EnvCase{nullptr, "", ""}));
 
 TEST(DataDirectory, DefaultIsSdlPreferenceDirectory) {
-    const fs::path root =
-        fs::temp_directory_path() /
-        ("kl-data-" + std::to_string(::getpid()) + "-" + std::to_string(std::random_device{}()));
-    fs::create_directories(root);
-    {
-        const kl::test::ScopedEnv xdg("XDG_DATA_HOME", root.c_str());
-        const fs::path dir = kl::DataDirectory::Default(kNames);
-        EXPECT_EQ(dir, root / "Acme" / "Rocket Golf");
-        EXPECT_TRUE(fs::is_directory(dir));
-    }
-    std::error_code ec;
-    fs::remove_all(root, ec);
+    const kl::test::TempDir root;
+    const kl::test::ScopedEnv xdg("XDG_DATA_HOME", root.Path().c_str());
+    const fs::path dir = kl::DataDirectory::Default(kNames);
+    EXPECT_EQ(dir, root / "Acme" / "Rocket Golf");
+    EXPECT_TRUE(fs::is_directory(dir));
 }
 
 }  // namespace

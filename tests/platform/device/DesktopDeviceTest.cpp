@@ -1,17 +1,15 @@
 #include "platform/device/DesktopDevice.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <ostream>
-#include <random>
 #include <string>
 #include <vector>
 
+#include "TempDir.h"
 #include "platform/core/Log.h"
 #include "platform/device/ScopedEnv.h"
 
@@ -42,20 +40,6 @@ void WriteText(const fs::path& path, const std::string& text) {
 
 class DesktopDeviceTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::string safe;
-        for (const char c : test)
-            safe += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-        m_Dir = fs::temp_directory_path() / ("kl-device-" + std::to_string(::getpid()) + "-" +
-                                             std::to_string(std::random_device{}()) + "-" + safe);
-        fs::create_directories(m_Dir);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(m_Dir, ec);
-    }
-
     // A fake /proc/net/route (none when `route` is empty) and /sys/class/net.
     kl::DesktopDevice Device(const std::optional<std::string>& route,
                              const std::vector<Interface>& interfaces = {},
@@ -72,7 +56,7 @@ protected:
     fs::path NetDir() const { return m_Dir / "net"; }
 
     kl::test::ScopedEnv m_NoOverride{kVariable, nullptr};
-    fs::path m_Dir;
+    kl::test::TempDir m_Dir;
     kl::Log m_Log{kl::Log::Sink{}};
 };
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "TempDir.h"
 #include "platform/core/Context.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -104,10 +105,8 @@ TEST_F(LocalizationTest, RecordsTheLanguageUnderItsOwnKey) {
 
 /// Tables and assets as the game ships them: one folder per language.
 TEST(LocalizationFiles, ReadsTablesAndAssetsFromTheAssetsFolder) {
-    const fs::path dir =
-        fs::temp_directory_path() /
-        ("kl_languages_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-    fs::remove_all(dir);
+    const kl::test::TempDir temp;
+    const fs::path& dir = temp.Path();
     fs::create_directories(dir / "Languages" / "EN");
     fs::create_directories(dir / "Languages" / "FA");
     fs::create_directories(dir / "Languages" / "DE");
@@ -131,7 +130,6 @@ TEST(LocalizationFiles, ReadsTablesAndAssetsFromTheAssetsFolder) {
     EXPECT_FALSE(languages.SwitchLanguage(LanguageCode::DE)) << "a table that cannot be read";
     EXPECT_EQ(languages.CurrentLanguage(), LanguageCode::FA);
     EXPECT_EQ(log.Lines().size(), 1u) << "the bad table is named in the log";
-    fs::remove_all(dir);
 }
 
 /// Writes what it sees when the package calls it.

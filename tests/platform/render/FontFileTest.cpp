@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "TempDir.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -143,13 +145,12 @@ TEST_F(FontFileTest, AWholeDirectoryOfNoFontIsLeftToSdlTtf) {
 }
 
 TEST_F(FontFileTest, AnEmptyFileOrOneThatCannotBeReadIsNamed) {
-    const fs::path empty =
-        fs::temp_directory_path() / ("kl-empty-" + std::to_string(::getpid()) + ".ttf");
+    const kl::test::TempDir dir;
+    const fs::path empty = dir / "empty.ttf";
     std::ofstream{empty};
     std::string error;
     EXPECT_FALSE(FontFile::Open(empty, 24, error));
     EXPECT_EQ(error, empty.string() + ": not a whole font (the file is empty)");
-    fs::remove(empty);
     EXPECT_FALSE(FontFile::Open(kAssets / "fonts" / "no_such.ttf", 24, error));
     EXPECT_EQ(error.rfind((kAssets / "fonts" / "no_such.ttf").string() + ": cannot be read", 0), 0u)
         << error;

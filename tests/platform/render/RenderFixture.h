@@ -3,7 +3,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -14,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "TempDir.h"
 #include "platform/core/Context.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -53,24 +53,14 @@ inline bool Near(Rgba a, Rgba b, int tolerance = 3) {
 class TempAssets {
 public:
     TempAssets() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "kl-render-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        m_Dir = pattern;
         std::filesystem::create_directories(m_Dir / "sprites");
         std::filesystem::create_directories(m_Dir / "fonts");
         std::filesystem::copy_file(KL_TEST_ASSETS_DIR "/fonts/DejaVuSans-Bold.ttf",
                                    m_Dir / "fonts" / "DejaVuSans-Bold.ttf");
         WriteManifest();
     }
-    ~TempAssets() {
-        std::error_code ec;
-        std::filesystem::remove_all(m_Dir, ec);
-    }
-    TempAssets(const TempAssets&) = delete;
-    TempAssets& operator=(const TempAssets&) = delete;
 
-    const std::filesystem::path& Dir() const { return m_Dir; }
+    const std::filesystem::path& Dir() const { return m_Dir.Path(); }
 
     /// Writes a w × h PNG painted by `paint(x, y)` (origin top-left) at `file` under the folder.
     void AddPicture(const std::string& file, int w, int h,
@@ -138,7 +128,7 @@ private:
         std::ofstream(m_Dir / "sprites" / "manifest.json") << m_Manifest.dump(2);
     }
 
-    std::filesystem::path m_Dir;
+    TempDir m_Dir;
     nlohmann::json m_Manifest = nlohmann::json::object();
 };
 

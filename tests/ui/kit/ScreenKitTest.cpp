@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "TempDir.h"
 #include "platform/core/Context.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Object.h"
@@ -32,12 +33,11 @@ class ScreenKitRejects : public ::testing::TestWithParam<BadLayout> {};
 // Whatever a layout file holds, building it either works or throws one error naming the file:
 // never a fault, never another kind of exception (the first case was found by fuzzing).
 TEST_P(ScreenKitRejects, WithOneErrorNamingTheFile) {
-    const fs::path dir = fs::temp_directory_path() / ("kl_kit_" + std::string(GetParam().name));
-    fs::create_directories(dir);
+    const kl::test::TempDir dir;
     std::ofstream(dir / "layout.json", std::ios::trunc) << GetParam().text;
     const fs::path assets = KL_TEST_ASSETS_DIR;
     const UI::ScreenKit kit(UI::Theme::Load(assets / "ui" / "theme.json"),
-                            UI::TextTable::Load(assets, "EN"), Scenes::ScreenClasses(), dir);
+                            UI::TextTable::Load(assets, "EN"), Scenes::ScreenClasses(), dir.Path());
     kl::Engine engine(kl::Services::ForTests());
     std::string error;
     engine.Scenes().Register("T", [&](kl::Scene& scene) {
@@ -52,7 +52,6 @@ TEST_P(ScreenKitRejects, WithOneErrorNamingTheFile) {
     engine.Scenes().LoadNow("T");
     engine.Frame(1.0 / 60.0);
     EXPECT_NE(error.find("layout.json"), std::string::npos) << error;
-    fs::remove_all(dir);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -74,8 +73,7 @@ namespace {
 
 // Layouts parsed once are kept by the kit: a file whose text changes is read as it now is.
 TEST(ScreenKitLayouts, AChangedFileIsBuiltAsItNowIs) {
-    const fs::path dir = fs::temp_directory_path() / "kl_kit_changed";
-    fs::create_directories(dir);
+    const kl::test::TempDir dir;
     auto write = [&](const std::string& text) {
         std::ofstream(dir / "layout.json", std::ios::trunc) << text;
     };
@@ -86,7 +84,7 @@ TEST(ScreenKitLayouts, AChangedFileIsBuiltAsItNowIs) {
     };
     const fs::path assets = KL_TEST_ASSETS_DIR;
     const UI::ScreenKit kit(UI::Theme::Load(assets / "ui" / "theme.json"),
-                            UI::TextTable::Load(assets, "EN"), Scenes::ScreenClasses(), dir);
+                            UI::TextTable::Load(assets, "EN"), Scenes::ScreenClasses(), dir.Path());
     kl::Engine engine(kl::Services::ForTests());
     std::vector<std::string> built;  // per build: the child's name, or the error
     engine.Scenes().Register("T", [&](kl::Scene& scene) {
@@ -112,7 +110,6 @@ TEST(ScreenKitLayouts, AChangedFileIsBuiltAsItNowIs) {
     EXPECT_EQ(built[2], "Second") << "the kept tree of the old text is not used";
     EXPECT_NE(built[3].find("layout.json"), std::string::npos) << built[3];
     EXPECT_EQ(built[4], "First") << "a file mended after an error is read again";
-    fs::remove_all(dir);
 }
 
 }  // namespace
