@@ -177,12 +177,13 @@ std::vector<std::string> CheckLanguages(const fs::path& assetsDir,
                                "' is not in the sprite manifest");
         if (catalogue) CheckNames(assetsDir, code, *catalogue, problems);
     }
-    // A folder of texts the list leaves out is a language nobody can switch to.
-    std::error_code ec;
-    for (const auto& dir : fs::directory_iterator(languages, ec)) {
-        const auto code = kl::LanguageFromName(dir.path().filename().string());
-        if (dir.is_directory() && code && !list.Find(*code))
-            problems.push_back(dir.path().string() + ": a language " + listFile.string() +
+    // Texts the list leaves out are a language nobody can switch to. Every code is tried, as
+    // the game's own file access cannot list folders on the phone.
+    for (int i = 0; !kl::LanguageName(static_cast<kl::LanguageCode>(i)).empty(); ++i) {
+        const auto code = static_cast<kl::LanguageCode>(i);
+        const fs::path table = languages / std::string(kl::LanguageName(code)) / "strings.json";
+        if (!list.Find(code) && kl::AssetFile::Exists(table))
+            problems.push_back(table.string() + ": a language " + listFile.string() +
                                " does not list");
     }
     return problems;
