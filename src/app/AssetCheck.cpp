@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/LanguageCheck.h"
 #include "catalog/CatalogLoader.h"
 #include "catalog/Content.h"
 #include "catalog/DataStorage.h"
@@ -22,7 +23,6 @@
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Template.h"
-#include "platform/localization/LanguageCode.h"
 #include "platform/render/FontFile.h"
 #include "platform/render/PictureFile.h"
 #include "platform/store/SettingsStore.h"
@@ -124,83 +124,6 @@ void CheckScreens(const fs::path& assetsDir, const std::set<std::string>& sprite
     }
 }
 
-/// Every text key a layout names, with the node's path ("Screen/Row/Label").
-void CollectTextKeys(const nlohmann::json& node, const std::string& path,
-                     std::vector<std::pair<std::string, std::string>>& out) {
-    if (node.is_array()) {
-        for (const auto& child : node)
-            CollectTextKeys(child, path, out);
-        return;
-    }
-    if (!node.is_object()) return;
-    std::string here = path;
-    for (const char* naming : {"screen", "name", "handler"})
-        if (node.contains(naming) && node.at(naming).is_string()) {
-            here = path.empty() ? node.at(naming).get<std::string>()
-                                : path + "/" + node.at(naming).get<std::string>();
-            break;
-        }
-    if (node.contains("text") && node.at("text").is_string() && !node.contains("literal"))
-        out.emplace_back(here, node.at("text").get<std::string>());
-    if (node.contains("children")) CollectTextKeys(node.at("children"), here, out);
-}
-
-/// Each language's tables and assets: the direction key, the font, every key a layout uses
-/// and every key the English table has (code writes those), naming the file and the key.
-void CheckLanguages(const fs::path& assetsDir, std::vector<std::string>& problems) {
-    const fs::path languages = assetsDir / "Languages";
-    nlohmann::json english;
-    std::vector<std::string> unused;
-    const bool haveEnglish = ParseFile(languages / "EN" / "strings.json", english, unused);
-    std::vector<std::pair<std::string, std::vector<std::pair<std::string, std::string>>>> layouts;
-    nlohmann::json scenes;
-    if (ParseFile(assetsDir / "ui" / "scenes.json", scenes, problems) && scenes.is_object())
-        for (const auto& [scene, entry] : scenes.items())
-            for (const auto& name : entry.value("screens", nlohmann::json::array())) {
-                const std::string layout = "ui/screens/" + name.get<std::string>() + ".json";
-                nlohmann::json root;
-                std::vector<std::string> ignored;  // the screen check reports bad layouts
-                if (!ParseFile(assetsDir / layout, root, ignored)) continue;
-                layouts.emplace_back(layout, std::vector<std::pair<std::string, std::string>>{});
-                CollectTextKeys(root, "", layouts.back().second);
-            }
-    std::error_code ec;
-    for (const auto& dir : fs::directory_iterator(languages, ec)) {
-        const std::string code = dir.path().filename().string();
-        if (!dir.is_directory() || !kl::LanguageFromName(code)) continue;
-        const fs::path file = dir.path() / "strings.json";
-        nlohmann::json table;
-        if (!ParseFile(file, table, problems)) continue;
-        if (!table.is_object()) {
-            problems.push_back(file.string() + ": must be an object of key to text");
-            continue;
-        }
-        const auto has = [&table](const std::string& key) {
-            return table.contains(key) && table.at(key).is_string();
-        };
-        const std::string direction =
-            has("LANGUAGE_ALLIGNMENT") ? table["LANGUAGE_ALLIGNMENT"] : "";
-        if (direction != "LTR" && direction != "RTL")
-            problems.push_back(file.string() +
-                               ": \"LANGUAGE_ALLIGNMENT\" must be \"LTR\" or \"RTL\"");
-        std::set<std::string> reported;
-        for (const auto& [layout, keys] : layouts)
-            for (const auto& [where, key] : keys)
-                if (!has(key) && reported.insert(layout + where + key).second)
-                    problems.push_back(file.string() + ": no text '" + key + "', which " + layout +
-                                       ": " + where + " uses");
-        if (haveEnglish && english.is_object() && code != "EN")
-            for (const auto& [key, value] : english.items())
-                if (!has(key))
-                    problems.push_back(file.string() + ": no text '" + key +
-                                       "', which the English table has");
-        bool font = false;
-        for (const auto& asset : fs::directory_iterator(languages / "Assets" / code, ec))
-            font = font || asset.path().stem() == "font";
-        if (!font) problems.push_back((languages / "Assets" / code).string() + ": no \"font\"");
-    }
-}
-
 }  // namespace
 
 std::vector<std::string> CheckAssets(const fs::path& assetsDir, const fs::path& settingsFile) {
@@ -245,21 +168,14 @@ std::vector<std::string> CheckAssets(const fs::path& assetsDir, const fs::path& 
             std::string error;
             if (!kl::FontFile::Open(f.path(), 24, error)) problems.push_back(error);
         }
-    // The per-language fonts open as the game opens them, too.
-    std::error_code fontsEc;
-    if (ttf)
-        for (const auto& f :
-             fs::recursive_directory_iterator(assetsDir / "Languages" / "Assets", fontsEc)) {
-            if (f.path().extension() != ".ttf" && f.path().extension() != ".otf") continue;
-            std::string error;
-            if (!kl::FontFile::Open(f.path(), 24, error)) problems.push_back(error);
-        }
+    // The per-language fonts are the language list's: CheckLanguages opens each.
     if (ttfHere) TTF_Quit();
     if (!font) problems.push_back((assetsDir / "fonts").string() + ": no font file");
     CheckSounds(assetsDir, problems);
 
     CheckScreens(assetsDir, sprites, problems);
-    CheckLanguages(assetsDir, problems);
+    const auto languages = CheckLanguages(assetsDir, sprites, catalogue ? &*catalogue : nullptr);
+    problems.insert(problems.end(), languages.begin(), languages.end());
 
     const UI::StoreLinks links = UI::StoreLinks::Load(UI::StoreLinks::FileOf(assetsDir));
     problems.insert(problems.end(), links.Problems().begin(), links.Problems().end());

@@ -4,7 +4,9 @@
 
 #include "app/KicklineGame.h"
 #include "app/ScriptVerb.h"
+#include "platform/core/Context.h"
 #include "platform/input/Input.h"
+#include "platform/localization/Localization.h"
 
 namespace Brivo::Kickline::App {
 
@@ -53,6 +55,16 @@ std::string AutomationDriver::Execute(const ScriptCommand& c) {
     // Parsed scripts are checked already; this keeps a hand-made command from misreading.
     if (auto problem = verb->Check(c.args); !problem.empty()) return problem;
     return verb->run(*this, c.args);
+}
+
+std::string AutomationDriver::SwitchLanguage(const std::string& name) {
+    kl::Localization& languages = m_Game.Engine().Ctx().localization();
+    const auto code = kl::LanguageFromName(name);
+    if (!code || !languages.Languages().Find(*code))
+        return "'" + name + "' is not in the language list";
+    if (m_Game.Engine().Ctx().time().frameCount == 0) Frame();
+    if (!languages.SwitchLanguage(*code)) return "language " + name + " has no texts";
+    return {};
 }
 
 std::string AutomationDriver::WriteDump(const std::filesystem::path& file) {

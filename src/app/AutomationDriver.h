@@ -57,6 +57,11 @@ public:
     void Queue(std::function<void(kl::Input&)> action, int delay = 0);
     /// Writes the state dump to `file`; the problem when it cannot be written, else empty.
     std::string WriteDump(const std::filesystem::path& file);
+    /// Switches the interface language to the listed language `name` ("FA"), as the main menu's
+    /// language control would; the problem, else empty. At the very start of a run the first
+    /// frame comes first, so the scene's start-up (a first run starts in the default language)
+    /// does not undo it.
+    std::string SwitchLanguage(const std::string& name);
     /// Ends the run after the current command.
     void Stop() { m_Quit = true; }
     const Hooks& GetHooks() const { return m_Hooks; }

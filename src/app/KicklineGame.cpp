@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "catalog/CatalogLoader.h"
+#include "catalog/CatalogNames.h"
 #include "catalog/Content.h"
 #include "catalog/DataStorage.h"
 #include "catalog/GameSettings.h"
@@ -15,6 +16,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
+#include "platform/localization/LanguageList.h"
 #include "platform/localization/Localization.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Camera.h"
@@ -35,8 +37,12 @@ KicklineGame::KicklineGame(kl::Services services, Options options) : m_Options(s
     m_Engine = std::make_unique<kl::Engine>(std::move(services));
     auto& ctx = m_Engine->Ctx();
 
-    const auto catalogFile = m_Options.assetsDir / "catalog.json";
+    const auto& assets = m_Options.assetsDir;
+    const auto catalogFile = assets / "catalog.json";
     m_Content = std::make_unique<Catalog::Content>(Catalog::LoadCatalog(catalogFile));
+    // The languages offered, and the names each gives the catalogue's teams, pitches and balls.
+    kl::LanguageList languages = kl::LanguageList::Load(assets);
+    Catalog::LoadListedNames(*m_Content, assets, languages);
     Scenes::RegisterTemplates(m_Templates, *m_Content);
     if (auto missing = Catalog::ResolveTemplates(*m_Content, m_Templates); !missing.empty())
         throw Catalog::CatalogError(catalogFile.string() + ": " + missing.front());
@@ -66,10 +72,10 @@ KicklineGame::KicklineGame(kl::Services services, Options options) : m_Options(s
     if (ctx.audio())
         ctx.audio()->SetMixVolumes(m_Settings->MusicLevel(), m_Settings->EffectsLevel());
 
-    const auto& assets = m_Options.assetsDir;
     // The language tables and per-language assets live beside the rest of the game's data;
     // the screens' texts follow the package's current language.
     ctx.localization().SetAssetsDir(assets);
+    ctx.localization().SetLanguages(std::move(languages));
     m_Kit = std::make_unique<UI::ScreenKit>(UI::Theme::Load(assets / "ui" / "theme.json"),
                                             UI::TextTable(ctx.localization()),
                                             Scenes::ScreenClasses(), assets);

@@ -201,6 +201,10 @@ std::string Press(AutomationDriver& d, const Args& a) {
     return {};
 }
 
+std::string Language(AutomationDriver& d, const Args& a) {
+    return d.SwitchLanguage(a[0]);
+}
+
 // The phone a headless run may pretend to be.
 
 std::string Platform(AutomationDriver& d, const Args& a) {
@@ -267,6 +271,7 @@ std::span<const ScriptVerb> ScriptVerb::All() {
          &Mouse},
         {"screenshot", {{kWord}}, "screenshot needs one argument", true, &Screenshot},
         {"press", {{kWord}}, "press needs one argument", true, &Press},
+        {"language", {{kWord}}, "language needs a language code (EN)", false, &Language},
         {"platform", {{OneOf("android|other")}}, "platform needs android|other", false, &Platform},
         {"internet",
          {{OneOf("none|carrier|lan")}},

@@ -59,7 +59,13 @@ void CheckKnownKeys(const Entry& e, std::initializer_list<std::string_view> know
         bool found = false;
         for (auto k : known)
             found = found || key == k;
-        if (!found) Fail(e, "unknown field \"" + key + "\"");
+        if (found) continue;
+        // Names in other languages moved out to each language's own file.
+        for (const char* moved : {"FarsiName", "FarsiSource", "m_Title", "m_TitleSource"})
+            if (key == moved)
+                Fail(e, "\"" + key +
+                            "\" belongs in the language's names file (Languages/FA/catalog.json)");
+        Fail(e, "unknown field \"" + key + "\"");
     }
 }
 
@@ -185,11 +191,9 @@ void ReadTeamType(const Entry& e, const char* key, TeamTypes& out) {
 
 Player ParsePlayer(const std::string& source, std::string label, const json& object) {
     const Entry e = MakeEntry(source, std::move(label), object);
-    CheckKnownKeys(e, {"PlayerName", "FarsiName", "FarsiSource", "Number", "PlayerImage",
-                       "m_BodyPrefab", "DeffaultPower"});
+    CheckKnownKeys(e, {"PlayerName", "Number", "PlayerImage", "m_BodyPrefab", "DeffaultPower"});
     Player p;
     ReadString(e, "PlayerName", p.PlayerName, Need::Optional);
-    ReadString(e, "FarsiName", p.FarsiName, Need::Optional);
     ReadInt(e, "Number", p.Number, Need::Optional);
     ReadString(e, "PlayerImage", p.PlayerImage, Need::Optional);
     ReadTemplate(e, "m_BodyPrefab", p.m_BodyPrefab, Need::Required);
@@ -199,11 +203,10 @@ Player ParsePlayer(const std::string& source, std::string label, const json& obj
 
 Team ParseTeam(const std::string& source, std::size_t index, const json& object) {
     const Entry e = MakeEntry(source, Label(Indexed("m_Teams", index), object, "Name"), object);
-    CheckKnownKeys(e, {"Name", "FarsiName", "FarsiSource", "GroupNum", "LaLiga", "PremierLeague",
-                       "Players", "KitIcons", "KitColor", "FlagImage", "TeamType"});
+    CheckKnownKeys(e, {"Name", "GroupNum", "LaLiga", "PremierLeague", "Players", "KitIcons",
+                       "KitColor", "FlagImage", "TeamType"});
     Team t;
     ReadString(e, "Name", t.Name, Need::Required);
-    ReadString(e, "FarsiName", t.FarsiName, Need::Required);
     ReadInt(e, "GroupNum", t.GroupNum, Need::Optional);
     ReadBool(e, "LaLiga", t.LaLiga, Need::Optional);
     ReadBool(e, "PremierLeague", t.PremierLeague, Need::Optional);
@@ -223,9 +226,8 @@ Team ParseTeam(const std::string& source, std::size_t index, const json& object)
 Ball ParseBall(const std::string& source, std::size_t index, const json& object) {
     const Entry e =
         MakeEntry(source, Label(Indexed("m_Balls", index), object, "m_EnglishTitle"), object);
-    CheckKnownKeys(e, {"m_Title", "m_TitleSource", "m_EnglishTitle", "m_Prefab", "m_Icon"});
+    CheckKnownKeys(e, {"m_EnglishTitle", "m_Prefab", "m_Icon"});
     Ball b;
-    ReadString(e, "m_Title", b.m_Title, Need::Optional);
     ReadString(e, "m_EnglishTitle", b.m_EnglishTitle, Need::Optional);
     ReadTemplate(e, "m_Prefab", b.m_Prefab, Need::Required);
     ReadString(e, "m_Icon", b.m_Icon, Need::Required);
@@ -234,10 +236,9 @@ Ball ParseBall(const std::string& source, std::size_t index, const json& object)
 
 Field ParseField(const std::string& source, std::size_t index, const json& object) {
     const Entry e = MakeEntry(source, Label(Indexed("m_Fields", index), object, "Name"), object);
-    CheckKnownKeys(e, {"Name", "FarsiName", "FarsiSource", "Icon", "BigImage", "SceneName"});
+    CheckKnownKeys(e, {"Name", "Icon", "BigImage", "SceneName"});
     Field f;
     ReadString(e, "Name", f.Name, Need::Optional);
-    ReadString(e, "FarsiName", f.FarsiName, Need::Optional);
     ReadString(e, "Icon", f.Icon, Need::Required);
     ReadString(e, "BigImage", f.BigImage, Need::Optional);
     ReadString(e, "SceneName", f.SceneName, Need::Optional);
@@ -248,10 +249,8 @@ DailyMatch ParseDailyMatch(const std::string& source, std::size_t index, const j
                            std::size_t teamCount) {
     const Entry e = MakeEntry(
         source, Label(Indexed("m_DailyMatches", index), object, "m_EnglishTitle"), object);
-    CheckKnownKeys(
-        e, {"m_Title", "m_TitleSource", "m_EnglishTitle", "m_Team1", "m_Team2", "m_Reward"});
+    CheckKnownKeys(e, {"m_EnglishTitle", "m_Team1", "m_Team2", "m_Reward"});
     DailyMatch d;
-    ReadString(e, "m_Title", d.m_Title, Need::Optional);
     ReadString(e, "m_EnglishTitle", d.m_EnglishTitle, Need::Optional);
     ReadInt(e, "m_Team1", d.m_Team1, Need::Required);
     ReadInt(e, "m_Team2", d.m_Team2, Need::Required);

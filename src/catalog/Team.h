@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "catalog/LocalNames.h"
 #include "catalog/Player.h"
 #include "catalog/TeamTypes.h"
 #include "platform/core/Vec.h"
@@ -12,8 +13,8 @@ namespace Brivo::Kickline::Catalog {
 
 /// One team; its index in `Content::m_Teams` is its team id.
 struct Team {
-    std::string Name;       ///< English name
-    std::string FarsiName;  ///< display-ready Persian name
+    std::string Name;  ///< English name; other languages give theirs by it
+    LocalNames Names;  ///< the name in the other languages
     std::int32_t GroupNum = 1;
     bool LaLiga = false;
     bool PremierLeague = false;
@@ -22,6 +23,9 @@ struct Team {
     std::vector<kl::Color> KitColor;    ///< at least two: element = kit number
     std::string FlagImage;              ///< sprite name, e.g. "flag_qa"
     TeamTypes TeamType = TeamTypes::Club;
+
+    /// The display-ready Persian name (empty without one).
+    const std::string& FarsiName() const { return Names.In("FA"); }
 };
 
 }  // namespace Brivo::Kickline::Catalog

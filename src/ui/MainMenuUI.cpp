@@ -69,24 +69,32 @@ kl::LanguageCode MainMenuUI::CurrentLanguage() const {
     return Ctx().localization().CurrentLanguage();
 }
 
-void MainMenuUI::SwitchLanguage(kl::LanguageCode code) {
+bool MainMenuUI::SwitchLanguage(kl::LanguageCode code) {
     // The package records the choice for the next start and tells every text.
-    Ctx().localization().SwitchLanguage(code);
+    if (Ctx().localization().SwitchLanguage(code)) return true;
+    Ctx().log().Write("language: " + std::string(kl::LanguageName(code)) +
+                      " has no texts; the language control passes it by");
+    return false;
+}
+
+void MainMenuUI::ShowFlag() {
+    const kl::LanguageEntry* shown = Ctx().localization().Languages().Find(CurrentLanguage());
+    if (m_Flag && shown) m_Flag->sprite = shown->flag;
 }
 
 void MainMenuUI::BtnChangeLanguage() {
+    const kl::LanguageList& languages = Ctx().localization().Languages();
+    if (languages.Empty()) return;
     const kl::LanguageCode current = CurrentLanguage();
-    std::size_t icon = 0;
-    if (current == kl::LanguageCode::EN) {
-        SwitchLanguage(kl::LanguageCode::FA);
-        icon = 0;
-    } else if (current == kl::LanguageCode::FA) {
-        SwitchLanguage(kl::LanguageCode::EN);
-        icon = 1;
-    } else {
-        return;
+    // A language the list does not offer steps to the default; one that cannot be switched to
+    // is passed by, so a broken language never holds the control on itself.
+    const kl::LanguageEntry* next = languages.After(current);
+    if (!next) next = languages.Find(languages.Default());
+    for (std::size_t tries = 0; next && tries < languages.Entries().size(); ++tries) {
+        if (next->code == current || SwitchLanguage(next->code)) break;
+        next = languages.After(next->code);
     }
-    if (m_Flag && m_FlagIcons[icon]) m_Flag->sprite = m_FlagIcons[icon]->sprite;
+    ShowFlag();
 }
 
 // --- start-up ---
@@ -112,17 +120,15 @@ void MainMenuUI::Start() {
     }
 
     if (profile.m_FirstTimeInGame == 0) {
-        SwitchLanguage(kl::LanguageCode::EN);
+        const kl::LanguageList& languages = Ctx().localization().Languages();
+        SwitchLanguage(languages.Empty() ? kl::LanguageCode::EN : languages.Default());
         profile.m_FirstTimeInGame = 1;
         profile.TutModeEnabled = true;
         profile.SaveData();
     } else {
         profile.TutModeEnabled = false;
     }
-    if (m_Flag) {
-        const std::size_t icon = CurrentLanguage() == kl::LanguageCode::FA ? 0 : 1;
-        if (m_FlagIcons[icon]) m_Flag->sprite = m_FlagIcons[icon]->sprite;
-    }
+    ShowFlag();
 
     const kl::LocalDateTime now = Ctx().device().Now();
     profile.DailyMatch = DailyMatchIndex(now.day);
@@ -139,6 +145,8 @@ void MainMenuUI::Start() {
 }
 
 void MainMenuUI::LateUpdate() {
+    // A language switched elsewhere (a script, another control) shows on the flag too.
+    ShowFlag();
     ShowDailyPanel();
 }
 
@@ -148,15 +156,14 @@ void MainMenuUI::ShowDailyPanel() {
     const auto index = static_cast<std::size_t>(m_DataStorage->DailyMatch);
     if (m_DataStorage->DailyMatch < 0 || index >= fixtures.size()) return;
     const auto& fixture = fixtures[index];
-    const bool persian = CurrentLanguage() == kl::LanguageCode::FA;
+    const std::string code(kl::LanguageName(CurrentLanguage()));
     const std::array<std::int32_t, 2> ids{fixture.m_Team1, fixture.m_Team2};
     for (std::size_t side = 0; side < 2; ++side) {
         const auto id = static_cast<std::size_t>(ids[side]);
         if (ids[side] < 0 || id >= m_Contents->m_Teams.size()) continue;
         const auto& team = m_Contents->m_Teams[id];
         if (m_DailyTeamLogos[side]) m_DailyTeamLogos[side]->sprite = team.FlagImage;
-        if (m_DailyTeamNames[side])
-            m_DailyTeamNames[side]->text = persian ? team.FarsiName : team.Name;
+        if (m_DailyTeamNames[side]) m_DailyTeamNames[side]->text = team.Names.Or(code, team.Name);
     }
     if (m_DailyReward) m_DailyReward->text = "+" + std::to_string(fixture.m_Reward);
 }
@@ -274,7 +281,6 @@ ScreenType MainMenuUI::Type() {
         .Handler("BtnRate", &MainMenuUI::BtnRate)
         .Handler("BtnProducts", &MainMenuUI::BtnProducts)
         .Handler("BtnLeagues", &MainMenuUI::BtnLeagues)
-        .Field("m_FlagIcons", &MainMenuUI::m_FlagIcons)
         .Field("m_Flag", &MainMenuUI::m_Flag)
         .Field("m_SoundOff", &MainMenuUI::m_SoundOff)
         .Field("m_SoundOn", &MainMenuUI::m_SoundOn)

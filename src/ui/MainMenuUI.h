@@ -26,15 +26,14 @@ class TextTable;
 /// The main menu, hub of every menu and match. Its start-up mirrors the sound state (muted when
 /// the profile says so), forwards to the World Cup bracket after a cup match, handles the first
 /// run and works out today's daily fixture; its controls start a friendly, the daily match or
-/// the World Cup, and open the tutorial, the coin menu, the leave prompt and the store pages.
+/// the World Cup, step through the languages, and open the tutorial, the coin menu, the leave
+/// prompt and the store pages.
 class MainMenuUI : public kl::Component {
 public:
     /// Its handlers and widget fields, for the layouts.
     static ScreenType Type();
 
-    /// [0] shown after switching to Persian, [1] after switching to English (hidden pictures
-    /// in the layout; only their sprites are used).
-    std::array<kl::Image*, 2> m_FlagIcons{};
+    /// The language control's flag: the flag the language list gives the current language.
     kl::Image* m_Flag = nullptr;
     kl::Image* m_SoundOff = nullptr;
     kl::Image* m_SoundOn = nullptr;
@@ -60,6 +59,7 @@ public:
     void BtnAddCoin();
     void BtnFreeCoin();
     void BtnExit();
+    /// The next language of the language list (the first after the last).
     void BtnChangeLanguage();
     void BtnMuteMusic();
     void BtnRate();
@@ -73,7 +73,7 @@ public:
 
     /// The start-up, once per scene, after the profile loader has run.
     void Start() override;
-    /// Redraws today's fixture from the profile and the catalogue.
+    /// Redraws the language's flag and today's fixture from the profile and the catalogue.
     void LateUpdate() override;
 
 private:
@@ -82,7 +82,9 @@ private:
     void ShowSoundState();
     void ShowDailyPanel();
     kl::LanguageCode CurrentLanguage() const;
-    void SwitchLanguage(kl::LanguageCode code);
+    /// False, with a log line, when the language has no texts.
+    bool SwitchLanguage(kl::LanguageCode code);
+    void ShowFlag();
     void OpenLink(const char* key);
     /// Hides the menu and shows the registry's screen `field`; stays when the scene has none.
     void GoTo(std::string_view field);

@@ -39,10 +39,8 @@ void ToggleKit(std::int32_t& kit, const kl::Button* swatch, const Team* team) {
     TintKit(swatch, team, kit);
 }
 
-/// The match length as the set-up shows it: "4 Mins", or in Persian the word for minutes (stored
-/// in display order) and then the number.
+/// The match length as the set-up shows it, from the language's table ("4 Mins").
 std::string MinutesText(std::int32_t minutes, const TextTable& texts) {
-    if (texts.Code() == "FA") return "\uFEEA\uFED8\uFBFF\uFED7\uFEA9  " + std::to_string(minutes);
     return texts.Format("match_items.minutes", {{"minutes", std::to_string(minutes)}});
 }
 

@@ -11,8 +11,7 @@
 namespace Brivo::Kickline::UI {
 
 std::string TeamName(const Catalog::Team& team, const TextTable* texts) {
-    // The name rule: Persian only in Persian; every other language takes the English name.
-    return texts && texts->Code() == "FA" ? team.FarsiName : team.Name;
+    return texts ? team.Names.Or(texts->Code(), team.Name) : team.Name;
 }
 
 void ShowSides(kl::Image* logo1, kl::Image* logo2, const std::array<kl::Text*, 2>& scores,

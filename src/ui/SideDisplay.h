@@ -21,8 +21,8 @@ namespace Brivo::Kickline::UI {
 
 class TextTable;
 
-/// A team's name in the interface language: its Persian name when the texts are Persian ("FA"),
-/// its English name otherwise.
+/// A team's name in the interface language: the name that language's names file gives it, else
+/// its English name (so a language without names shows the English ones).
 std::string TeamName(const Catalog::Team& team, const TextTable* texts);
 
 /// The two sides as the match screens show them: each side's flag and its goals. Null widgets

@@ -16,11 +16,12 @@ namespace fs = std::filesystem;
 
 struct LayoutFault {
     const char* name;
-    const char* from;     // text in the shipped pause layout
-    const char* to;       // what the broken copy says instead
-    const char* file;     // the file broken, which the problem must name
-    const char* object;   // and the object
-    const char* message;  // and what is wrong
+    const char* from;              // text in the shipped pause layout
+    const char* to;                // what the broken copy says instead
+    const char* file;              // the file broken, which the problem must name
+    const char* object;            // and the object
+    const char* message;           // and what is wrong
+    const char* edited = nullptr;  // the file changed, when not `file` itself
 };
 
 /// A copy of the shipped assets with one screen layout (or the scene list) broken.
@@ -46,7 +47,7 @@ protected:
 
 TEST_P(LayoutCheck, NamesTheFileAndTheObject) {
     const auto& c = GetParam();
-    Replace(c.file, c.from, c.to);
+    Replace(c.edited ? c.edited : c.file, c.from, c.to);
     const auto problems = Brivo::Kickline::App::CheckAssets(m_Dir.Path(), {});
     ASSERT_FALSE(problems.empty());
     bool found = false;
@@ -102,10 +103,41 @@ INSTANTIATE_TEST_SUITE_P(
                                   "no text 'pause.title'"},
                       LayoutFault{"EnglishKeyMissingFromPersian", R"("match_end.win")",
                                   R"("match_end.won")", "Languages/FA/strings.json",
-                                  "match_end.win", "which the English table has"},
-                      LayoutFault{"NoDirection", R"("RTL")", R"("rtl")",
+                                  "match_end.win", "which the default language's table has"},
+                      LayoutFault{"DirectionAgainstTheList", R"("pause.title")",
+                                  R"("LANGUAGE_ALLIGNMENT": "LTR", "pause.title")",
                                   "Languages/FA/strings.json", "LANGUAGE_ALLIGNMENT",
-                                  "must be \"LTR\" or \"RTL\""}),
+                                  "is not \"RTL\", the direction"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The language list and what it names: each fault is reported with the file to fix.
+INSTANTIATE_TEST_SUITE_P(
+    LanguageListFaults, LayoutCheck,
+    ::testing::Values(
+        LayoutFault{"UnknownCode", R"("code": "FA")", R"("code": "XX")", "Languages/languages.json",
+                    "languages[1]", "\"XX\" is no two-letter language code"},
+        LayoutFault{"CodeTwice", R"("code": "FA")", R"("code": "EN")", "Languages/languages.json",
+                    "EN", "is listed twice"},
+        LayoutFault{"DefaultNotListed", R"("default": "EN")", R"("default": "DE")",
+                    "Languages/languages.json", "DE", "is not in languages"},
+        LayoutFault{"BadDirection", R"("direction": "rtl")", R"("direction": "RTL")",
+                    "Languages/languages.json", "languages[1]: FA",
+                    "direction must be \"ltr\" or \"rtl\""},
+        LayoutFault{"FlagNotInManifest", R"("flag": "flag_ir")", R"("flag": "flag_xx")",
+                    "Languages/languages.json", "FA",
+                    "flag 'flag_xx' is not in the sprite manifest"},
+        LayoutFault{"MissingFont", R"("Languages/Assets/FA/font.ttf")",
+                    R"("Languages/Assets/FA/nazli.ttf")", "Languages/Assets/FA/nazli.ttf", "",
+                    "the font Languages/languages.json names is missing",
+                    "Languages/languages.json"},
+        LayoutFault{"UnlistedLanguageFolder", R"(},
+    { "code": "FA", "name": "Persian", "font": "Languages/Assets/FA/font.ttf", "direction": "rtl", "flag": "flag_ir" })",
+                    "}", "Languages/FA", "", "does not list", "Languages/languages.json"},
+        LayoutFault{"TeamWithoutPersianName", "\"Qatar\": \"\uFEAE\uFEC4\uFED7\",", "",
+                    "Languages/FA/catalog.json", "m_Teams", "no name for \"Qatar\""},
+        LayoutFault{"NameOfNoTeam", R"("Name": "Qatar")", R"("Name": "Katar")",
+                    "Languages/FA/catalog.json", "m_Teams: \"Qatar\"",
+                    "is no entry of the catalogue", "catalog.json"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A motion entry a layout gets wrong is named with its file and object, like any other piece.

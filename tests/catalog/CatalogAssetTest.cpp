@@ -1,4 +1,4 @@
-// The shipped catalogue, assets/catalog.json.
+// The shipped catalogue, assets/catalog.json, with the names of every listed language.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,8 +8,10 @@
 #include <utility>
 
 #include "catalog/CatalogLoader.h"
+#include "catalog/CatalogNames.h"
 #include "platform/core/Object.h"
 #include "platform/core/Template.h"
+#include "platform/localization/LanguageList.h"
 
 namespace Brivo::Kickline::Catalog {
 namespace {
@@ -42,7 +44,10 @@ float Distance(kl::Color a, kl::Color b) {
 
 class ShippedCatalogueTest : public ::testing::Test {
 protected:
-    void SetUp() override { m_Content = LoadCatalog(Assets() / "catalog.json"); }
+    void SetUp() override {
+        m_Content = LoadCatalog(Assets() / "catalog.json");
+        LoadListedNames(m_Content, Assets(), kl::LanguageList::Load(Assets()));
+    }
     Content m_Content;
 };
 
@@ -53,7 +58,7 @@ TEST_F(ShippedCatalogueTest, HoldsThe32NationsInOrderWithTheirFlagsAndBodies) {
         const std::string code = kNations[id].code;
         SCOPED_TRACE("team " + std::to_string(id) + " " + kNations[id].name);
         EXPECT_EQ(team.Name, kNations[id].name);
-        EXPECT_FALSE(team.FarsiName.empty());
+        EXPECT_FALSE(team.FarsiName().empty());
         EXPECT_EQ(team.TeamType, TeamTypes::Country);
         EXPECT_EQ(team.FlagImage, "flag_" + code);
         EXPECT_TRUE(std::filesystem::exists(Assets() / "flags" / (code + ".png")));
@@ -81,7 +86,7 @@ TEST_F(ShippedCatalogueTest, BallsAndPitches) {
     EXPECT_EQ(m_Content.m_Balls[1].m_Prefab.name, "BallGold");
     EXPECT_EQ(m_Content.m_Balls[1].m_Icon, "ball_gold");
     for (const Ball& ball : m_Content.m_Balls)
-        EXPECT_NE(ball.m_Title, "none");
+        EXPECT_NE(ball.m_Title(), "none");
 
     ASSERT_EQ(m_Content.m_Fields.size(), 2u);
     const std::pair<const char*, const char*> pitches[] = {{"pitch_day", "Scene1"},
@@ -91,7 +96,7 @@ TEST_F(ShippedCatalogueTest, BallsAndPitches) {
         EXPECT_EQ(field.Icon, pitches[i].first);
         EXPECT_EQ(field.BigImage, pitches[i].first);
         EXPECT_EQ(field.SceneName, pitches[i].second);
-        EXPECT_FALSE(field.FarsiName.empty());
+        EXPECT_FALSE(field.FarsiName().empty());
     }
     EXPECT_EQ(m_Content.m_Fields[0].Name, "Day Stadium");
     EXPECT_EQ(m_Content.m_Fields[1].Name, "Night Stadium");
@@ -107,7 +112,7 @@ TEST_F(ShippedCatalogueTest, ThirtyDistinctDailyFixturesOfTwoDifferentNations) {
         EXPECT_EQ(d.m_EnglishTitle,
                   m_Content.m_Teams[static_cast<std::size_t>(d.m_Team1)].Name + " vs " +
                       m_Content.m_Teams[static_cast<std::size_t>(d.m_Team2)].Name);
-        EXPECT_NE(d.m_Title, "none");
+        EXPECT_NE(d.m_Title(), "none");
         pairs.insert(std::minmax(d.m_Team1, d.m_Team2));
     }
     EXPECT_EQ(pairs.size(), 30u);

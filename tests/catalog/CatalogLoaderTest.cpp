@@ -20,7 +20,6 @@ json ValidCatalogue() {
     for (int i = 0; i < 32; ++i) {
         const std::string name = "Team" + std::to_string(i);
         teams.push_back({{"Name", name},
-                         {"FarsiName", "x"},
                          {"Players", {{{"m_BodyPrefab", "Body_" + std::to_string(i)}}}},
                          {"KitColor", {"#FF0000", "#0000FF"}},
                          {"FlagImage", "flag_" + std::to_string(i)}});
@@ -100,11 +99,11 @@ TEST_F(CatalogFileTest, ValidCatalogueLoadsWithDefaultsForOmittedFields) {
     EXPECT_FLOAT_EQ(p.DeffaultPower, 0.4f);
     EXPECT_EQ(p.Number, 0);
 
-    EXPECT_EQ(c.m_Balls[0].m_Title, "none");
+    EXPECT_EQ(c.m_Balls[0].m_Title(), "none");
     EXPECT_EQ(c.m_Fields[1].SceneName, "");
     EXPECT_EQ(c.m_DailyMatches[29].m_Team2, 30);
     EXPECT_EQ(c.m_DailyMatches[29].m_Reward, 100);
-    EXPECT_EQ(c.m_DailyMatches[0].m_Title, "none");
+    EXPECT_EQ(c.m_DailyMatches[0].m_Title(), "none");
     EXPECT_TRUE(c.m_MenuList.empty());
     EXPECT_TRUE(c.BallKickParticle.name.empty());
 }

@@ -84,49 +84,37 @@ const ShapeCase kShapeCases[] = {
 INSTANTIATE_TEST_SUITE_P(Persian, PersianShaperCaseTest, ::testing::ValuesIn(kShapeCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-/// Every display-ready Persian field of the catalogue and the field holding its source.
-struct ShapedField {
-    const char* display;
-    const char* source;
-};
-constexpr ShapedField kShapedFields[] = {{"FarsiName", "FarsiSource"},
-                                         {"m_Title", "m_TitleSource"}};
-
-void CollectShapedTexts(const json& node, const std::string& where,
-                        std::vector<std::pair<std::string, const json*>>& out) {
-    if (node.is_array()) {
-        for (std::size_t i = 0; i < node.size(); ++i)
-            CollectShapedTexts(node[i], where + "[" + std::to_string(i) + "]", out);
-    } else if (node.is_object()) {
-        if (node.contains("FarsiName") || node.contains("m_Title")) out.emplace_back(where, &node);
-        for (const auto& [key, value] : node.items())
-            CollectShapedTexts(value, where.empty() ? key : where + "." + key, out);
-    }
+json ReadAsset(const std::string& relative) {
+    std::ifstream in(std::filesystem::path(KL_TEST_ASSETS_DIR) / relative);
+    return json::parse(in);
 }
 
-TEST(PersianCatalogueTextTest, EveryStoredTextIsTheShapedFormOfItsSource) {
-    std::ifstream in(std::filesystem::path(KL_TEST_ASSETS_DIR) / "catalog.json");
-    ASSERT_TRUE(in) << "assets/catalog.json";
-    const json root = json::parse(in);
-    std::vector<std::pair<std::string, const json*>> entries;
-    CollectShapedTexts(root, "", entries);
-    // 32 teams, 32 players, 2 balls, 2 pitches, 30 daily fixtures.
-    EXPECT_EQ(entries.size(), 98u);
-
-    for (const auto& [where, entry] : entries) {
-        for (const auto& f : kShapedFields) {
-            if (!entry->contains(f.display)) continue;
-            SCOPED_TRACE(where + "." + f.display);
-            ASSERT_TRUE(entry->contains(f.source)) << "a Persian text without its source";
-            const std::string source = (*entry)[f.source].get<std::string>();
-            const std::string stored = (*entry)[f.display].get<std::string>();
-            EXPECT_FALSE(source.empty());
-            EXPECT_EQ(stored, kl::tools::ShapePersian(source)) << "run kl_shape_persian";
-            for (char32_t c : Decode(stored))
+// The Persian names of the catalogue are generated the same way: section by section, every
+// stored name is the shaped form of its source and none is stored without one.
+TEST(PersianCatalogueTextTest, EveryStoredNameIsTheShapedFormOfItsSource) {
+    const json source = ReadAsset("Languages/FA/catalog.source.json");
+    const json stored = ReadAsset("Languages/FA/catalog.json");
+    const std::string fix = "run kl_shape_persian --table assets/Languages/FA/catalog.source.json";
+    std::size_t names = 0;
+    for (const auto& [section, entries] : source.items()) {
+        ASSERT_TRUE(stored.contains(section)) << section << ": " << fix;
+        for (const auto& [english, logical] : entries.items()) {
+            SCOPED_TRACE(section + ": " + english);
+            ++names;
+            ASSERT_TRUE(stored[section].contains(english)) << fix;
+            const std::string shaped = stored[section][english].get<std::string>();
+            EXPECT_FALSE(logical.get<std::string>().empty());
+            EXPECT_EQ(shaped, kl::tools::ShapePersian(logical.get<std::string>())) << fix;
+            for (char32_t c : Decode(shaped))
                 EXPECT_TRUE(c < 0x80 || IsPresentationForm(c))
                     << "U+" << std::hex << static_cast<unsigned>(c) << " left unshaped";
         }
+        for (const auto& [english, value] : stored[section].items())
+            EXPECT_TRUE(entries.contains(english))
+                << section << ": " << english << " has no source";
     }
+    // 32 teams, 32 players, 2 balls, 2 pitches, 30 daily fixtures.
+    EXPECT_EQ(names, 98u);
 }
 
 struct TextCase {
@@ -159,11 +147,6 @@ const TextCase kTextCases[] = {
 INSTANTIATE_TEST_SUITE_P(Persian, PersianTableTextTest, ::testing::ValuesIn(kTextCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-json ReadAsset(const std::string& relative) {
-    std::ifstream in(std::filesystem::path(KL_TEST_ASSETS_DIR) / relative);
-    return json::parse(in);
-}
-
 // The Persian table is generated: every stored text is the shaped form of its source, no key
 // is stored without a source, and every English key has a Persian one.
 TEST(PersianLanguageTableTest, IsTheShapedFormOfItsSourceAndCoversEnglish) {
@@ -186,8 +169,6 @@ TEST(PersianLanguageTableTest, IsTheShapedFormOfItsSourceAndCoversEnglish) {
         EXPECT_TRUE(source.contains(key)) << key << " has no source";
     for (const auto& [key, value] : english.items())
         EXPECT_TRUE(source.contains(key)) << key << " has no Persian text";
-    EXPECT_EQ(stored.value("LANGUAGE_ALLIGNMENT", ""), "RTL");
-    EXPECT_EQ(english.value("LANGUAGE_ALLIGNMENT", ""), "LTR");
 }
 
 }  // namespace

@@ -43,19 +43,20 @@ TEST(DailyMatchIndex, IsTheDayOfTheMonthModuloThirty) {
 
 /// A main-menu scene as the layouts build it: the registry with the screens the menu goes to
 /// (hidden), and the menu with its widgets, over a catalogue of 32 teams and 30 fixtures
-/// (fixture i: team i against team i + 1, reward 100 + i).
+/// (fixture i: team i against team i + 1, reward 100 + i). English, Persian and German have
+/// tables; the language list offers English and Persian.
 class MainMenuTest : public ::testing::Test {
 protected:
     MainMenuTest() {
         for (int i = 0; i < 32; ++i) {
             Catalog::Team team;
             team.Name = "Team" + std::to_string(i);
-            team.FarsiName = "FaTeam" + std::to_string(i);
+            team.Names.Set("FA", "FaTeam" + std::to_string(i));
             team.FlagImage = "flag" + std::to_string(i);
             m_Content.m_Teams.push_back(team);
         }
         for (int i = 0; i < 30; ++i)
-            m_Content.m_DailyMatches.push_back({"t", "t", i, i + 1, 100 + i});
+            m_Content.m_DailyMatches.push_back({"t", i, i + 1, 100 + i, {}});
         m_Profile.m_Store = &Ctx().store();
         m_Profile.m_Device = &Ctx().device();
         m_Profile.m_FirstTimeInGame = 1;
@@ -66,7 +67,18 @@ protected:
         Device().now.dayOfYear = 200;
         for (const auto code : {kl::LanguageCode::EN, kl::LanguageCode::FA, kl::LanguageCode::DE})
             Ctx().localization().SetTable(code, {});
+        List({{kl::LanguageCode::EN, "flag_en"}, {kl::LanguageCode::FA, "flag_fa"}});
         m_Engine.Scenes().Register("MainMenu", [this](kl::Scene& s) { Build(s); });
+    }
+
+    /// The language list: `languages` in order, with their flags.
+    void List(const std::vector<std::pair<kl::LanguageCode, std::string>>& languages,
+              kl::LanguageCode first = kl::LanguageCode::EN) {
+        std::vector<kl::LanguageEntry> entries;
+        for (const auto& [code, flag] : languages)
+            entries.push_back({code, std::string(kl::LanguageName(code)), "font.ttf",
+                               kl::TextDirection::LeftToRight, flag});
+        Ctx().localization().SetLanguages(kl::LanguageList(std::move(entries), first));
     }
 
     /// Loads the scene afresh, as every return to the main menu does, and runs its first frame.
@@ -108,7 +120,6 @@ protected:
         auto text = [&](const char* name) {
             return &s.CreateObject(name, &menu).AddComponent<kl::Text>("", 10);
         };
-        m_Menu->m_FlagIcons = {image("FlagIcon0", "flag_fa"), image("FlagIcon1", "flag_en")};
         m_Menu->m_Flag = image("Flag", "");
         m_Menu->m_SoundOn = image("SoundOn", "sound_on");
         m_Menu->m_SoundOff = image("SoundOff", "sound_off");
@@ -273,11 +284,12 @@ TEST_F(MainMenuTest, OverlaysOpenOverTheMenu) {
     EXPECT_TRUE(MenuShown());
 }
 
-TEST_F(MainMenuTest, FirstRunSwitchesToEnglishOnceAndIsSaved) {
+TEST_F(MainMenuTest, FirstRunSwitchesToTheDefaultLanguageOnceAndIsSaved) {
     m_Profile.m_FirstTimeInGame = 0;
     ASSERT_TRUE(Ctx().localization().SwitchLanguage(kl::LanguageCode::FA));
     Start();
     EXPECT_EQ(Ctx().localization().CurrentLanguage(), kl::LanguageCode::EN);
+    EXPECT_EQ(m_Menu->m_Flag->sprite, "flag_en");
     EXPECT_EQ(Ctx().store().GetInt("m_FirstTimeInGame"), 1);
     EXPECT_TRUE(m_Profile.TutModeEnabled);
 
@@ -290,22 +302,78 @@ TEST_F(MainMenuTest, FirstRunSwitchesToEnglishOnceAndIsSaved) {
     EXPECT_FALSE(Ctx().store().HasKey("CURRENT_LANGUAGE")) << "the switcher's key is its own";
 }
 
-TEST_F(MainMenuTest, LanguageControlTogglesEnglishAndPersianWithTheirFlags) {
+TEST_F(MainMenuTest, FirstRunStartsInTheListsDefault) {
+    List({{kl::LanguageCode::EN, "flag_en"}, {kl::LanguageCode::FA, "flag_fa"}},
+         kl::LanguageCode::FA);
+    m_Profile.m_FirstTimeInGame = 0;
     Start();
-    auto& languages = Ctx().localization();
-    m_Menu->BtnChangeLanguage();
-    EXPECT_EQ(languages.CurrentLanguage(), kl::LanguageCode::FA);
+    EXPECT_EQ(Ctx().localization().CurrentLanguage(), kl::LanguageCode::FA);
     EXPECT_EQ(m_Menu->m_Flag->sprite, "flag_fa");
-    m_Menu->BtnChangeLanguage();
-    EXPECT_EQ(languages.CurrentLanguage(), kl::LanguageCode::EN);
-    EXPECT_EQ(m_Menu->m_Flag->sprite, "flag_en");
-    EXPECT_FALSE(Ctx().store().HasKey("CURRENT_LANGUAGE"));
+}
 
-    ASSERT_TRUE(languages.SwitchLanguage(kl::LanguageCode::DE));
-    const int switches = languages.SwitchCount();
+TEST_F(MainMenuTest, LanguageControlStepsThroughTheListWithEachLanguagesFlag) {
+    using kl::LanguageCode;
+    struct Step {
+        LanguageCode language;
+        const char* flag;
+        const char* team;  // today's first team as the daily panel names it
+    };
+    const std::vector<std::pair<LanguageCode, std::string>> two{{LanguageCode::EN, "flag_en"},
+                                                                {LanguageCode::FA, "flag_fa"}};
+    const std::vector<std::pair<LanguageCode, std::string>> three{{LanguageCode::EN, "flag_en"},
+                                                                  {LanguageCode::FA, "flag_fa"},
+                                                                  {LanguageCode::DE, "flag_de"}};
+    const struct {
+        const std::vector<std::pair<LanguageCode, std::string>>& list;
+        std::vector<Step> steps;
+    } cases[] = {
+        {two, {{LanguageCode::FA, "flag_fa", "FaTeam15"}, {LanguageCode::EN, "flag_en", "Team15"}}},
+        // German names no team: its names are the English ones.
+        {three,
+         {{LanguageCode::FA, "flag_fa", "FaTeam15"},
+          {LanguageCode::DE, "flag_de", "Team15"},
+          {LanguageCode::EN, "flag_en", "Team15"},
+          {LanguageCode::FA, "flag_fa", "FaTeam15"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.list.size());
+        List(c.list);
+        ASSERT_TRUE(Ctx().localization().SwitchLanguage(LanguageCode::EN));
+        Start();
+        for (const Step& step : c.steps) {
+            m_Menu->BtnChangeLanguage();
+            Frame();
+            EXPECT_EQ(Ctx().localization().CurrentLanguage(), step.language);
+            EXPECT_EQ(m_Menu->m_Flag->sprite, step.flag);
+            EXPECT_EQ(m_Menu->m_DailyTeamNames[0]->text, step.team);
+        }
+    }
+    EXPECT_FALSE(Ctx().store().HasKey("CURRENT_LANGUAGE")) << "the switcher's key is its own";
+}
+
+TEST_F(MainMenuTest, TheFlagFollowsASwitchMadeElsewhere) {
+    Start();
+    ASSERT_TRUE(Ctx().localization().SwitchLanguage(kl::LanguageCode::FA));
+    Frame();
+    EXPECT_EQ(m_Menu->m_Flag->sprite, "flag_fa");
+}
+
+TEST_F(MainMenuTest, LanguageControlPassesByALanguageWithoutTextsAndLeavesAnUnlistedOne) {
+    using kl::LanguageCode;
+    List({{LanguageCode::EN, "flag_en"},
+          {LanguageCode::JA, "flag_jp"},
+          {LanguageCode::FA, "flag_fa"}});
+    Start();
     m_Menu->BtnChangeLanguage();
-    EXPECT_EQ(languages.CurrentLanguage(), kl::LanguageCode::DE) << "any other language: nothing";
-    EXPECT_EQ(languages.SwitchCount(), switches);
+    EXPECT_EQ(Ctx().localization().CurrentLanguage(), LanguageCode::FA);
+    EXPECT_EQ(m_Menu->m_Flag->sprite, "flag_fa");
+    EXPECT_TRUE(
+        Ctx().log().Contains("language: JA has no texts; the language control passes it by"));
+
+    // A language the list does not offer (German has tables) steps to the default.
+    ASSERT_TRUE(Ctx().localization().SwitchLanguage(LanguageCode::DE));
+    m_Menu->BtnChangeLanguage();
+    EXPECT_EQ(Ctx().localization().CurrentLanguage(), LanguageCode::EN);
     EXPECT_EQ(m_Menu->m_Flag->sprite, "flag_en");
 }
 

@@ -34,6 +34,12 @@ void Localization::SetAssetsDir(std::filesystem::path assetsDir) {
     m_Started = false;  // the current tables came from elsewhere
 }
 
+void Localization::SetLanguages(LanguageList languages) {
+    m_Languages = std::move(languages);
+    m_Default = m_Languages.Default();
+    m_Started = false;  // the loaded language may take its font and direction from the list
+}
+
 void Localization::SetTable(LanguageCode code, Table table) {
     m_MemoryTables[code] = std::move(table);
     if (m_Started && code == m_Current) m_Started = false;
@@ -75,6 +81,12 @@ std::optional<Localization::Loaded> Localization::Load(LanguageCode code) const 
     if (const auto it = m_MemoryAssets.find(code); it != m_MemoryAssets.end())
         for (const auto& [name, value] : it->second)
             out.assets[name] = value;
+    // The list says once what a language's folder and table would each have to repeat.
+    if (const LanguageEntry* entry = m_Languages.Find(code)) {
+        out.assets["font"] = entry->font;
+        out.texts["LANGUAGE_ALLIGNMENT"] =
+            entry->direction == TextDirection::RightToLeft ? "RTL" : "LTR";
+    }
     return out;
 }
 
@@ -84,11 +96,16 @@ void Localization::EnsureStarted() {
     LanguageCode start = m_Default;
     if (m_Store)
         if (const auto recorded = LanguageFromName(m_Store->GetString(kRecordKey));
-            recorded && HasLanguage(*recorded))
+            recorded && HasLanguage(*recorded) && Offered(*recorded))
             start = *recorded;
     m_Current = start;
     auto loaded = Load(start);
     m_Loaded = loaded ? std::move(*loaded) : Loaded{};
+}
+
+bool Localization::Offered(LanguageCode code) const {
+    // A language dropped from the list is not started in, even where its tables remain.
+    return m_Languages.Empty() || m_Languages.Find(code);
 }
 
 LanguageCode Localization::CurrentLanguage() {

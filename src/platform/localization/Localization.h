@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/localization/LanguageCode.h"
+#include "platform/localization/LanguageList.h"
 
 namespace kl {
 
@@ -22,8 +23,10 @@ class SettingsStore;
 /// current language.
 ///
 /// The starting language is chosen at first use: the one the package last switched to (its own
-/// settings key, `kRecordKey`), else the configured default. A successful switch, in this
-/// order: records the language for the next start, loads its tables and assets, calls every
+/// settings key, `kRecordKey`), else the configured default. Given the game's language list, the
+/// default is the list's and a listed language's "font" asset and "LANGUAGE_ALLIGNMENT" text
+/// ("LTR", "RTL") come from its entry, over what its folder and table hold. A successful switch, in
+/// this order: records the language for the next start, loads its tables and assets, calls every
 /// `AssetLocalizer` of the active scene (shown or hidden), then `ChangedLanguage` on every
 /// component of every active object. Everything runs on the main thread.
 ///
@@ -45,6 +48,9 @@ public:
     void SetAssetsDir(std::filesystem::path assetsDir);
     const std::filesystem::path& AssetsDir() const { return m_Assets; }
     void SetDefaultLanguage(LanguageCode code) { m_Default = code; }
+    /// The languages offered; their default becomes the package's.
+    void SetLanguages(LanguageList languages);
+    const LanguageList& Languages() const { return m_Languages; }
     void SetTable(LanguageCode code, Table table);
     /// `value` is what `GetAsset(name)` answers in that language.
     void SetAsset(LanguageCode code, std::string name, std::string value);
@@ -76,11 +82,14 @@ private:
         std::map<std::string, std::string, std::less<>> assets;
     };
     void EnsureStarted();
+    /// In the list, or any language when there is no list.
+    bool Offered(LanguageCode code) const;
     /// The language's tables and assets, or nothing when it has none (or they cannot be read).
     std::optional<Loaded> Load(LanguageCode code) const;
     void Notify(LanguageCode code);
 
     std::filesystem::path m_Assets;
+    LanguageList m_Languages;
     LanguageCode m_Default = LanguageCode::EN;
     SettingsStore* m_Store = nullptr;
     Log* m_Log = nullptr;
