@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "catalog/Coins.h"
 #include "catalog/Content.h"
 #include "catalog/DataStorage.h"
 #include "gameplay/GameControl.h"
@@ -50,7 +51,7 @@ void MatchEndMenuUI::Next() {
         const auto& fixtures = m_Contents->m_DailyMatches;
         const auto index = static_cast<std::size_t>(m_DataStorage->DailyMatch);
         if (score[0] > score[1] && index < fixtures.size())
-            m_DataStorage->Coin += fixtures[index].m_Reward;
+            m_DataStorage->Coin = Catalog::Earn(m_DataStorage->Coin, fixtures[index].m_Reward);
         return BackToMainMenu();
     }
     if (m_DataStorage->MatchType != 1 || !m_LeagueControl) return BackToMainMenu();

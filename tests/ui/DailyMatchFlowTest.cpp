@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <limits>
 #include <memory>
 
 #include "app/KicklineGame.h"
@@ -62,14 +63,24 @@ TEST_F(DailyMatchFlowTest, APlayedFixtureIsMarkedAndOnlyAWinPays) {
     const auto reward = game->Content().m_DailyMatches[15].m_Reward;
     ASSERT_GT(reward, 0);
     EXPECT_TRUE(Menu().m_DailyMatchPanel->ActiveSelf());
+    constexpr std::int32_t kMost = std::numeric_limits<std::int32_t>::max();
     struct Case {
         std::array<std::int32_t, 2> score;
+        std::int32_t before;
         std::int32_t coins;
     };
-    for (const Case c : {Case{{0, 1}, 0}, Case{{1, 1}, 0}, Case{{2, 1}, reward}}) {
-        SCOPED_TRACE(::testing::Message() << c.score[0] << "-" << c.score[1]);
+    const Case cases[] = {
+        {{0, 1}, 0, 0},
+        {{1, 1}, 0, 0},
+        {{2, 1}, 0, reward},
+        // A full purse stays full: the reward is earned like every other coin, never wrapped.
+        {{2, 1}, 2'147'483'600, kMost},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << c.score[0] << "-" << c.score[1] << " from " << c.before);
         Store().SetInt("LastDailyMatch_Year", 0);
-        Store().SetInt("Coin", 0);
+        Store().SetInt("Coin", c.before);
         game->Profile().LoadData();
         PlayDaily(c.score);
         EXPECT_EQ(Store().GetInt("LastDailyMatch_Year"), 200);
