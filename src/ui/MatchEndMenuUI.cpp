@@ -47,7 +47,7 @@ void MatchEndMenuUI::Next() {
     const auto score = gc->m_PlayersScore;
     if (m_DataStorage->MatchType == 3 && m_Contents) {
         // The day's fixture counts once: it is marked played, and a win pays its reward.
-        m_DataStorage->LastDailyMatch_Year = m_DataStorage->DailyMatch_Year;
+        m_DataStorage->MarkDailyMatchPlayed();
         const auto& fixtures = m_Contents->m_DailyMatches;
         const auto index = static_cast<std::size_t>(m_DataStorage->DailyMatch);
         if (score[0] > score[1] && index < fixtures.size())

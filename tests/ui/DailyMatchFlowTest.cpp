@@ -30,6 +30,7 @@ protected:
         auto& device = static_cast<kl::TestDevice&>(*services.device);
         device.now.day = 15;
         device.now.dayOfYear = 200;
+        device.now.year = 2031;
         KicklineGame::Options options;
         options.assetsDir = KL_TEST_ASSETS_DIR;
         game = std::make_unique<KicklineGame>(std::move(services), options);
@@ -80,10 +81,12 @@ TEST_F(DailyMatchFlowTest, APlayedFixtureIsMarkedAndOnlyAWinPays) {
         SCOPED_TRACE(::testing::Message()
                      << c.score[0] << "-" << c.score[1] << " from " << c.before);
         Store().SetInt("LastDailyMatch_Year", 0);
+        Store().SetInt("LastDailyMatch_CalendarYear", 0);
         Store().SetInt("Coin", c.before);
         game->Profile().LoadData();
         PlayDaily(c.score);
         EXPECT_EQ(Store().GetInt("LastDailyMatch_Year"), 200);
+        EXPECT_EQ(Store().GetInt("LastDailyMatch_CalendarYear"), 2031);
         EXPECT_EQ(Store().GetInt("Coin"), c.coins);
         EXPECT_FALSE(Menu().m_DailyMatchPanel->ActiveSelf()) << "played today: panel away";
         EXPECT_TRUE(Menu().m_DailyDonePanel->ActiveSelf());
