@@ -14,7 +14,7 @@
 #include "catalog/CatalogLoader.h"
 #include "catalog/Content.h"
 #include "catalog/DataStorage.h"
-#include "catalog/StoredChoices.h"
+#include "catalog/GameSettings.h"
 #include "platform/audio/MixerAudio.h"
 #include "platform/core/AssetFile.h"
 #include "platform/core/Context.h"
@@ -23,6 +23,8 @@
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Template.h"
+#include "platform/localization/LanguageCode.h"
+#include "platform/localization/Localization.h"
 #include "platform/render/FontFile.h"
 #include "platform/render/PictureFile.h"
 #include "platform/store/SettingsStore.h"
@@ -30,6 +32,7 @@
 #include "scenes/SceneSounds.h"
 #include "scenes/ScreenClasses.h"
 #include "scenes/Templates.h"
+#include "tournament/LeagueControl.h"
 #include "ui/StoreLinks.h"
 #include "ui/kit/ScreenKit.h"
 
@@ -190,8 +193,8 @@ std::vector<std::string> CheckAssets(const fs::path& assetsDir, const fs::path& 
                                ")");
         for (const auto& line : reading.ignored)
             problems.push_back(settingsFile.string() + ": " + line);
-        // The choices the game would put back to their defaults.
-        if (catalogue && reading.unusable.empty()) {
+        // Every value the game would put back to its default, said as the game's log says it.
+        if (reading.unusable.empty()) {
             kl::SettingsStore store;
             for (const auto& [key, value] : reading.values)
                 std::visit(
@@ -202,10 +205,23 @@ std::vector<std::string> CheckAssets(const fs::path& assetsDir, const fs::path& 
                             store.SetInt(k, v);
                     },
                     value);
+            kl::Log lines{kl::Log::Sink{}};
             Catalog::DataStorage profile(&store, nullptr);
+            profile.m_Contents = catalogue ? &*catalogue : nullptr;
+            profile.m_Log = &lines;
             profile.LoadData();
-            for (const auto& bad : Catalog::FindBadChoices(profile, *catalogue))
-                problems.push_back(settingsFile.string() + ": " + bad.Line());
+            Catalog::LeagueControl league(&store);
+            league.m_Log = &lines;
+            league.LoadData();
+            Catalog::GameSettings settings;
+            settings.m_Store = &store;
+            settings.m_Log = &lines;
+            settings.Load();
+            kl::Localization languages(assetsDir);
+            languages.Attach(&store, &lines, nullptr);
+            languages.CurrentLanguage();
+            for (const auto& line : lines.Lines())
+                problems.push_back(settingsFile.string() + ": " + line);
         }
     }
     return problems;

@@ -68,6 +68,7 @@ KicklineGame::KicklineGame(kl::Services services, Options options) : m_Options(s
     m_League->LoadData();
     m_Settings = std::make_unique<Catalog::GameSettings>();
     m_Settings->m_Store = &ctx.store();
+    m_Settings->m_Log = &ctx.log();
     m_Settings->Load();
     if (ctx.audio())
         ctx.audio()->SetMixVolumes(m_Settings->MusicLevel(), m_Settings->EffectsLevel());

@@ -5,6 +5,8 @@
 
 #include "catalog/ProfileFields.h"
 #include "catalog/StoredChoices.h"
+#include "catalog/StoredNumber.h"
+#include "platform/core/Log.h"
 #include "platform/device/Device.h"
 #include "platform/store/SettingsStore.h"
 
@@ -22,21 +24,37 @@ Overloaded(F...) -> Overloaded<F...>;
 
 void DataStorage::LoadData() {
     if (!m_Store) return;
-    const kl::SettingsStore& s = *m_Store;
+    kl::SettingsStore& s = *m_Store;
+    // A value no screen can show (a level 7, a balance below 0, a text) is not kept: the
+    // screens, the match and the state dump all see the default an absent key gives. The store
+    // takes the default too, so the next load (the main menu loads again) finds it good and
+    // the line is written once.
+    constexpr std::int32_t kFallback = 0;
+    const auto read = [&](const std::string& key, StoredNumber::Range range) {
+        const StoredNumber n = StoredNumber::Read(s, key, range, kFallback);
+        if (!n.Bad()) return n.value;
+        if (m_Log) m_Log->Write("profile: " + n.problem + "; using " + std::to_string(kFallback));
+        s.SetInt(key, kFallback);
+        return n.value;
+    };
     for (const ProfileField& f : kProfileFields) {
         if (!f.Stored()) continue;
         const std::string key(f.key);
         std::visit(
             Overloaded{
-                [&](std::int32_t DataStorage::*m) { this->*m = s.GetInt(key); },
-                [&](bool DataStorage::*m) { this->*m = s.GetInt(key) == 1; },
+                [&](std::int32_t DataStorage::*m) { this->*m = read(key, f.range); },
+                [&](bool DataStorage::*m) {
+                    this->*m = read(key, {0, 1}) == 1;
+                },
                 // Every ball and pitch can be played, whatever the store holds.
                 [&](std::vector<bool> DataStorage::*m) { (this->*m).assign(kUnlockEntries, true); },
                 [](std::vector<std::int32_t> DataStorage::*) {},  // never stored
             },
             f.member);
     }
-    if (m_Contents) RepairChoices(*this, *m_Contents, m_Log);
+    if (m_Contents)
+        for (const BadChoice& bad : RepairChoices(*this, *m_Contents, m_Log))
+            s.SetInt(bad.key, kFallback);
 }
 
 void DataStorage::SaveData() {
@@ -63,6 +81,23 @@ void DataStorage::SaveData() {
 void DataStorage::ResetDate() {
     Coin = 0;
     SaveData();
+}
+
+void DataStorage::SetDailyDate(std::int32_t year, std::int32_t dayOfYear) {
+    DailyMatch_CalendarYear = year;
+    DailyMatch_Year = dayOfYear;
+    if (LastDailyMatch_Year != 0 && LastDailyMatch_CalendarYear == 0)
+        LastDailyMatch_CalendarYear = LastDailyMatch_Year <= dayOfYear ? year : year - 1;
+}
+
+bool DataStorage::DailyMatchPlayedToday() const {
+    return LastDailyMatch_Year == DailyMatch_Year &&
+           LastDailyMatch_CalendarYear == DailyMatch_CalendarYear;
+}
+
+void DataStorage::MarkDailyMatchPlayed() {
+    LastDailyMatch_Year = DailyMatch_Year;
+    LastDailyMatch_CalendarYear = DailyMatch_CalendarYear;
 }
 
 bool DataStorage::CheckInternet() const {

@@ -53,8 +53,14 @@ public:
     std::int32_t WinCupTeam = 0;
     bool TutModeEnabled = false;
     std::int32_t MatchMaxTime = 3;
+    /// The day of the year (1..366) on which the daily match was last played; 0 never. The
+    /// key keeps its old name: stored files rely on it.
     std::int32_t LastDailyMatch_Year = 0;
+    /// The year of that day; 0 when the day was recorded before the year was kept.
+    std::int32_t LastDailyMatch_CalendarYear = 0;
+    /// Today's day of the year and today's year, set by the main menu's start.
     std::int32_t DailyMatch_Year = 0;
+    std::int32_t DailyMatch_CalendarYear = 0;
     std::int32_t DailyMatch = 0;
     std::int32_t DifficultyLevel = 0;
     std::int32_t CameraDistance = 4;
@@ -81,14 +87,28 @@ public:
     static constexpr std::size_t kUnlockEntries = 2;
 
     /// Replaces every stored field with its value in the store; transient fields stay. Both
-    /// availability lists end as `kUnlockEntries` entries, all true. A stored choice the
-    /// catalogue cannot honour falls back to 0 (see `m_Contents`).
+    /// availability lists end as `kUnlockEntries` entries, all true. A key holding a text, or a
+    /// number outside its field's range (`kProfileFields`), loads as 0 with one line to
+    /// `m_Log` naming key and value; so does a stored choice the catalogue cannot honour (see
+    /// `m_Contents`). The store then holds the 0 as well, so a later load says nothing more.
     void LoadData();
     /// Writes every stored field, then asks the store to write itself to the device (it does so
     /// once at the end of the frame, however many saves the frame asked for).
     void SaveData();
     /// Sets `Coin` to 0 and saves.
     void ResetDate();
+
+    /// Today, for the daily match: `DailyMatch_CalendarYear` and `DailyMatch_Year`. A last
+    /// daily match recorded with a day and no year (a file from before the year was kept) is
+    /// given the latest such day up to today: this year when that day has come this year, else
+    /// last year. So a file whose match was played today keeps the card away today, and one
+    /// whose match fell on this date a year or more ago hides the card for today only: from
+    /// then on the record has its year, stored with the next save.
+    void SetDailyDate(std::int32_t year, std::int32_t dayOfYear);
+    /// True when the daily match was last played on the day `SetDailyDate` gave.
+    bool DailyMatchPlayedToday() const;
+    /// Records today's daily match as played (not saved).
+    void MarkDailyMatchPlayed();
     /// True when the device reports the internet reachable (carrier data or local network).
     bool CheckInternet() const;
 };

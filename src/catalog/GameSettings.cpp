@@ -1,9 +1,14 @@
 #include "catalog/GameSettings.h"
 
+#include <SDL_keyboard.h>
 #include <SDL_keycode.h>
 
-#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "catalog/StoredNumber.h"
+#include "platform/core/Log.h"
 #include "platform/store/SettingsStore.h"
 
 namespace Brivo::Kickline::Catalog {
@@ -15,12 +20,10 @@ constexpr const char* kVibration = "Settings_Vibration";
 constexpr const char* kKeys1 = "Settings_Keys1_";
 constexpr const char* kKeys2 = "Settings_Keys2_";
 
-template <class Keys>
-void LoadKeys(const kl::SettingsStore& s, const char* prefix, Keys& keys, const Keys& defaults) {
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-        const std::int32_t k = s.GetInt(prefix + std::to_string(i), defaults[i]);
-        keys[i] = k == 0 ? defaults[i] : k;
-    }
+// SDL names every key a keyboard can send; a number it has no name for is no key at all.
+bool IsKey(std::int32_t key) {
+    const char* name = SDL_GetKeyName(key);
+    return name && *name;
 }
 
 template <class Keys>
@@ -38,11 +41,55 @@ const GameSettings::Keys2 GameSettings::kDefaultKeys2{SDLK_q, SDLK_w, SDLK_c, SD
 void GameSettings::Load() {
     if (!m_Store) return;
     const kl::SettingsStore& s = *m_Store;
-    MusicVolume = std::clamp(s.GetInt(kMusic, kFullVolume), 0, kFullVolume);
-    EffectsVolume = std::clamp(s.GetInt(kEffects, kFullVolume), 0, kFullVolume);
-    Vibration = s.GetInt(kVibration, 1) == 1;
-    LoadKeys(s, kKeys1, KeySet1, kDefaultKeys1);
-    LoadKeys(s, kKeys2, KeySet2, kDefaultKeys2);
+    const auto read = [&](const std::string& key, StoredNumber::Range range,
+                          std::int32_t fallback) {
+        const StoredNumber n = StoredNumber::Read(s, key, range, fallback);
+        if (n.Bad()) Report(n.problem + "; using " + std::to_string(fallback));
+        return n.value;
+    };
+    MusicVolume = read(kMusic, {0, kFullVolume}, kFullVolume);
+    EffectsVolume = read(kEffects, {0, kFullVolume}, kFullVolume);
+    Vibration = read(kVibration, {0, 1}, 1) == 1;
+    LoadKeys(kKeys1, KeySet1, kDefaultKeys1);
+    LoadKeys(kKeys2, KeySet2, kDefaultKeys2);
+
+    // One key steers one command (see Bind): a file that gives two commands the same key
+    // cannot be sorted out command by command, so both sets go back to the usual keys.
+    std::vector<std::pair<std::string, std::int32_t>> bound;
+    for (std::size_t i = 0; i < KeySet1.size(); ++i)
+        bound.emplace_back(kKeys1 + std::to_string(i), KeySet1[i]);
+    for (std::size_t i = 0; i < KeySet2.size(); ++i)
+        bound.emplace_back(kKeys2 + std::to_string(i), KeySet2[i]);
+    for (std::size_t i = 1; i < bound.size(); ++i)
+        for (std::size_t j = 0; j < i; ++j)
+            if (bound[i].second == bound[j].second) {
+                Report(bound[i].first + " = " + std::to_string(bound[i].second) + ": the key of " +
+                       bound[j].first + " too; using the usual keys");
+                KeySet1 = kDefaultKeys1;
+                KeySet2 = kDefaultKeys2;
+                return;
+            }
+}
+
+template <class Keys>
+void GameSettings::LoadKeys(const char* prefix, Keys& keys, const Keys& defaults) {
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const std::string key = prefix + std::to_string(i);
+        const StoredNumber n = StoredNumber::Read(*m_Store, key, {}, defaults[i]);
+        // 0 stands for no choice: the usual key, said nowhere.
+        keys[i] = n.value == 0 ? defaults[i] : n.value;
+        if (n.Bad()) {
+            Report(n.problem + "; using " + std::to_string(defaults[i]));
+        } else if (!IsKey(keys[i])) {
+            Report(key + " = " + std::to_string(keys[i]) + ": not a key; using " +
+                   std::to_string(defaults[i]));
+            keys[i] = defaults[i];
+        }
+    }
+}
+
+void GameSettings::Report(const std::string& line) const {
+    if (m_Log) m_Log->Write("settings: " + line);
 }
 
 void GameSettings::Save() {

@@ -5,8 +5,9 @@
 #include <string>
 
 namespace kl {
+class Log;
 class SettingsStore;
-}
+}  // namespace kl
 
 namespace Brivo::Kickline::Catalog {
 
@@ -36,8 +37,13 @@ public:
     Keys2 KeySet2 = kDefaultKeys2;
 
     kl::SettingsStore* m_Store = nullptr;
+    /// Where a setting that cannot be used is reported; may be null.
+    kl::Log* m_Log = nullptr;
 
-    /// Reads every setting; a volume out of range is brought into it, a key of 0 is the default.
+    /// Reads every setting. One that cannot be used (a text, a volume outside 0 to 10, a
+    /// vibration other than 0 or 1, a number that is no key) is its default, with one line
+    /// naming key and value; a key of 0 is the usual one without a line. A key given to two
+    /// commands puts both sets back to the usual keys, with one line.
     void Load();
     /// Writes every setting and asks the store to write itself to the device (at the end of the
     /// frame).
@@ -56,6 +62,9 @@ public:
 
 private:
     void BindSlot(std::int32_t& slot, std::int32_t key);
+    template <class Keys>
+    void LoadKeys(const char* prefix, Keys& keys, const Keys& defaults);
+    void Report(const std::string& line) const;
 };
 
 }  // namespace Brivo::Kickline::Catalog

@@ -3,16 +3,19 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <string_view>
 #include <variant>
 #include <vector>
 
 #include "catalog/DataStorage.h"
+#include "catalog/StoredNumber.h"
 
 namespace Brivo::Kickline::Catalog {
 
-/// One field of the profile: its name (as in the state dump), the member, and the settings key
-/// it is stored under (none for a transient field). The member's type says how it is stored:
+/// One field of the profile: its name (as in the state dump), the member, the settings key it
+/// is stored under (none for a transient field) and the values a stored integer may hold. The
+/// member's type says how it is stored:
 /// - a 32-bit integer: the value under the key;
 /// - a boolean: 1 or 0 under the key, read back as true exactly when the value is 1;
 /// - an availability list (booleans): one 1/0 entry per index under the key followed by the
@@ -25,6 +28,9 @@ struct ProfileField {
     std::string_view name;
     Member member;
     std::string_view key{};
+    /// A stored integer or boolean outside it loads as 0, the value of an absent key, with one
+    /// log line. A boolean's range is 0 or 1 whatever this says.
+    StoredNumber::Range range{};
 
     constexpr bool Stored() const { return !key.empty(); }
 };
@@ -33,34 +39,41 @@ struct ProfileField {
 // clang-format off
 #define KL_TRANSIENT(field) ProfileField{#field, &DataStorage::field}
 #define KL_STORED(field, key) ProfileField{#field, &DataStorage::field, key}
+#define KL_STORED_IN(field, key, least, most) ProfileField{#field, &DataStorage::field, key, {least, most}}
 // clang-format on
 
 /// Every field of the profile. Load, save and the state dump all follow this table, so a field
 /// given a key here is kept by every `SaveData`; the keys are those of saved files and must
 /// never change.
 inline constexpr std::array kProfileFields{
-    // Stored, in the order a save writes them.
-    KL_STORED(m_FirstTimeInGame, "m_FirstTimeInGame"),
-    KL_STORED(Coin, "Coin"),
+    // Stored, in the order a save writes them. Ball, Field and the kits pick catalogue entries:
+    // StoredChoices checks them against the catalogue.
+    KL_STORED_IN(m_FirstTimeInGame, "m_FirstTimeInGame", 0, 1),
+    KL_STORED_IN(Coin, "Coin", 0, std::numeric_limits<std::int32_t>::max()),
     KL_STORED(Ball, "Ball"),
     KL_STORED(Field, "Field"),
     KL_STORED(Team1Kit, "Team1Kit"),
     KL_STORED(Team2Kit, "Team2Kit"),
-    KL_STORED(LastDailyMatch_Year, "LastDailyMatch_Year"),
+    // 0 until a daily match has been played.
+    KL_STORED_IN(LastDailyMatch_Year, "LastDailyMatch_Year", 0, 366),
     KL_STORED(MuteMusic, "MuteMusic"),
-    KL_STORED(ChampionsLeagueEnable, "ChampionsLeagueEnable"),
-    KL_STORED(PersianLeagueEnable, "PersianLeagueEnable"),
-    KL_STORED(PremierLeagueEnable, "PremierLeagueEnable"),
-    KL_STORED(LaLigaEnable, "LaLigaEnable"),
-    KL_STORED(PersianLeagueEnableByVideo, "PersianLeagueEnableByVideo"),
-    KL_STORED(ChampionsLeagueEnableByVideo, "ChampionsLeagueEnableByVideo"),
-    KL_STORED(PremierLeagueEnableByVideo, "PremierLeagueEnableByVideo"),
-    KL_STORED(LaLigaEnableByVideo, "LaLigaEnableByVideo"),
+    KL_STORED_IN(ChampionsLeagueEnable, "ChampionsLeagueEnable", 0, 1),
+    KL_STORED_IN(PersianLeagueEnable, "PersianLeagueEnable", 0, 1),
+    KL_STORED_IN(PremierLeagueEnable, "PremierLeagueEnable", 0, 1),
+    KL_STORED_IN(LaLigaEnable, "LaLigaEnable", 0, 1),
+    KL_STORED_IN(PersianLeagueEnableByVideo, "PersianLeagueEnableByVideo", 0, 1),
+    KL_STORED_IN(ChampionsLeagueEnableByVideo, "ChampionsLeagueEnableByVideo", 0, 1),
+    KL_STORED_IN(PremierLeagueEnableByVideo, "PremierLeagueEnableByVideo", 0, 1),
+    KL_STORED_IN(LaLigaEnableByVideo, "LaLigaEnableByVideo", 0, 1),
     KL_STORED(Unlocks_Balls, "Unlocks_Balls"),
     KL_STORED(Unlocks_Fields, "Unlocks_Fields"),
-    // The computer's level and whether side 2 is a second person, chosen in match set-up.
-    KL_STORED(DifficultyLevel, "DifficultyLevel"),
-    KL_STORED(Team2Control, "Team2Control"),
+    // The computer's level (0 normal, 1 easy, 2 hard) and whether side 2 is a second person,
+    // chosen in match set-up.
+    KL_STORED_IN(DifficultyLevel, "DifficultyLevel", 0, 2),
+    KL_STORED_IN(Team2Control, "Team2Control", 0, 1),
+    // The year of the last daily match's day (LastDailyMatch_Year); 0 for a day recorded
+    // before the year was kept.
+    KL_STORED_IN(LastDailyMatch_CalendarYear, "LastDailyMatch_CalendarYear", 0, 9999),
     // Transient, in declaration order.
     KL_TRANSIENT(Mute),
     KL_TRANSIENT(VideoCountSeen),
@@ -79,6 +92,7 @@ inline constexpr std::array kProfileFields{
     KL_TRANSIENT(TutModeEnabled),
     KL_TRANSIENT(MatchMaxTime),
     KL_TRANSIENT(DailyMatch_Year),
+    KL_TRANSIENT(DailyMatch_CalendarYear),
     KL_TRANSIENT(DailyMatch),
     KL_TRANSIENT(CameraDistance),
     KL_TRANSIENT(CameraAngle),
@@ -88,6 +102,7 @@ inline constexpr std::array kProfileFields{
 
 #undef KL_TRANSIENT
 #undef KL_STORED
+#undef KL_STORED_IN
 
 // A list of integers has no stored form.
 static_assert(std::none_of(kProfileFields.begin(), kProfileFields.end(), [](const auto& f) {

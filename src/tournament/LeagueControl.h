@@ -3,9 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "platform/core/Random.h"
@@ -65,9 +63,19 @@ public:
     kl::SceneManager* m_Scenes = nullptr;
 
     /// Reads the flag, the level, the player's team and entries 0..15, 0..7, 0..3 and 0..1 of
-    /// the four lists (a list shorter than that is first grown with zeros). A stored cup holding
-    /// a value no cup can hold (a level outside 0..4, a team outside 0..31) is dropped: one log
-    /// line names the key and its value, and the state is what an empty store gives.
+    /// the four lists (a list shorter than that is first grown with zeros). The stored cup is
+    /// dropped when a key holds a value no cup can hold (a text, a flag other than 0 or 1, a
+    /// level outside 0..4, a team outside 0..31) or, for a cup in play, when no draw and
+    /// results could have made it: the player's team not at entry 0 of the last 16, a team
+    /// twice in the last 16, an entry of a stage reached that is neither team of its pair in
+    /// the stage before, the player's team missing from the stage in play (the final's after
+    /// the final). Only a cup in play is held to the rules: one closed by a loss or by the
+    /// bracket's reset keeps its level and lists as they were. A cup kept in play after a
+    /// loss, the player's team carried on, fits the rules and resumes. Dropping writes one
+    /// log line naming the key, its value and why, leaves the state an empty store gives and
+    /// deletes the cup's keys from the store, so the next save of the store removes them. A
+    /// cup in play gets its next match (`CalculateNextMatch_WorldCup2022`), and after the
+    /// final the final's pairing, so the bracket shows the real opponent after a restart.
     void LoadData();
     /// Writes the same keys in the same order, then asks the store to write itself (at the end
     /// of the frame).
@@ -92,8 +100,11 @@ private:
     /// The list of stage 1..4 (last 16 .. final) and its entry count.
     std::vector<std::int32_t>& StageList(std::int32_t stage);
     static std::size_t StageCount(std::int32_t stage);
-    /// The first loaded value that no cup can hold, as its key and value.
-    std::optional<std::pair<std::string, std::int32_t>> FindBadValue();
+    /// Why the loaded cup in play is not one the draw and the results could have made (its key,
+    /// value and the rule it breaks); empty when it is.
+    std::string FindImpossibleCup();
+    /// No tournament: the state an empty store gives, and none of the cup's keys in the store.
+    void DropStoredCup();
 
     kl::Random m_OwnRandom{1};
 };

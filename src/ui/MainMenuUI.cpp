@@ -132,11 +132,11 @@ void MainMenuUI::Start() {
 
     const kl::LocalDateTime now = Ctx().device().Now();
     profile.DailyMatch = DailyMatchIndex(now.day);
-    profile.DailyMatch_Year = now.dayOfYear;
+    profile.SetDailyDate(now.year, now.dayOfYear);
     log.Write("now.day =  " + std::to_string(now.dayOfYear));
     log.Write("matchDay =  " + std::to_string(profile.DailyMatch));
     // Today's fixture counts once: after it has been played its panel stays away until tomorrow.
-    const bool playedToday = profile.LastDailyMatch_Year == profile.DailyMatch_Year;
+    const bool playedToday = profile.DailyMatchPlayedToday();
     if (m_DailyMatchPanel) m_DailyMatchPanel->SetActive(!playedToday);
     if (m_DailyDonePanel) m_DailyDonePanel->SetActive(playedToday);
     if (!playedToday)

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "catalog/Coins.h"
 #include "catalog/Content.h"
 #include "catalog/DataStorage.h"
 #include "catalog/MatchTypes.h"
@@ -47,11 +48,11 @@ void MatchEndMenuUI::Next() {
     const auto score = gc->m_PlayersScore;
     if (m_DataStorage->MatchType == Catalog::MatchTypes::DailyMatch && m_Contents) {
         // The day's fixture counts once: it is marked played, and a win pays its reward.
-        m_DataStorage->LastDailyMatch_Year = m_DataStorage->DailyMatch_Year;
+        m_DataStorage->MarkDailyMatchPlayed();
         const auto& fixtures = m_Contents->m_DailyMatches;
         const auto index = static_cast<std::size_t>(m_DataStorage->DailyMatch);
         if (score[0] > score[1] && index < fixtures.size())
-            m_DataStorage->Coin += fixtures[index].m_Reward;
+            m_DataStorage->Coin = Catalog::Earn(m_DataStorage->Coin, fixtures[index].m_Reward);
         return BackToMainMenu();
     }
     if (m_DataStorage->MatchType != Catalog::MatchTypes::WorldCup2022 || !m_LeagueControl)

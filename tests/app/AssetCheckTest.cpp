@@ -247,6 +247,13 @@ TEST(AssetCheck, ProfileKeysAreJudgedAsTheGameJudgesThem) {
         {R"({"Coin": )", "cannot be used"},
         {R"({"Ball": 2})", "Ball = 2"},
         {R"({"Team2Kit": -1})", "Team2Kit = -1"},
+        {R"({"Coin": "5000"})", R"(profile: Coin = "5000": a text, not a number; using 0)"},
+        {R"({"DifficultyLevel": 7})", "profile: DifficultyLevel = 7: must be 0 to 2; using 0"},
+        {R"({"HaveSavedWorldCup2022": 1})", "World Cup: WorldCup2022_Teams1-1 = 0: the same team"},
+        {R"({"Settings_MusicVolume": 11})", "settings: Settings_MusicVolume = 11"},
+        {R"({"LOCALIZATION_LANGUAGE": "XX"})",
+         R"(LOCALIZATION_LANGUAGE = "XX": not a language the game has (EN, FA); using EN)"},
+        {R"({"LOCALIZATION_LANGUAGE": "FA", "DifficultyLevel": 2, "Team2Control": 1})", ""},
     };
     for (const auto& c : cases) {
         std::ofstream(dir / "settings.json", std::ios::trunc) << c.text;

@@ -15,8 +15,11 @@ protected:
     void SetUp() override {
         kl::SettingsStore& store = engine.Ctx().store();
         store.SetInt("Coin", 42);
-        store.SetInt("HaveSavedWorldCup2022", 1);
-        store.SetInt("WorldCup2022_Teams1-0", 5);
+        LeagueControl drawn{&store};
+        drawn.WorldCup2022_PlayerTeamID = 5;
+        drawn.CreateWorldCup2022();
+        drawn.HaveSavedWorldCup2022 = true;
+        drawn.SaveData();
         profile.m_Store = &store;
         league.m_Store = &store;
     }

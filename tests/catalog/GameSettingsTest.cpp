@@ -3,6 +3,11 @@
 #include <SDL_keycode.h>
 #include <gtest/gtest.h>
 
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "platform/core/Log.h"
 #include "platform/store/SettingsStore.h"
 
 namespace Brivo::Kickline::Catalog {
@@ -49,17 +54,71 @@ TEST(GameSettingsTest, EverySettingSurvivesSaveAndLoad) {
     EXPECT_EQ(loaded.Key(K2::Left), SDLK_a);
 }
 
-TEST(GameSettingsTest, ADamagedStoreIsBroughtBackIntoRange) {
+// A hand-edited file: each value that cannot be used is its default, named once in the log.
+TEST(GameSettingsTest, ASettingThatCannotBeUsedIsItsDefaultWithOneLine) {
+    using Value = kl::SettingsStore::Value;
+    struct Case {
+        const char* key;
+        Value stored;
+        std::string line;  // empty: none
+    };
+    const Case cases[] = {
+        {"Settings_MusicVolume", 40,
+         "settings: Settings_MusicVolume = 40: must be 0 to 10; using 10"},
+        {"Settings_EffectsVolume", -3,
+         "settings: Settings_EffectsVolume = -3: must be 0 to 10; using 10"},
+        {"Settings_MusicVolume", std::string("5"),
+         R"(settings: Settings_MusicVolume = "5": a text, not a number; using 10)"},
+        {"Settings_Vibration", 2, "settings: Settings_Vibration = 2: must be 0 or 1; using 1"},
+        {"Settings_Keys1_0", -1,
+         "settings: Settings_Keys1_0 = -1: not a key; using " + std::to_string(SDLK_LEFT)},
+        {"Settings_Keys2_3", std::string("v"),
+         R"(settings: Settings_Keys2_3 = "v": a text, not a number; using )" +
+             std::to_string(SDLK_v)},
+        // No key at all is the usual one, as a fresh store has it.
+        {"Settings_Keys1_2", 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        kl::SettingsStore store;
+        if (const auto* n = std::get_if<std::int32_t>(&c.stored))
+            store.SetInt(c.key, *n);
+        else
+            store.SetString(c.key, std::get<std::string>(c.stored));
+        kl::Log log{kl::Log::Sink{}};
+        GameSettings s;
+        s.m_Store = &store;
+        s.m_Log = &log;
+        s.MusicVolume = 3;
+        s.Vibration = false;
+        s.Load();
+        EXPECT_EQ(s.MusicVolume, GameSettings::kFullVolume);
+        EXPECT_EQ(s.EffectsVolume, GameSettings::kFullVolume);
+        EXPECT_TRUE(s.Vibration);
+        EXPECT_EQ(s.KeySet1, GameSettings::kDefaultKeys1);
+        EXPECT_EQ(s.KeySet2, GameSettings::kDefaultKeys2);
+        if (!c.line.empty())
+            EXPECT_EQ(std::vector<std::string>(log.Lines().begin(), log.Lines().end()),
+                      std::vector<std::string>{c.line});
+        else
+            EXPECT_TRUE(log.Lines().empty());
+    }
+}
+
+TEST(GameSettingsTest, AKeyGivenToTwoCommandsPutsBackTheUsualKeys) {
     kl::SettingsStore store;
-    store.SetInt("Settings_MusicVolume", 40);
-    store.SetInt("Settings_EffectsVolume", -3);
-    store.SetInt("Settings_Keys1_2", 0);
+    store.SetInt("Settings_Keys1_0", SDLK_a);
+    store.SetInt("Settings_Keys2_1", SDLK_b);  // side 1 jumps on B
+    kl::Log log{kl::Log::Sink{}};
     GameSettings s;
     s.m_Store = &store;
+    s.m_Log = &log;
     s.Load();
-    EXPECT_EQ(s.MusicVolume, GameSettings::kFullVolume);
-    EXPECT_EQ(s.EffectsVolume, 0);
-    EXPECT_EQ(s.Key(K1::Jump), SDLK_b) << "no key at all is the usual one";
+    EXPECT_EQ(s.KeySet1, GameSettings::kDefaultKeys1);
+    EXPECT_EQ(s.KeySet2, GameSettings::kDefaultKeys2);
+    EXPECT_EQ(std::vector<std::string>(log.Lines().begin(), log.Lines().end()),
+              std::vector<std::string>{"settings: Settings_Keys2_1 = " + std::to_string(SDLK_b) +
+                                       ": the key of Settings_Keys1_2 too; using the usual keys"});
 }
 
 // A key steers one command only: taking one from another command swaps the two.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <set>
 #include <string>
 #include <variant>
@@ -21,15 +22,21 @@ struct Overloaded : F... {
 template <class... F>
 Overloaded(F...) -> Overloaded<F...>;
 
-/// Gives every integer field of `d` a value of its own, unlike every other field's, so a field
-/// loaded from the wrong key or not at all shows; booleans become true for an odd `salt`, false
-/// for an even one. Two salts of different parity make two profiles differ everywhere they can.
+/// Gives every integer field of `d` a value of its own, as unlike every other field's as its
+/// range allows, so a field loaded from the wrong key or not at all shows; booleans become true
+/// for an odd `salt`, false for an even one. Two salts whose difference is odd and shares no
+/// factor with a range's width make two profiles differ everywhere they can.
 void Scramble(DataStorage& d, std::int32_t salt) {
     std::int32_t n = 0;
     for (const ProfileField& f : kProfileFields) {
         ++n;
+        const auto inRange = [&f](std::int32_t v) {
+            const std::int64_t width = std::int64_t{f.range.most} - f.range.least + 1;
+            if (width > std::int64_t{std::numeric_limits<std::int32_t>::max()}) return v;
+            return static_cast<std::int32_t>(f.range.least + v % width);
+        };
         std::visit(Overloaded{
-                       [&](std::int32_t DataStorage::*m) { d.*m = salt + n; },
+                       [&](std::int32_t DataStorage::*m) { d.*m = inRange(salt + n); },
                        [&](bool DataStorage::*m) { d.*m = salt % 2 == 1; },
                        // A load makes every entry available, so only a full list survives it.
                        [&](std::vector<bool> DataStorage::*m) {
@@ -54,7 +61,7 @@ TEST(ProfileFieldsTest, EveryStoredFieldSurvivesSaveAndLoadAndNoTransientOneIsTo
     saved.SaveData();
 
     DataStorage loaded{&store, nullptr};
-    Scramble(loaded, 500);
+    Scramble(loaded, 502);
     loaded.Unlocks_Balls = {false};
     loaded.Unlocks_Fields = {false, false, false};
     const DataStorage before = loaded;

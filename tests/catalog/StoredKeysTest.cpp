@@ -43,6 +43,7 @@ TEST(StoredKeys, AProfileSavesUnderTheKeysSavedFilesHold) {
         "Team1Kit",
         "Team2Kit",
         "LastDailyMatch_Year",
+        "LastDailyMatch_CalendarYear",
         "MuteMusic",
         "ChampionsLeagueEnable",
         "PersianLeagueEnable",

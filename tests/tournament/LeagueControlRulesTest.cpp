@@ -4,6 +4,8 @@
 #include <array>
 #include <set>
 #include <string>
+#include <utility>
+#include <variant>
 #include <vector>
 
 #include "catalog/DataStorage.h"
@@ -403,6 +405,174 @@ TEST_F(WorldCupTest, StoredCupWithAValueNoCupHoldsIsDroppedWithOneLogLine) {
         EXPECT_NE(log.Lines()[0].find(std::string(c.key) + " = " + std::to_string(c.value)),
                   std::string::npos)
             << log.Lines()[0];
+    }
+}
+
+/// A cup of team 5 as the draw and four results could have left it, stored at `level`: 5 beat
+/// 0 and went on at entry 0 of every stage; each other pair sent a team of its own on.
+void StoreCup(LeagueControl& l, std::int32_t level) {
+    l.HaveSavedWorldCup2022 = true;
+    l.WorldCup2022_Level = level;
+    l.WorldCup2022_PlayerTeamID = 5;
+    l.WorldCup2022_Teams1 = {5, 0, 2, 4, 6, 9, 11, 13, 15, 18, 20, 22, 25, 27, 29, 31};
+    l.WorldCup2022_Teams2 = {5, 2, 6, 11, 15, 20, 25, 29};
+    l.WorldCup2022_Teams3 = {5, 6, 15, 25};
+    l.WorldCup2022_Teams4 = {5, 15};
+    l.SaveData();
+}
+
+bool HoldsAWorldCupKey(const kl::SettingsStore& store) {
+    for (const auto& [key, value] : store.Values())
+        if (key.rfind("WorldCup2022_", 0) == 0 || key == "HaveSavedWorldCup2022") return true;
+    return false;
+}
+
+// Values in range that no draw and results could have made must not reach the bracket: the
+// person's team missing from its stage gave "Iran vs" and a Play that did nothing; a file with
+// only the flag opened a cup of sixteen Qatars.
+TEST_F(WorldCupTest, AStoredCupNoDrawCouldHaveMadeIsDroppedWithOneLine) {
+    using Value = kl::SettingsStore::Value;
+    struct Case {
+        const char* what;
+        std::int32_t level;  // of the stored cup; -1: a store holding only the flag
+        std::vector<std::pair<std::string, Value>> edits;
+        std::string why;
+    };
+    const Case cases[] = {
+        {"only the flag",
+         -1,
+         {},
+         "WorldCup2022_Teams1-1 = 0: the same team as WorldCup2022_Teams1-0"},
+        {"the person's team not first",
+         0,
+         {{"WorldCup2022_PlayerTeamID", 9}},
+         "WorldCup2022_Teams1-0 = 5: must be the person's team, WorldCup2022_PlayerTeamID = 9"},
+        {"a team twice in the last 16",
+         0,
+         {{"WorldCup2022_Teams1-15", 29}},
+         "WorldCup2022_Teams1-15 = 29: the same team as WorldCup2022_Teams1-14"},
+        {"a quarter-finalist from another pair",
+         1,
+         {{"WorldCup2022_Teams2-3", 15}},
+         "WorldCup2022_Teams2-3 = 15: must be a team of its pair, WorldCup2022_Teams1-6 = 11 or "
+         "WorldCup2022_Teams1-7 = 13"},
+        {"the person's team not in the stage in play",
+         1,
+         {{"WorldCup2022_Teams2-0", 0}},
+         "WorldCup2022_PlayerTeamID = 5: the team is not among WorldCup2022_Teams2-0 to "
+         "WorldCup2022_Teams2-7, the stage of WorldCup2022_Level = 1"},
+        {"a final never drawn",
+         3,
+         {{"WorldCup2022_Teams4-0", 0}, {"WorldCup2022_Teams4-1", 0}},
+         "WorldCup2022_Teams4-0 = 0: must be a team of its pair, WorldCup2022_Teams3-0 = 5 or "
+         "WorldCup2022_Teams3-1 = 6"},
+        {"played out without the person's team",
+         4,
+         {{"WorldCup2022_Teams4-0", 6}},
+         "WorldCup2022_PlayerTeamID = 5: the team is not among WorldCup2022_Teams4-0 to "
+         "WorldCup2022_Teams4-1, the stage of WorldCup2022_Level = 4"},
+        {"a level as a text",
+         2,
+         {{"WorldCup2022_Level", std::string("2")}},
+         R"(WorldCup2022_Level = "2": a text, not a number)"},
+        {"a flag of 2",
+         2,
+         {{"HaveSavedWorldCup2022", 2}},
+         "HaveSavedWorldCup2022 = 2: must be 0 or 1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        store.DeleteAll();
+        if (c.level < 0)
+            store.SetInt("HaveSavedWorldCup2022", 1);
+        else
+            StoreCup(league, c.level);
+        for (const auto& [key, value] : c.edits) {
+            if (const auto* n = std::get_if<std::int32_t>(&value))
+                store.SetInt(key, *n);
+            else
+                store.SetString(key, std::get<std::string>(value));
+        }
+        log.Clear();
+
+        LeagueControl loaded{&store};
+        loaded.m_Log = &log;
+        loaded.LoadData();
+
+        EXPECT_EQ(
+            std::vector<std::string>(log.Lines().begin(), log.Lines().end()),
+            std::vector<std::string>{"World Cup: " + c.why + "; the saved World Cup is dropped"});
+        EXPECT_FALSE(loaded.HaveSavedWorldCup2022);
+        EXPECT_EQ(loaded.WorldCup2022_Level, 0);
+        EXPECT_EQ(loaded.WorldCup2022_PlayerTeamID, 0);
+        EXPECT_EQ(loaded.WorldCup2022_Teams1, List(16, 0));
+        EXPECT_FALSE(HoldsAWorldCupKey(store)) << "the next save leaves no cup behind";
+        loaded.LoadData();
+        EXPECT_EQ(log.Lines().size(), 1u) << "the main menu's load finds nothing to drop";
+    }
+}
+
+// Whatever the results, the cup the game saves loads again as it is, at every stage.
+TEST_F(WorldCupTest, EveryCupTheGameSavesLoadsWithoutALine) {
+    struct Case {
+        const char* what;
+        std::vector<std::array<std::int32_t, 2>> results;
+    };
+    const Case cases[] = {
+        {"new", {}},
+        {"through with wins and draws", {{2, 1}, {1, 1}, {0, 0}}},
+        {"champion", {{2, 1}, {1, 1}, {0, 0}, {3, 2}}},
+        {"closed by a loss in the quarter-final", {{1, 0}, {0, 2}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        store.DeleteAll();
+        NewCup(12);
+        for (const auto& [own, other] : c.results)
+            PlayResult(own, other);
+        log.Clear();
+        LeagueControl loaded{&store};
+        loaded.m_Log = &log;
+        loaded.LoadData();
+        EXPECT_TRUE(log.Lines().empty()) << log.Lines().front();
+        EXPECT_EQ(loaded.HaveSavedWorldCup2022, league.HaveSavedWorldCup2022);
+        EXPECT_EQ(loaded.WorldCup2022_Level, league.WorldCup2022_Level);
+        EXPECT_EQ(loaded.WorldCup2022_Teams1, league.WorldCup2022_Teams1);
+    }
+}
+
+// A cup kept in play after a loss, the person's team carried on to the next stage, is one the
+// rules can make too: it resumes.
+TEST_F(WorldCupTest, ACupCarriedOnAfterALossStaysValid) {
+    NewCup(12);
+    PlayResult(1, 0);
+    league.HandleMatchEnd_WorldCup2022({0, 3});
+    league.HaveSavedWorldCup2022 = true;
+    ++league.WorldCup2022_Level;
+    league.CalculateNextLevel_WorldCup2022();
+    league.SaveData();
+
+    LeagueControl loaded{&store};
+    loaded.m_Log = &log;
+    log.Clear();
+    loaded.LoadData();
+    EXPECT_TRUE(log.Lines().empty());
+    EXPECT_TRUE(loaded.HaveSavedWorldCup2022);
+    EXPECT_EQ(loaded.WorldCup2022_Level, 2);
+    EXPECT_EQ(loaded.WorldCup2022_TeamID2, league.WorldCup2022_Teams3[1]);
+}
+
+// The match ids are not stored; after a restart the bracket must still show the real pairing,
+// after the final too (it showed the person's team against team 0).
+TEST_F(WorldCupTest, AfterARestartTheCupKnowsThePairingOfTheStageInPlayOrOfTheFinal) {
+    const std::int32_t opponents[] = {0, 2, 6, 15, 15};
+    for (std::int32_t level = 0; level <= LeagueControl::kLevelDone; ++level) {
+        store.DeleteAll();
+        StoreCup(league, level);
+        LeagueControl restarted{&store};
+        restarted.LoadData();
+        EXPECT_EQ(restarted.WorldCup2022_TeamID1, 5) << "level " << level;
+        EXPECT_EQ(restarted.WorldCup2022_TeamID2, opponents[level]) << "level " << level;
     }
 }
 

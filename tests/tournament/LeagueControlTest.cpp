@@ -60,6 +60,10 @@ TEST_F(LeagueControlTest, FreshStoreGivesNoTournamentLevelZeroAndZeroLists) {
 TEST_F(LeagueControlTest, SavedFlagIsTrueExactlyWhenStoredAsOne) {
     const std::pair<std::int32_t, bool> cases[] = {{0, false}, {1, true}, {2, false}};
     for (const auto& [stored, expected] : cases) {
+        LeagueControl drawn{&store};
+        drawn.WorldCup2022_PlayerTeamID = 3;
+        drawn.CreateWorldCup2022();
+        drawn.SaveData();
         store.SetInt("HaveSavedWorldCup2022", stored);
         league.LoadData();
         EXPECT_EQ(league.HaveSavedWorldCup2022, expected) << "stored " << stored;
@@ -67,14 +71,15 @@ TEST_F(LeagueControlTest, SavedFlagIsTrueExactlyWhenStoredAsOne) {
 }
 
 TEST_F(LeagueControlTest, SaveThenLoadRoundTripsTheTournament) {
-    // The shape the draw leaves: lists of exactly 16, 8, 4 and 2 entries; every entry a
-    // different team, so a key written to the wrong entry shows.
+    // The shape the draw and two results leave: lists of exactly 16, 8, 4 and 2 entries, one
+    // team of each pair going on; within a list every entry a different team, so a key written
+    // to the wrong entry shows. The final's list is not reached yet and holds anything.
     league.HaveSavedWorldCup2022 = true;
     league.WorldCup2022_Level = 2;
-    league.WorldCup2022_PlayerTeamID = 5;
-    league.WorldCup2022_Teams1 = Sequence(16, 0);
-    league.WorldCup2022_Teams2 = Sequence(8, 16);
-    league.WorldCup2022_Teams3 = Sequence(4, 24);
+    league.WorldCup2022_PlayerTeamID = 10;
+    league.WorldCup2022_Teams1 = Sequence(16, 10);
+    league.WorldCup2022_Teams2 = {10, 13, 14, 17, 18, 21, 22, 25};
+    league.WorldCup2022_Teams3 = {10, 17, 18, 25};
     league.WorldCup2022_Teams4 = Sequence(2, 28);
     league.WorldCup2022_TeamID2 = 17;  // transient
     league.WorldCup2022_Eliminated = true;
@@ -85,11 +90,11 @@ TEST_F(LeagueControlTest, SaveThenLoadRoundTripsTheTournament) {
     EXPECT_EQ(store.Values().size(), 3u + 16u + 8u + 4u + 2u) << "transient fields stay out";
     EXPECT_EQ(store.GetInt("HaveSavedWorldCup2022"), 1);
     EXPECT_EQ(store.GetInt("WorldCup2022_Level"), 2);
-    EXPECT_EQ(store.GetInt("WorldCup2022_PlayerTeamID"), 5);
-    EXPECT_EQ(store.GetInt("WorldCup2022_Teams1-0"), 0);
-    EXPECT_EQ(store.GetInt("WorldCup2022_Teams1-15"), 15);
-    EXPECT_EQ(store.GetInt("WorldCup2022_Teams2-7"), 23);
-    EXPECT_EQ(store.GetInt("WorldCup2022_Teams3-3"), 27);
+    EXPECT_EQ(store.GetInt("WorldCup2022_PlayerTeamID"), 10);
+    EXPECT_EQ(store.GetInt("WorldCup2022_Teams1-0"), 10);
+    EXPECT_EQ(store.GetInt("WorldCup2022_Teams1-15"), 25);
+    EXPECT_EQ(store.GetInt("WorldCup2022_Teams2-7"), 25);
+    EXPECT_EQ(store.GetInt("WorldCup2022_Teams3-1"), 17);
     EXPECT_EQ(store.GetInt("WorldCup2022_Teams4-1"), 29);
     EXPECT_FALSE(store.HasKey("WorldCup2022_Teams4-2"));
 
@@ -97,12 +102,13 @@ TEST_F(LeagueControlTest, SaveThenLoadRoundTripsTheTournament) {
     loaded.LoadData();
     EXPECT_TRUE(loaded.HaveSavedWorldCup2022);
     EXPECT_EQ(loaded.WorldCup2022_Level, 2);
-    EXPECT_EQ(loaded.WorldCup2022_PlayerTeamID, 5);
-    EXPECT_EQ(loaded.WorldCup2022_Teams1, Sequence(16, 0));
+    EXPECT_EQ(loaded.WorldCup2022_PlayerTeamID, 10);
+    EXPECT_EQ(loaded.WorldCup2022_Teams1, Sequence(16, 10));
     EXPECT_EQ(std::vector<std::int32_t>(loaded.WorldCup2022_Teams2.begin(),
                                         loaded.WorldCup2022_Teams2.begin() + 8),
-              Sequence(8, 16));
-    EXPECT_EQ(loaded.WorldCup2022_Teams3[3], 27);
+              league.WorldCup2022_Teams2);
+    EXPECT_EQ(loaded.WorldCup2022_Teams3[1], 17);
+    EXPECT_EQ(loaded.WorldCup2022_Teams3[3], 25);
     EXPECT_EQ(loaded.WorldCup2022_Teams4[1], 29);
     EXPECT_FALSE(loaded.WorldCup2022_Eliminated);
 }

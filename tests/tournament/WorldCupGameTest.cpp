@@ -120,7 +120,8 @@ TEST(WorldCupStartUpTest, ABadStoredCupIsDroppedWithALogLineAndTheMenuRuns) {
     EXPECT_FALSE(game.League().HaveSavedWorldCup2022);
     EXPECT_EQ(game.League().WorldCup2022_Level, 0);
     EXPECT_TRUE(game.Engine().Ctx().log().Contains(
-        "WorldCup2022_Teams1-4 = 250 is not a World Cup value; the saved World Cup is dropped"));
+        "World Cup: WorldCup2022_Teams1-4 = 250: must be 0 to 31; the saved World Cup is "
+        "dropped"));
 
     // The main menu's loader reads the cup again and shows what is left of it.
     game.Profile().MatchType = MatchTypes::WorldCup2022;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <limits>
 #include <memory>
 
 #include "app/KicklineGame.h"
@@ -29,6 +30,7 @@ protected:
         auto& device = static_cast<kl::TestDevice&>(*services.device);
         device.now.day = 15;
         device.now.dayOfYear = 200;
+        device.now.year = 2031;
         KicklineGame::Options options;
         options.assetsDir = KL_TEST_ASSETS_DIR;
         game = std::make_unique<KicklineGame>(std::move(services), options);
@@ -62,17 +64,29 @@ TEST_F(DailyMatchFlowTest, APlayedFixtureIsMarkedAndOnlyAWinPays) {
     const auto reward = game->Content().m_DailyMatches[15].m_Reward;
     ASSERT_GT(reward, 0);
     EXPECT_TRUE(Menu().m_DailyMatchPanel->ActiveSelf());
+    constexpr std::int32_t kMost = std::numeric_limits<std::int32_t>::max();
     struct Case {
         std::array<std::int32_t, 2> score;
+        std::int32_t before;
         std::int32_t coins;
     };
-    for (const Case c : {Case{{0, 1}, 0}, Case{{1, 1}, 0}, Case{{2, 1}, reward}}) {
-        SCOPED_TRACE(::testing::Message() << c.score[0] << "-" << c.score[1]);
+    const Case cases[] = {
+        {{0, 1}, 0, 0},
+        {{1, 1}, 0, 0},
+        {{2, 1}, 0, reward},
+        // A full purse stays full: the reward is earned like every other coin, never wrapped.
+        {{2, 1}, 2'147'483'600, kMost},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << c.score[0] << "-" << c.score[1] << " from " << c.before);
         Store().SetInt("LastDailyMatch_Year", 0);
-        Store().SetInt("Coin", 0);
+        Store().SetInt("LastDailyMatch_CalendarYear", 0);
+        Store().SetInt("Coin", c.before);
         game->Profile().LoadData();
         PlayDaily(c.score);
         EXPECT_EQ(Store().GetInt("LastDailyMatch_Year"), 200);
+        EXPECT_EQ(Store().GetInt("LastDailyMatch_CalendarYear"), 2031);
         EXPECT_EQ(Store().GetInt("Coin"), c.coins);
         EXPECT_FALSE(Menu().m_DailyMatchPanel->ActiveSelf()) << "played today: panel away";
         EXPECT_TRUE(Menu().m_DailyDonePanel->ActiveSelf());

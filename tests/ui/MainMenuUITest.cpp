@@ -209,13 +209,22 @@ TEST_F(MainMenuTest, StartUpWorksOutTodaysFixtureAndShowsIt) {
 TEST_F(MainMenuTest, TodaysPlayedFixtureHidesTheDailyPanelUntilTomorrow) {
     struct Case {
         int lastPlayed;
+        int lastYear;  // 0: a file from before the year was kept
         bool panel;
     };
-    for (const Case c : {Case{200, false}, Case{199, true}, Case{0, true}}) {
+    ASSERT_EQ(Device().now.year, 2026);
+    const Case cases[] = {{200, 2026, false},
+                          {199, 2026, true},
+                          {0, 0, true},
+                          // The same day a year later is another day.
+                          {200, 2025, true},
+                          {200, 0, false}};
+    for (const Case c : cases) {
         m_Profile.LastDailyMatch_Year = c.lastPlayed;
+        m_Profile.LastDailyMatch_CalendarYear = c.lastYear;
         Ctx().log().Clear();
         Start();
-        SCOPED_TRACE(c.lastPlayed);
+        SCOPED_TRACE(::testing::Message() << c.lastPlayed << " of " << c.lastYear);
         EXPECT_EQ(Shown(m_Menu->m_DailyMatchPanel), c.panel);
         EXPECT_EQ(Shown(m_Menu->m_DailyDonePanel), !c.panel);
         EXPECT_EQ(Ctx().log().Contains("m_DataStorage.DailyMatch =  15"), c.panel);

@@ -125,6 +125,23 @@ TEST_F(BracketTest, NextMatchPanelShowsThePairingAndKeepsTheLastOneAfterTheFinal
     EXPECT_EQ(Bracket().NextMatchCaption->text, "Last match");
 }
 
+// The pairing is not stored: the main menu's scene, loaded again as after a restart, reads
+// the cup and the bracket still shows the final's opponent, not team 0.
+TEST_F(BracketTest, AfterARestartTheLastMatchIsTheFinalsPairing) {
+    StartMenu();
+    SeedCup(4);
+    League().SaveData();
+    ASSERT_EQ(League().WorldCup2022_Teams4[1], 15);
+    League().WorldCup2022_TeamID2 = 0;  // what a restart leaves before the cup is read
+    game->Start("MainMenu");
+    Frames(2);
+    ShowBracket();
+    EXPECT_EQ(Bracket().NextMatchCaption->text, "Last match");
+    EXPECT_EQ(Bracket().TeamLogos[0]->sprite, Flag(5));
+    EXPECT_EQ(Bracket().TeamLogos[1]->sprite, Flag(15));
+    EXPECT_EQ(Bracket().TeamNames[1]->text, game->Content().m_Teams[15].Name);
+}
+
 TEST_F(BracketTest, NoOpponentShowsAnEmptySideNotAStrayTeam) {
     StartMenu();
     SeedCup(1);

@@ -1,6 +1,7 @@
 #include "platform/localization/Localization.h"
 
 #include <system_error>
+#include <variant>
 
 #include <nlohmann/json.hpp>
 
@@ -90,16 +91,43 @@ std::optional<Localization::Loaded> Localization::Load(LanguageCode code) const 
     return out;
 }
 
+std::string Localization::LanguagesText() const {
+    std::string names;
+    for (int i = 0; i <= static_cast<int>(LanguageCode::ZU); ++i) {
+        const auto code = static_cast<LanguageCode>(i);
+        if (!HasLanguage(code) || !Offered(code)) continue;
+        names += (names.empty() ? "" : ", ") + std::string(LanguageName(code));
+    }
+    return names;
+}
+
+std::optional<LanguageCode> Localization::Recorded() const {
+    if (!m_Store) return std::nullopt;
+    const auto& values = m_Store->Values();
+    const auto it = values.find(kRecordKey);
+    if (it == values.end()) return std::nullopt;
+    const auto* name = std::get_if<std::string>(&it->second);
+    const auto code = name ? LanguageFromName(*name) : std::nullopt;
+    if (code && HasLanguage(*code) && Offered(*code)) return code;
+    // A hand-edited or damaged record: said once, and the start goes on in the default.
+    if (m_Log) {
+        const std::string held = name
+                                     ? nlohmann::json(*name).dump(
+                                           -1, ' ', false, nlohmann::json::error_handler_t::replace)
+                                     : std::to_string(std::get<std::int32_t>(it->second));
+        m_Log->Write("localization: " + std::string(kRecordKey) + " = " + held + ": " +
+                     (name ? "not a language the game has (" + LanguagesText() + ")"
+                           : std::string("a number, not a language")) +
+                     "; using " + std::string(LanguageName(m_Default)));
+    }
+    return std::nullopt;
+}
+
 void Localization::EnsureStarted() {
     if (m_Started) return;
     m_Started = true;
-    LanguageCode start = m_Default;
-    if (m_Store)
-        if (const auto recorded = LanguageFromName(m_Store->GetString(kRecordKey));
-            recorded && HasLanguage(*recorded) && Offered(*recorded))
-            start = *recorded;
-    m_Current = start;
-    auto loaded = Load(start);
+    m_Current = Recorded().value_or(m_Default);
+    auto loaded = Load(m_Current);
     m_Loaded = loaded ? std::move(*loaded) : Loaded{};
 }
 

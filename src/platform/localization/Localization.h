@@ -86,6 +86,11 @@ private:
     bool Offered(LanguageCode code) const;
     /// The language's tables and assets, or nothing when it has none (or they cannot be read).
     std::optional<Loaded> Load(LanguageCode code) const;
+    /// The recorded language when it is one with tables; otherwise nothing, and a record that
+    /// is there is logged, naming what it holds.
+    std::optional<LanguageCode> Recorded() const;
+    /// "EN, FA": the languages with tables.
+    std::string LanguagesText() const;
     void Notify(LanguageCode code);
 
     std::filesystem::path m_Assets;

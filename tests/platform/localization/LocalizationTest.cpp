@@ -52,19 +52,52 @@ TEST_F(LocalizationTest, StartsInTheRecordedLanguageElseTheDefault) {
     struct Case {
         const char* recorded;  // null: no record
         LanguageCode start;
+        const char* line;  // empty: none
     };
-    for (const Case c : {Case{nullptr, LanguageCode::EN}, Case{"FA", LanguageCode::FA},
-                         Case{"DE", LanguageCode::DE}, Case{"fa", LanguageCode::EN},
-                         Case{"JA", LanguageCode::EN} /* a code without tables */}) {
+    const Case cases[] = {
+        {nullptr, LanguageCode::EN, ""},
+        {"FA", LanguageCode::FA, ""},
+        {"DE", LanguageCode::DE, ""},
+        // A damaged record is named once, and the start goes on in the default.
+        {"fa", LanguageCode::EN,
+         R"(localization: LOCALIZATION_LANGUAGE = "fa": not a language the game has (DE, EN, FA); using EN)"},
+        {"XX", LanguageCode::EN,
+         R"(localization: LOCALIZATION_LANGUAGE = "XX": not a language the game has (DE, EN, FA); using EN)"},
+        {"JA", LanguageCode::EN,  // a code without tables
+         R"(localization: LOCALIZATION_LANGUAGE = "JA": not a language the game has (DE, EN, FA); using EN)"},
+    };
+    for (const Case& c : cases) {
         kl::Localization languages;
         kl::SettingsStore store;
+        kl::Log log{kl::Log::Sink{}};
         if (c.recorded) store.SetString(kl::Localization::kRecordKey, c.recorded);
-        languages.Attach(&store, nullptr, nullptr);
+        languages.Attach(&store, &log, nullptr);
         languages.SetTable(LanguageCode::EN, {});
         languages.SetTable(LanguageCode::FA, {});
         languages.SetTable(LanguageCode::DE, {});
-        EXPECT_EQ(languages.CurrentLanguage(), c.start) << (c.recorded ? c.recorded : "none");
+        SCOPED_TRACE(c.recorded ? c.recorded : "none");
+        EXPECT_EQ(languages.CurrentLanguage(), c.start);
+        EXPECT_EQ(languages.CurrentLanguage(), c.start);
+        if (*c.line)
+            EXPECT_EQ(std::vector<std::string>(log.Lines().begin(), log.Lines().end()),
+                      std::vector<std::string>{c.line});
+        else
+            EXPECT_TRUE(log.Lines().empty());
     }
+}
+
+TEST_F(LocalizationTest, ANumberRecordedAsTheLanguageIsNamedAndTheDefaultUsed) {
+    kl::Localization languages;
+    kl::SettingsStore store;
+    kl::Log log{kl::Log::Sink{}};
+    store.SetInt(kl::Localization::kRecordKey, 30);
+    languages.Attach(&store, &log, nullptr);
+    languages.SetTable(LanguageCode::EN, {});
+    languages.SetTable(LanguageCode::FA, {});
+    EXPECT_EQ(languages.CurrentLanguage(), LanguageCode::EN);
+    EXPECT_EQ(std::vector<std::string>(log.Lines().begin(), log.Lines().end()),
+              std::vector<std::string>{"localization: LOCALIZATION_LANGUAGE = 30: a "
+                                       "number, not a language; using EN"});
 }
 
 TEST_F(LocalizationTest, SwitchesOnlyToLanguagesWithTables) {
