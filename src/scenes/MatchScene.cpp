@@ -119,7 +119,8 @@ Player& BuildCharacter(kl::Scene& scene, const GameData& data, int number, int c
     head.offset = {0.0f, PhysicsTuning::kPlayerHeadHeight};
     head.friction = PhysicsTuning::kPlayerFriction;
 
-    // Before the character: the ground test of a frame runs before the steering reads it.
+    // Its ground test runs before the character's steering reads it whatever the order here
+    // (UpdateOrder).
     o.AddComponent<Gameplay::PlayerPhysics>();
 
     kl::Object& marker = scene.CreateObject("InRangeMarker", &o);
@@ -158,8 +159,8 @@ void BuildMatchScene(kl::Scene& scene, const GameData& data, const MatchSceneOpt
     BuildSceneSound(scene, MatchSounds());
 
     BuildPitch(scene, options.look);
-    // The screens (and the pad in them) come before the characters, so the pad's buttons are
-    // read in the frame they change.
+    // The pad in the screens is read by the characters in the frame it changes whatever the
+    // order here (UpdateOrder).
     UI::UIControl& screens = BuildSceneScreens(scene, data, camera);
 
     const int side2Control = options.side2FromProfile && data.profile
