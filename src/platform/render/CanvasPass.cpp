@@ -20,11 +20,15 @@ namespace {
 // Shrinking text to fit converges in a step or two; this bounds a pathological font.
 constexpr int kBestFitTries = 4;
 
-Rect FitInside(const Rect& box, Vec2 picture, Vec2 pivot) {
-    if (picture.x <= 0.0f || picture.y <= 0.0f || box.width <= 0.0f || box.height <= 0.0f)
+// The picture fitted inside the rect as laid out, then stretched as the rect is by `scale`
+// (the scales on the way down, about the pivot): a picture turned about its vertical axis
+// narrows and keeps its height, as a picture seen at an angle does.
+Rect FitInside(const Rect& box, Vec2 picture, Vec2 pivot, Vec2 scale) {
+    if (picture.x <= 0.0f || picture.y <= 0.0f || box.width <= 0.0f || box.height <= 0.0f ||
+        scale.x <= 0.0f || scale.y <= 0.0f)
         return box;
-    const float scale = std::min(box.width / picture.x, box.height / picture.y);
-    const Vec2 size{picture.x * scale, picture.y * scale};
+    const float fit = std::min(box.width / scale.x / picture.x, box.height / scale.y / picture.y);
+    const Vec2 size{picture.x * fit * scale.x, picture.y * fit * scale.y};
     return {box.x + (box.width - size.x) * pivot.x, box.y + (box.height - size.y) * pivot.y, size.x,
             size.y};
 }
@@ -85,7 +89,7 @@ void DrawImage(const Image& image, const WidgetNode& n, Color tint, const Painte
     Rect box = n.screenRect;
     if (image.preserveAspect) {
         const Vec2 pivot = n.layout ? n.layout->pivot : Vec2{0.5f, 0.5f};
-        box = FitInside(box, view->frame.pixelSize, pivot);
+        box = FitInside(box, view->frame.pixelSize, pivot, n.scale);
     }
     painter.Draw(view->picture->texture, nullptr, box, tint, n.flipX, n.flipY);
 }

@@ -57,6 +57,7 @@ Frame ChildFrame(const Frame& parent, Object& child, float canvasScale) {
         f.node.flipX = f.space.scale.x < 0.0f;
         f.node.flipY = f.space.scale.y < 0.0f;
         f.node.pixelScale = canvasScale * std::abs(f.space.scale.y);
+        f.node.scale = {std::abs(f.space.scale.x), std::abs(f.space.scale.y)};
     }
     if (const auto* g = child.GetComponent<CanvasGroup>()) {
         f.node.alpha *= g->alpha;

@@ -24,6 +24,9 @@ struct WidgetNode {
     bool flipY = false;
     /// Screen pixels per layout unit of this object, vertically (font sizes scale by it).
     float pixelScale = 1.0f;
+    /// How much the scales of the object and its parents stretch its rect, across and up (a
+    /// turn about the vertical axis narrows it): positive, mirroring is `flipX`/`flipY`.
+    Vec2 scale{1.0f, 1.0f};
     /// Product of the CanvasGroup alphas on the way down.
     float alpha = 1.0f;
     bool blocksRaycasts = true;

@@ -213,6 +213,46 @@ TEST_F(CanvasDrawTest, PreserveAspectFitsThePictureInsideTheRect) {
     EXPECT_EQ(PixelUp(45, 10), kBackground);
 }
 
+// A scale stretches the fitted picture as it stretches the rect: a picture turned about its
+// vertical axis (its x scale the cosine) narrows and keeps its height.
+TEST_F(CanvasDrawTest, AScaledPictureThatKeepsItsAspectStretchesWithItsRect) {
+    struct Case {
+        const char* what;
+        Vec3 own, parent;
+        int width, height;  // of the red, in pixels
+    };
+    const Case cases[] = {
+        {"unscaled", {1, 1, 1}, {1, 1, 1}, 90, 45},
+        {"turned half away", {0.5f, 1, 1}, {1, 1, 1}, 45, 45},
+        {"inside a turned parent", {1, 1, 1}, {0.5f, 1, 1}, 45, 45},
+        {"squashed", {1, 0.5f, 1}, {1, 1, 1}, 90, 22},
+        {"grown", {0.5f, 0.5f, 1}, {1, 1, 1}, 45, 22},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Load([&](Scene& s) {
+            auto& canvas = Root(s, "UI");
+            // Both centred on the screen, so both scale about its middle.
+            auto& holder = Widget(s, canvas, "Holder", {450, 450, 900, 900});
+            holder.GetComponent<RectTransform>()->pivot = {0.5f, 0.5f};
+            holder.SetLocalScale(c.parent);
+            auto& o = Widget(s, holder, "Wide", {450, 450, 900, 900});
+            o.GetComponent<RectTransform>()->pivot = {0.5f, 0.5f};
+            o.SetLocalScale(c.own);
+            o.AddComponent<Image>("wide").preserveAspect = true;
+        });
+        Frame();
+        int width = 0;
+        int height = 0;
+        for (int i = 0; i < 90; ++i) {
+            width += PixelUp(i, 45) == kRed ? 1 : 0;
+            height += PixelUp(45, i) == kRed ? 1 : 0;
+        }
+        EXPECT_NEAR(width, c.width, 1);
+        EXPECT_NEAR(height, c.height, 1);
+    }
+}
+
 TEST_F(CanvasDrawTest, SlicedImageKeepsItsCornersAndStretchesTheMiddle) {
     Load([&](Scene& s) {
         auto& canvas = Root(s, "UI");
