@@ -107,7 +107,7 @@ void DrawRawImage(const RawImage& raw, const WidgetNode& n, Color tint, const Pa
     painter.Draw(pic->texture, &src, n.screenRect, tint, n.flipX, n.flipY);
 }
 
-void DrawText(const Text& text, const WidgetNode& n, float alpha, const Painter& painter,
+void DrawText(const Text& text, const WidgetNode& n, Color tint, const Painter& painter,
               TextureCache& textures) {
     const Rect& box = n.screenRect;
     TextureCache::TextRequest r;
@@ -134,7 +134,7 @@ void DrawText(const Text& text, const WidgetNode& n, float alpha, const Painter&
     // Whole pixels keep the glyphs as sharp as SDL_ttf drew them.
     placed.x = std::round(placed.x);
     placed.y = std::round(placed.y);
-    painter.Draw(view->texture, nullptr, placed, {1.0f, 1.0f, 1.0f, text.color.a * alpha});
+    painter.Draw(view->texture, nullptr, placed, {tint.r, tint.g, tint.b, text.color.a * tint.a});
 }
 
 void DrawNode(const WidgetNode& n, const Painter& painter, TextureCache& textures) {
@@ -142,6 +142,9 @@ void DrawNode(const WidgetNode& n, const Painter& painter, TextureCache& texture
     Color tint{1.0f, 1.0f, 1.0f, n.alpha};
     if (const auto* button = n.object->GetComponent<Button>()) {
         tint = Painter::Multiply(tint, n.interactable ? button->Tint() : button->disabledColor);
+    } else {
+        // A button that cannot be pressed is dimmed as a whole: its icon and label too.
+        tint = Painter::Multiply(tint, n.dimmed);
     }
     for (const auto& c : n.object->Components()) {
         if (const auto* image = dynamic_cast<const Image*>(c.get()))
@@ -149,7 +152,7 @@ void DrawNode(const WidgetNode& n, const Painter& painter, TextureCache& texture
         else if (const auto* raw = dynamic_cast<const RawImage*>(c.get()))
             DrawRawImage(*raw, n, Painter::Multiply(raw->color, tint), painter, textures);
         else if (const auto* text = dynamic_cast<const Text*>(c.get()))
-            DrawText(*text, n, n.alpha, painter, textures);
+            DrawText(*text, n, tint, painter, textures);
     }
 }
 

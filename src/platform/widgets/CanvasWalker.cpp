@@ -64,6 +64,9 @@ Frame ChildFrame(const Frame& parent, Object& child, float canvasScale) {
         f.node.blocksRaycasts = f.node.blocksRaycasts && g->blocksRaycasts;
         f.node.interactable = f.node.interactable && g->interactable;
     }
+    if (const auto* b = child.GetComponent<Button>();
+        b && !(b->interactable && f.node.interactable))
+        f.node.dimmed = b->disabledColor;
     return f;
 }
 

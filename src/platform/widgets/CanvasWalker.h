@@ -31,6 +31,10 @@ struct WidgetNode {
     float alpha = 1.0f;
     bool blocksRaycasts = true;
     bool interactable = true;
+    /// Inside a button that cannot be pressed (not interactable, or in a group that is not):
+    /// that button's `disabledColor`, so its icon and label are dimmed with its face; white
+    /// elsewhere.
+    Color dimmed;
 
     /// Takes pointer presses: has a Button, or an Image, RawImage or Text marked raycastTarget,
     /// and no group above turns blocksRaycasts off.
