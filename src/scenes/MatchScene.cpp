@@ -156,7 +156,7 @@ void BuildMatchScene(kl::Scene& scene, const GameData& data, const MatchSceneOpt
     camera.minVisibleWidth = 2.0f * (Pitch::kGoalBack + 2.0f);
     camera.background = {0.18f, 0.52f, 0.2f, 1.0f};
     cameraObject.AddComponent<Gameplay::CameraControl>();
-    BuildSceneSound(scene, MatchSounds());
+    BuildSceneSound(scene, MatchSounds(data.sounds ? *data.sounds : std::vector<std::string>{}));
 
     BuildPitch(scene, options.look);
     // The pad in the screens is read by the characters in the frame it changes whatever the
