@@ -2,6 +2,7 @@
 
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <set>
@@ -86,25 +87,40 @@ std::set<std::string> CheckManifest(const fs::path& assetsDir, std::vector<std::
     return names;
 }
 
-/// Every clip a scene's gallery or music player names is decoded the way the game decodes it,
-/// on SDL's dummy driver so nothing is heard; the mixer's log lines name the files.
+/// Every file of the sound folder is a clip that decodes the way the game decodes it (a scene's
+/// music as music, the rest as effects), on SDL's dummy driver so nothing is heard; the mixer's
+/// log lines name the files. Every clip the code plays by name must be there.
 void CheckSounds(const fs::path& assetsDir, std::vector<std::string>& problems) {
+    const fs::path dir = assetsDir / "sounds";
+    for (const auto& file : kl::AssetFile::List(dir))
+        if (fs::path(file).extension() != ".ogg")
+            problems.push_back((dir / file).string() +
+                               ": not a sound clip (the game plays <name>.ogg files)");
+    const std::vector<std::string> clips = Scenes::SoundClips(assetsDir);
+    const auto has = [&clips](const std::string& clip) {
+        return std::find(clips.begin(), clips.end(), clip) != clips.end();
+    };
+    for (const auto& clip : Scenes::SoundsTheCodePlays())
+        if (!has(clip))
+            problems.push_back((dir / (clip + ".ogg")).string() +
+                               ": missing; the game plays the sound '" + clip + "'");
     kl::Log log([&problems](std::string_view line) { problems.emplace_back(line); });
     log.SetKeepLines(false);
     kl::MixerAudio::Options options;
-    options.soundsDir = assetsDir / "sounds";
+    options.soundsDir = dir;
     options.log = &log;
     options.output = kl::MixerAudio::Output::Dummy;
     try {
         kl::MixerAudio audio(options);
-        for (const auto& scene : Scenes::AllSceneSounds()) {
-            for (const auto& clip : scene.effects)
-                audio.LoadEffect(clip);
-            for (const auto& clip : scene.music)
+        const std::vector<std::string> music = Scenes::SceneMusic();
+        for (const auto& clip : clips) {
+            if (std::find(music.begin(), music.end(), clip) != music.end())
                 audio.LoadMusic(clip);
+            else
+                audio.LoadEffect(clip);
         }
     } catch (const std::exception& e) {
-        problems.push_back(options.soundsDir.string() + ": cannot be checked: " + e.what());
+        problems.push_back(dir.string() + ": cannot be checked: " + e.what());
     }
 }
 

@@ -23,6 +23,7 @@
 #include "platform/store/SettingsStore.h"
 #include "presentation/AdSettings.h"
 #include "scenes/MainMenuScene.h"
+#include "scenes/SceneSounds.h"
 #include "scenes/ScreenClasses.h"
 #include "scenes/StartScenes.h"
 #include "scenes/Templates.h"
@@ -95,6 +96,8 @@ KicklineGame::KicklineGame(kl::Services services, Options options) : m_Options(s
     m_Data = {m_Content.get(), m_Profile.get(), m_League.get(),   &m_Templates,
               m_Kit.get(),     m_Links.get(),   m_Settings.get(), m_Options.debugControls};
     m_Data.ads = m_Ads.get();
+    m_Sounds = Scenes::SoundClips(assets);
+    m_Data.sounds = &m_Sounds;
     RegisterScenes();
 }
 

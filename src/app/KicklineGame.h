@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -75,6 +76,7 @@ private:
     std::unique_ptr<UI::ScreenKit> m_Kit;
     std::unique_ptr<UI::StoreLinks> m_Links;
     std::unique_ptr<AdSettings> m_Ads;
+    std::vector<std::string> m_Sounds;  // the clips of the sound folder
     Scenes::GameData m_Data;
     std::unique_ptr<kl::Engine> m_Engine;  // scenes go first: they point into the data above
 };

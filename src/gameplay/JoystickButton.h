@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "gameplay/UpdateOrder.h"
 #include "platform/core/Component.h"
 #include "platform/core/Vec.h"
 
@@ -22,6 +23,8 @@ public:
     /// An on-screen control: where nothing is shown nobody can touch it, so its per-frame
     /// hook waits, and the characters do not read the pad there (Player::HumanDecision).
     static constexpr bool kDisplayOnly = true;
+    /// Before the characters read `Hold` and `Pressed` in the same frame.
+    static constexpr int kUpdateOrder = Gameplay::UpdateOrder::kPadButtons;
 
     /// The objects on the layer "UI" under a screen point (pixels, origin bottom-left),
     /// topmost first.

@@ -25,8 +25,7 @@ void PlayerPhysics::Jump() {
 }
 
 void PlayerPhysics::Update() {
-    // Per frame, before the character's own Update reads it (this component comes first on
-    // the character's object).
+    // Per frame, before the character's own Update reads it (UpdateOrder).
     const kl::Vec3 p = GetObject().Position();
     m_IsOnGround = GetScene().Physics().OverlapsTagged({p.x, p.y}, kGroundProbeRadius, "Ground");
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gameplay/UpdateOrder.h"
 #include "platform/core/Component.h"
 #include "platform/core/Vec.h"
 
@@ -19,6 +20,7 @@ public:
     static constexpr float kBraking = 0.1f;  // share of the speed lost per step without input
     static constexpr float kJumpSpeed = 70.0f;
     static constexpr float kGroundProbeRadius = 4.0f;
+    static constexpr int kUpdateOrder = UpdateOrder::kGroundTest;
 
     /// Written by the character every frame: x is -1, 0 or +1, y stays 0.
     kl::Vec2 m_MovementInput{};

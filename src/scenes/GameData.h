@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 class AdSettings;
 namespace kl {
 class TemplateLibrary;
@@ -34,6 +37,8 @@ struct GameData {
     bool debugControls = false;
     /// The advertising account's key and zones.
     const AdSettings* ads = nullptr;
+    /// The clips of the sound folder (SoundClips), listed once for the run.
+    const std::vector<std::string>* sounds = nullptr;
 };
 
 }  // namespace Brivo::Kickline::Scenes

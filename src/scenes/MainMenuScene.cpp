@@ -21,7 +21,7 @@ void BuildMainMenuScene(kl::Scene& scene, const GameData& data) {
     cameraObject.SetLocalPosition(Gameplay::PitchGeometry::kCameraSpot);
     auto& camera = cameraObject.AddComponent<kl::Camera>();
     camera.orthographicSize = Gameplay::PitchGeometry::kCameraSize;
-    BuildSceneSound(scene, MainMenuSounds());
+    BuildSceneSound(scene, MainMenuSounds(data.sounds ? *data.sounds : std::vector<std::string>{}));
 
     kl::Object& loaderObject = scene.CreateObject("DataStorageLoader");
     auto& loader = loaderObject.AddComponent<Catalog::DataStorageLoader>();

@@ -119,7 +119,8 @@ Player& BuildCharacter(kl::Scene& scene, const GameData& data, int number, int c
     head.offset = {0.0f, PhysicsTuning::kPlayerHeadHeight};
     head.friction = PhysicsTuning::kPlayerFriction;
 
-    // Before the character: the ground test of a frame runs before the steering reads it.
+    // Its ground test runs before the character's steering reads it whatever the order here
+    // (UpdateOrder).
     o.AddComponent<Gameplay::PlayerPhysics>();
 
     kl::Object& marker = scene.CreateObject("InRangeMarker", &o);
@@ -155,11 +156,11 @@ void BuildMatchScene(kl::Scene& scene, const GameData& data, const MatchSceneOpt
     camera.minVisibleWidth = 2.0f * (Pitch::kGoalBack + 2.0f);
     camera.background = {0.18f, 0.52f, 0.2f, 1.0f};
     cameraObject.AddComponent<Gameplay::CameraControl>();
-    BuildSceneSound(scene, MatchSounds());
+    BuildSceneSound(scene, MatchSounds(data.sounds ? *data.sounds : std::vector<std::string>{}));
 
     BuildPitch(scene, options.look);
-    // The screens (and the pad in them) come before the characters, so the pad's buttons are
-    // read in the frame they change.
+    // The pad in the screens is read by the characters in the frame it changes whatever the
+    // order here (UpdateOrder).
     UI::UIControl& screens = BuildSceneScreens(scene, data, camera);
 
     const int side2Control = options.side2FromProfile && data.profile

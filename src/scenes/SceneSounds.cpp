@@ -1,23 +1,60 @@
 #include "scenes/SceneSounds.h"
 
+#include <algorithm>
+
 #include "platform/audio/AudioSource.h"
+#include "platform/core/AssetFile.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
 #include "presentation/MusicPlayer.h"
 #include "presentation/SoundGallery.h"
 
 namespace Brivo::Kickline::Scenes {
+namespace {
 
-SceneSounds MainMenuSounds() {
-    return {{"Click", "Click1", "Coin"}, {"MenuMusic"}};
+constexpr const char* kMenuMusic = "MenuMusic";
+constexpr const char* kMatchMusic = "MatchAmbience";
+
+bool IsMusic(const std::string& clip) {
+    const auto music = SceneMusic();
+    return std::find(music.begin(), music.end(), clip) != music.end();
 }
 
-SceneSounds MatchSounds() {
-    return {{"Click", "Click1", "Whistle", "Kick", "Cheer"}, {"MatchAmbience"}};
+SceneSounds WithEffects(const std::vector<std::string>& clips, std::string music) {
+    SceneSounds sounds;
+    for (const auto& clip : clips)
+        if (!IsMusic(clip)) sounds.effects.push_back(clip);
+    sounds.music.push_back(std::move(music));
+    return sounds;
 }
 
-std::vector<SceneSounds> AllSceneSounds() {
-    return {MainMenuSounds(), MatchSounds()};
+}  // namespace
+
+std::vector<std::string> SoundClips(const std::filesystem::path& assetsDir) {
+    std::vector<std::string> clips;
+    for (const auto& file : kl::AssetFile::List(assetsDir / "sounds")) {
+        const std::filesystem::path name(file);
+        if (name.extension() == ".ogg") clips.push_back(name.stem().string());
+    }
+    return clips;
+}
+
+std::vector<std::string> SceneMusic() {
+    return {kMenuMusic, kMatchMusic};
+}
+
+std::vector<std::string> SoundsTheCodePlays() {
+    // The menus' clicks (Click1 on the match-length and volume arrows) and the coin counter;
+    // the match's whistle, kick and goal cheer; then the music.
+    return {"Click", "Click1", "Coin", "Whistle", "Kick", "Cheer", kMenuMusic, kMatchMusic};
+}
+
+SceneSounds MainMenuSounds(const std::vector<std::string>& clips) {
+    return WithEffects(clips, kMenuMusic);
+}
+
+SceneSounds MatchSounds(const std::vector<std::string>& clips) {
+    return WithEffects(clips, kMatchMusic);
 }
 
 void BuildSceneSound(kl::Scene& scene, const SceneSounds& sounds) {

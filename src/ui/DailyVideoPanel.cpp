@@ -65,16 +65,32 @@ void DailyVideoPanel::TimeCalculation() {
     auto& p = *m_DataStorage;
     const kl::LocalDateTime now = Ctx().device().Now();
     if (now.dayOfYear != p.LastDayVideoSeen) {
-        // A new day: the count starts again (the control stays as it was).
-        if (p.VideoCountSeen >= kDailyLimit) {
+        // A new day: the count starts again and the control can be pressed again. The two
+        // panels share the count, so the one shown second finds it reset and its own control
+        // still waiting.
+        const bool reset = p.VideoCountSeen >= kDailyLimit;
+        if (reset) {
             p.VideoCountSeen = 0;
             p.SaveData();
-            if (VideoText) VideoText->text = m_Texts ? m_Texts->Get("dailyvideo.watch") : "";
+        }
+        if (reset || (VideoWatchBtn && !VideoWatchBtn->interactable)) {
+            if (VideoWatchBtn) VideoWatchBtn->interactable = true;
+            SetCaption(m_Texts ? m_Texts->Get("dailyvideo.watch") : "");
         }
         return;
     }
-    if (VideoText) VideoText->text = WaitCaption(m_Texts, 23 - now.hour, 60 - now.minute);
-    if (VideoWatchBtn) VideoWatchBtn->interactable = false;
+    SetCaption(WaitCaption(m_Texts, 23 - now.hour, 60 - now.minute));
+    if (VideoWatchBtn && VideoWatchBtn->interactable) {
+        VideoWatchBtn->interactable = false;
+        Ctx().RequestRedraw();
+    }
+}
+
+void DailyVideoPanel::SetCaption(const std::string& caption) {
+    if (!VideoText || VideoText->text == caption) return;
+    VideoText->text = caption;
+    // The menu idles when still: a caption or a control changing by the clock asks for its frame.
+    Ctx().RequestRedraw();
 }
 
 ScreenType WinMenuUI::Type() {

@@ -23,8 +23,8 @@ class TextTable;
 /// A daily-limited video panel (`WinMenuUI`, `CupMenuUI`): 50 coins a video, seven videos a
 /// calendar day, counted in the profile's transient `VideoCountSeen` (so every run starts
 /// again). Once the limit is reached the control is disabled and its caption counts the hours
-/// and minutes to the next day. On Android its control only tests the internet: these panels
-/// request no video.
+/// and minutes to the next day; the next day it can be pressed again. On Android its control only
+/// tests the internet: these panels request no video.
 class DailyVideoPanel : public kl::Component {
 public:
     static constexpr std::int32_t kReward = 50;
@@ -42,7 +42,8 @@ public:
     void SeenVideo();
     void RequestAd() {}
     void ShowAd() {}
-    /// Resets the count on a new day; on the day the limit was reached, shows the time left.
+    /// On a new day resets the count and enables the control again; on the day the limit was
+    /// reached, disables it and shows the time left.
     void TimeCalculation();
 
     /// The waiting caption: h hours and m minutes, in the table's language.
@@ -67,6 +68,8 @@ protected:
 private:
     std::int32_t Today() const;
     void LimitReached();
+    /// Sets the caption, asking for a frame when it changes.
+    void SetCaption(const std::string& caption);
 };
 
 /// The win screen's daily-limited video panel.

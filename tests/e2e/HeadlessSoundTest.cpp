@@ -18,7 +18,7 @@ using kl::test::TempDir;
 
 // The shipped clips are checked by the scripts sound_main_menu and sound_match; this needs an
 // assets folder of its own.
-TEST(HeadlessSound, AMissingSoundsFolderIsALogLinePerClipNotACrash) {
+TEST(HeadlessSound, AMissingSoundsFolderIsLogLinesNotACrash) {
     TempDir dir;
     fs::copy(KL_TEST_ASSETS_DIR, dir.Path() / "assets", fs::copy_options::recursive);
     fs::remove_all(dir.Path() / "assets" / "sounds");
@@ -27,13 +27,14 @@ TEST(HeadlessSound, AMissingSoundsFolderIsALogLinePerClipNotACrash) {
         dir.Path(),
         "--headless --scene Scene1 --seed 3 --data-dir data --assets assets --script s.txt");
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    for (const char* clip : {"Click", "Whistle", "MatchAmbience"})
-        EXPECT_NE(run.output.find(
-                      "audio: missing sound file " +
-                      (fs::path("assets") / "sounds" / (std::string(clip) + ".ogg")).string()),
-                  std::string::npos)
-            << clip << "\n"
-            << run.output;
+    // No files, no effects: the kick-off whistle is a name the gallery does not hold; the
+    // match's music is named by the scene, so its file is missed.
+    EXPECT_NE(run.output.find("sound gallery has no sound Whistle"), std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("audio: missing sound file " +
+                              (fs::path("assets") / "sounds" / "MatchAmbience.ogg").string()),
+              std::string::npos)
+        << run.output;
     EXPECT_EQ(run.output.find("runs silent"), std::string::npos) << "the mixer itself opened";
     std::ifstream dump(dir.Path() / "out.json");
     EXPECT_EQ(nlohmann::json::parse(dump)["volume"], 1.0);

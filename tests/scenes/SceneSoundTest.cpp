@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -23,6 +27,19 @@ namespace fs = std::filesystem;
 using Brivo::Kickline::App::KicklineGame;
 namespace Scenes = Brivo::Kickline::Scenes;
 
+/// A scratch assets folder with an empty sounds folder, gone with the test.
+struct TempFolder {
+    explicit TempFolder(const std::string& name) : dir(name), path(dir.Path()) {
+        fs::create_directories(path / "sounds");
+    }
+    kl::test::TempDir dir;
+    fs::path path;
+};
+
+std::vector<std::string> ShippedClips() {
+    return Scenes::SoundClips(KL_TEST_ASSETS_DIR);
+}
+
 std::unique_ptr<KicklineGame> MakeGame(kl::Services services) {
     KicklineGame::Options options;
     options.assetsDir = KL_TEST_ASSETS_DIR;
@@ -36,9 +53,10 @@ TEST(SceneSound, EachSceneBringsItsGalleryAndItsLoopingMusic) {
         const char* scene;
         Scenes::SceneSounds sounds;
     };
-    for (const auto& step :
-         {Step{"MainMenu", Scenes::MainMenuSounds()}, Step{"Scene1", Scenes::MatchSounds()},
-          Step{"Scene2", Scenes::MatchSounds()}, Step{"MainMenu", Scenes::MainMenuSounds()}}) {
+    for (const auto& step : {Step{"MainMenu", Scenes::MainMenuSounds(ShippedClips())},
+                             Step{"Scene1", Scenes::MatchSounds(ShippedClips())},
+                             Step{"Scene2", Scenes::MatchSounds(ShippedClips())},
+                             Step{"MainMenu", Scenes::MainMenuSounds(ShippedClips())}}) {
         SCOPED_TRACE(step.scene);
         game->Start(step.scene);
         ASSERT_NE(SoundGallery::MainSoundGallery.Get(), nullptr);
@@ -52,9 +70,11 @@ TEST(SceneSound, EachSceneBringsItsGalleryAndItsLoopingMusic) {
     }
     EXPECT_EQ(audio.musicStarts, (std::vector<std::string>{"MenuMusic", "MatchAmbience",
                                                            "MatchAmbience", "MenuMusic"}));
-    const auto& names = Scenes::MainMenuSounds().effects;
+    const auto names = Scenes::MainMenuSounds(ShippedClips()).effects;
     for (const char* click : {"Click", "Click1"})
         EXPECT_NE(std::find(names.begin(), names.end(), click), names.end()) << click;
+    EXPECT_EQ(std::find(names.begin(), names.end(), "MenuMusic"), names.end())
+        << "a scene's music is no effect";
 }
 
 TEST(SceneSound, PlaysEveryClipTheScenesNameThroughTheMixerOnTheDummyDriver) {
@@ -68,8 +88,9 @@ TEST(SceneSound, PlaysEveryClipTheScenesNameThroughTheMixerOnTheDummyDriver) {
     kl::MixerAudio& audio = *mixer;
     services.audio = std::move(mixer);
     auto game = MakeGame(std::move(services));
-    for (const auto& [scene, sounds] : {std::pair{"MainMenu", Scenes::MainMenuSounds()},
-                                        std::pair{"Scene1", Scenes::MatchSounds()}}) {
+    for (const auto& [scene, sounds] :
+         {std::pair{"MainMenu", Scenes::MainMenuSounds(ShippedClips())},
+          std::pair{"Scene1", Scenes::MatchSounds(ShippedClips())}}) {
         SCOPED_TRACE(scene);
         game->Start(scene);
         EXPECT_TRUE(audio.MusicPlaying());
@@ -82,37 +103,95 @@ TEST(SceneSound, PlaysEveryClipTheScenesNameThroughTheMixerOnTheDummyDriver) {
     EXPECT_TRUE(log.Lines().empty()) << log.Lines().front();
 }
 
-TEST(SceneSound, TheAssetCheckLoadsEveryClipTheScenesName) {
-    const auto shipped = Brivo::Kickline::App::CheckAssets(KL_TEST_ASSETS_DIR);
-    EXPECT_TRUE(std::none_of(shipped.begin(), shipped.end(), [](const std::string& p) {
-        return p.find("sound") != std::string::npos;
-    })) << "the committed sounds are fine";
+TEST(SceneSound, TheFolderIsTheList) {
+    TempFolder dir("list");
+    for (const char* file : {"Zap.ogg", "Click.ogg", "MenuMusic.ogg", "notes.txt", "Loud.wav"})
+        std::ofstream(dir.path / "sounds" / file) << "x";
+    const auto clips = Scenes::SoundClips(dir.path);
+    EXPECT_EQ(clips, (std::vector<std::string>{"Click", "MenuMusic", "Zap"}));
+    const auto menu = Scenes::MainMenuSounds(clips);
+    EXPECT_EQ(menu.effects, (std::vector<std::string>{"Click", "Zap"}))
+        << "a new file is an effect";
+    EXPECT_EQ(menu.music, (std::vector<std::string>{"MenuMusic"}));
+    EXPECT_EQ(Scenes::MatchSounds(clips).effects, menu.effects) << "every scene can play it";
+    EXPECT_TRUE(Scenes::SoundClips(dir.path / "none").empty());
+}
 
+// The asset check decodes every file of the folder, not a list in the code, and names the file
+// of each clip the code plays that is not there.
+TEST(SceneSound, TheAssetCheckChecksEveryFileOfTheFolder) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path& sounds)> change;
+        std::vector<std::string> expected;  // with SOUNDS for the folder
+    };
+    const std::vector<Case> cases = {
+        {"as shipped", [](const fs::path&) {}, {}},
+        {"a new clip",
+         [](const fs::path& d) { fs::copy_file(d / "Click.ogg", d / "Zap.ogg"); },
+         {}},
+        {"a new clip that does not decode",
+         [](const fs::path& d) { std::ofstream(d / "Zap.ogg") << "not a sound"; },
+         {"audio: cannot load sound file SOUNDS/Zap.ogg"}},
+        {"broken music",
+         [](const fs::path& d) { std::ofstream(d / "MenuMusic.ogg", std::ios::trunc) << "x"; },
+         {"audio: cannot load sound file SOUNDS/MenuMusic.ogg"}},
+        {"a clip the code plays taken away",
+         [](const fs::path& d) { fs::remove(d / "Kick.ogg"); },
+         {"SOUNDS/Kick.ogg: missing; the game plays the sound 'Kick'"}},
+        {"a file that is no clip",
+         [](const fs::path& d) { fs::copy_file(d / "Click.ogg", d / "Zap.wav"); },
+         {"SOUNDS/Zap.wav: not a sound clip (the game plays <name>.ogg files)"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder dir("check");
+        const fs::path sounds = dir.path / "sounds";
+        fs::remove(sounds);
+        fs::copy(fs::path(KL_TEST_ASSETS_DIR) / "sounds", sounds);
+        c.change(sounds);
+        std::vector<std::string> found;  // the sound problems, as they begin
+        for (const auto& p : Brivo::Kickline::App::CheckAssets(dir.path))
+            if (p.find(sounds.string()) != std::string::npos) found.push_back(p);
+        ASSERT_EQ(found.size(), c.expected.size()) << (found.empty() ? "" : found.front());
+        for (std::size_t i = 0; i < found.size(); ++i) {
+            std::string expected = c.expected[i];
+            expected.replace(expected.find("SOUNDS"), 6, sounds.string());
+            EXPECT_EQ(found[i].substr(0, expected.size()), expected) << found[i];
+        }
+    }
+}
+
+TEST(SceneSound, TheAssetCheckNamesEveryClipTheCodePlaysOfAnEmptyFolder) {
     const kl::test::TempDir temp;
     const fs::path& empty = temp.Path();
     const auto problems = Brivo::Kickline::App::CheckAssets(empty);
-    for (const auto& scene : Scenes::AllSceneSounds())
-        for (const auto& clips : {scene.effects, scene.music})
-            for (const auto& clip : clips) {
-                const std::string line =
-                    "audio: missing sound file " + (empty / "sounds" / (clip + ".ogg")).string();
-                EXPECT_NE(std::find(problems.begin(), problems.end(), line), problems.end())
-                    << line;
-            }
+    for (const auto& clip : Scenes::SoundsTheCodePlays()) {
+        const std::string line = (empty / "sounds" / (clip + ".ogg")).string() +
+                                 ": missing; the game plays the sound '" + clip + "'";
+        EXPECT_NE(std::find(problems.begin(), problems.end(), line), problems.end()) << line;
+    }
 }
 
-TEST(SceneSound, EveryCommittedClipIsNamedByAScene) {
-    std::vector<std::string> named;
-    for (const auto& scene : Scenes::AllSceneSounds()) {
-        named.insert(named.end(), scene.effects.begin(), scene.effects.end());
-        named.insert(named.end(), scene.music.begin(), scene.music.end());
+// The check can only hold what the code plays to the folder when it knows every name the code
+// plays: each literal name passed to the gallery or the menu sound is in the list.
+TEST(SceneSound, EveryNameTheCodePlaysIsOnTheCheckedList) {
+    const auto listed = Scenes::SoundsTheCodePlays();
+    const std::regex call(R"re((PlaySound|PlaySoundPitch|PlayMenuSound)\(\s*"([^"]+)")re");
+    int calls = 0;
+    const fs::path src = fs::path(KL_SOURCE_ASSETS_DIR).parent_path() / "src";
+    for (const auto& f : fs::recursive_directory_iterator(src)) {
+        if (f.path().extension() != ".cpp" && f.path().extension() != ".h") continue;
+        std::ifstream in(f.path());
+        const std::string text((std::istreambuf_iterator<char>(in)), {});
+        for (std::sregex_iterator m(text.begin(), text.end(), call), end; m != end; ++m) {
+            ++calls;
+            const std::string name = (*m)[2];
+            EXPECT_NE(std::find(listed.begin(), listed.end(), name), listed.end())
+                << f.path() << " plays '" << name << "'";
+        }
     }
-    for (const auto& f : fs::directory_iterator(fs::path(KL_TEST_ASSETS_DIR) / "sounds")) {
-        const std::string clip = f.path().stem().string();
-        EXPECT_EQ(f.path().extension(), ".ogg") << f.path();
-        EXPECT_NE(std::find(named.begin(), named.end(), clip), named.end())
-            << clip << " is committed but no scene plays it";
-    }
+    EXPECT_GT(calls, 10) << "the calls were found at all";
 }
 
 }  // namespace

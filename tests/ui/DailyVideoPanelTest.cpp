@@ -86,18 +86,44 @@ TEST_F(DailyVideoPanelTest, WaitingCaptionCountsToTheNextDay) {
     }
 }
 
-TEST_F(DailyVideoPanelTest, TheNextDayResetsTheCountAndCaptionButNotTheControl) {
+TEST_F(DailyVideoPanelTest, PastMidnightTheControlCanBePressedAgain) {
     DailyVideoPanel& panel = Open(Screen<WinMenuUI>());
     panel.m_Texts = &kPersian;
-    At(40, 22, 10);
+    At(40, 23, 58);
     Profile().VideoCountSeen = 6;
     panel.BtnCoinPack(0);
+    Frames(1);
     ASSERT_FALSE(panel.VideoWatchBtn->interactable);
-    At(41, 0, 5);
+    EXPECT_EQ(panel.VideoText->text, "ﻪﻘﯿﻗﺩ 2 و ﺖﻋﺎﺳ 0");
+    At(41, 0, 1);
     Frames(1);
     EXPECT_EQ(Profile().VideoCountSeen, 0);
     EXPECT_EQ(panel.VideoText->text, "ﻮﯾﺪﯾﻭ ﻩﺪﻫﺎﺸﻣ") << "the display-ready watch caption";
-    EXPECT_FALSE(panel.VideoWatchBtn->interactable) << "as written: the reset leaves it";
+    EXPECT_TRUE(panel.VideoWatchBtn->interactable) << "without reloading the scene";
+    panel.BtnCoinPack(0);
+    Frames(1);
+    EXPECT_EQ(Profile().VideoCountSeen, 1);
+    EXPECT_TRUE(panel.VideoWatchBtn->interactable);
+}
+
+TEST_F(DailyVideoPanelTest, ThePanelShownSecondAfterMidnightCatchesUp) {
+    // Both panels count in the profile: the first to see the new day resets the count.
+    DailyVideoPanel& win = Open(Screen<WinMenuUI>());
+    DailyVideoPanel& cup = Open(Screen<CupMenuUI>());
+    At(40, 22, 0);
+    Profile().VideoCountSeen = 6;
+    win.BtnCoinPack(0);
+    Frames(1);
+    ASSERT_FALSE(win.VideoWatchBtn->interactable);
+    ASSERT_FALSE(cup.VideoWatchBtn->interactable) << "the limit is the day's, on both";
+    cup.GetObject().SetActive(false);
+    At(41, 8, 0);
+    Frames(1);
+    ASSERT_EQ(Profile().VideoCountSeen, 0);
+    cup.GetObject().SetActive(true);
+    Frames(1);
+    EXPECT_TRUE(cup.VideoWatchBtn->interactable);
+    EXPECT_EQ(cup.VideoText->text, "Watch video");
 }
 
 TEST_F(DailyVideoPanelTest, BelowTheLimitANewDayChangesNothing) {

@@ -50,10 +50,15 @@ struct ComponentId {
 ///
 /// Per-frame calls: the scene calls FixedUpdate, Update, LateUpdate and OnGui only on components
 /// whose class overrides that hook (`HooksOf<T>`, worked out when `Object::AddComponent<T>` adds
-/// it), in the order the components were added. A class whose per-frame hooks only change what
-/// is shown (poses, shadows, trails, particles, on-screen texts) declares
-/// `static constexpr bool kDisplayOnly = true;`: where nothing is ever shown (a headless
-/// simulation, `Engine::SetPresenting(false)`) those hooks are skipped; its other hooks still run.
+/// it), in the order the components were added (Update by class order first, see below). A class
+/// whose per-frame hooks only change what is shown (poses, shadows, trails, particles, on-screen
+/// texts) declares `static constexpr bool kDisplayOnly = true;`: where nothing is ever shown (a
+/// headless simulation, `Engine::SetPresenting(false)`) those hooks are skipped; its other hooks
+/// still run. Where one component's Update must see what another's Update of the same frame worked
+/// out (a touch button read by the character it steers), the classes say so rather than trusting
+/// the order a builder adds them in: `static constexpr int kUpdateOrder = -N;` runs a class's
+/// Update before those of classes with a higher value (default 0); ties keep the order added. The
+/// other hooks keep the order added.
 ///
 /// References: a component is freed with its object at the end of the frame it was destroyed
 /// in, and with every object when its scene is cleared. A class-level current instance is a
@@ -113,6 +118,7 @@ private:
     bool m_Enabled = false;  // OnEnabled ran and OnDisabled did not since
     bool m_DisplayOnly = false;
     std::uint8_t m_Hooks = kAllHooks;  // which per-frame hooks the scene calls
+    std::int16_t m_UpdateOrder = 0;    // see UpdateOrderOf
 };
 
 namespace detail {
@@ -158,6 +164,17 @@ constexpr bool IsDisplayOnly() {
         return T::kDisplayOnly;
     else
         return false;
+}
+
+/// Where `T`'s Update runs in the Update pass (see Component): lower first, 0 by default.
+template <class T>
+constexpr std::int16_t UpdateOrderOf() {
+    if constexpr (requires { T::kUpdateOrder; }) {
+        static_assert(T::kUpdateOrder >= INT16_MIN && T::kUpdateOrder <= INT16_MAX);
+        return static_cast<std::int16_t>(T::kUpdateOrder);
+    } else {
+        return 0;
+    }
 }
 
 }  // namespace kl

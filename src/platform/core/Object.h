@@ -81,6 +81,7 @@ public:
         Component& base = ref;
         base.m_Hooks = HooksOf<T>();
         base.m_DisplayOnly = IsDisplayOnly<T>();
+        base.m_UpdateOrder = UpdateOrderOf<T>();
         Attach(std::move(owned));
         return ref;
     }

@@ -1,6 +1,7 @@
 #include "platform/core/Scene.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/core/Context.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -11,7 +12,9 @@ Scene::Scene(Context& ctx, std::string name)
     : m_Ctx(ctx),
       m_Name(std::move(name)),
       m_Physics(std::make_unique<PhysicsWorld>(*this)),
-      m_Routines(ctx.time()) {}
+      m_Routines(ctx.time()) {
+    m_Updaters.ordered = true;
+}
 
 Scene::~Scene() {
     Clear();
@@ -59,11 +62,10 @@ void Scene::Register(Component& component) {
     m_Components.push_back(&component);
     m_Found.clear();
     const std::uint8_t hooks = component.m_Hooks;
-    // Appended after every index the ready lists hold, and not started: they stay right.
-    if (hooks & Component::kFixedUpdate) m_FixedUpdaters.all.push_back(&component);
-    if (hooks & Component::kUpdate) m_Updaters.all.push_back(&component);
-    if (hooks & Component::kLateUpdate) m_LateUpdaters.all.push_back(&component);
-    if (hooks & Component::kOnGui) m_GuiDrawers.all.push_back(&component);
+    if (hooks & Component::kFixedUpdate) Enlist(m_FixedUpdaters, component);
+    if (hooks & Component::kUpdate) Enlist(m_Updaters, component);
+    if (hooks & Component::kLateUpdate) Enlist(m_LateUpdaters, component);
+    if (hooks & Component::kOnGui) Enlist(m_GuiDrawers, component);
     m_Unstarted.push_back(&component);
     m_StartsDue = true;
     if (!component.GetObject().ActiveInHierarchy()) return;  // wakes at its first activation
@@ -72,6 +74,27 @@ void Scene::Register(Component& component) {
         return;
     }
     Wake({&component});
+}
+
+void Scene::Enlist(HookList& list, Component& component) {
+    if (list.running) {
+        list.arriving.push_back(&component);
+        return;
+    }
+    Place(list, component);
+}
+
+void Scene::Place(HookList& list, Component& component) {
+    const auto at =
+        !list.ordered ? list.all.end()
+                      : std::upper_bound(list.all.begin(), list.all.end(), component.m_UpdateOrder,
+                                         [](std::int16_t order, const Component* c) {
+                                             return order < c->m_UpdateOrder;
+                                         });
+    // Appended, it lies after every index the ready list holds, and has not started: the list
+    // stays right. Put before others, it moves their indices.
+    if (at != list.all.end()) ReadyChanged();
+    list.all.insert(at, &component);
 }
 
 void Scene::Release(Component& component) {
@@ -159,6 +182,7 @@ void Scene::ForEachStarted(HookList& list, Fn&& fn) {
         list.madePresenting = presenting;
     }
     const std::uint64_t version = m_ReadyVersion;
+    list.running = true;
     for (std::size_t k = 0; k < list.ready.size(); ++k) {
         const std::size_t i = list.ready[k];
         fn(*list.all[i]);
@@ -167,8 +191,11 @@ void Scene::ForEachStarted(HookList& list, Fn&& fn) {
         // as it comes, as if no list of the ready ones were kept.
         for (std::size_t j = i + 1; j < count; ++j)
             if (Component* c = list.all[j]; canRun(*c)) fn(*c);
-        return;
+        break;
     }
+    list.running = false;
+    for (Component* c : std::exchange(list.arriving, {}))
+        Place(list, *c);
 }
 
 void Scene::RunFixedUpdates() {
@@ -263,8 +290,10 @@ void Scene::DestroyNow(Object& object) {
         }
     std::erase_if(m_Components, isDoomed);
     m_Found.clear();
-    for (auto* list : {&m_FixedUpdaters, &m_Updaters, &m_LateUpdaters, &m_GuiDrawers})
+    for (auto* list : {&m_FixedUpdaters, &m_Updaters, &m_LateUpdaters, &m_GuiDrawers}) {
         std::erase_if(list->all, isDoomed);
+        std::erase_if(list->arriving, isDoomed);
+    }
     ReadyChanged();
     std::erase_if(m_PendingWake, isDoomed);
     std::erase_if(m_Unstarted, isDoomed);
@@ -291,6 +320,7 @@ void Scene::Clear() {
     for (auto* list : {&m_FixedUpdaters, &m_Updaters, &m_LateUpdaters, &m_GuiDrawers}) {
         list->all.clear();
         list->ready.clear();
+        list->arriving.clear();
     }
     ReadyChanged();
     m_PendingWake.clear();

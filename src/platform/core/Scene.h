@@ -134,14 +134,22 @@ private:
     template <class Fn>
     void ForEachActive(Fn&& fn);
     /// One per-frame hook's components: every one whose class overrides it, in the order
-    /// added, and of those the ones that can run now (enabled, started, not skipped as
-    /// display-only), worked out again only after something changed which can.
+    /// they run (the order added; for Update, by class order first), and of those the ones
+    /// that can run now (enabled, started, not skipped as display-only), worked out again only
+    /// after something changed which can.
     struct HookList {
         std::vector<Component*> all;
         std::vector<std::uint32_t> ready;  // indices into `all`, ascending
         std::uint64_t madeAt = 0;          // m_ReadyVersion when `ready` was made
         bool madePresenting = true;
+        bool ordered = false;              // by Component::m_UpdateOrder, then as added
+        bool running = false;              // a pass over it is under way
+        std::vector<Component*> arriving;  // added during a pass: joins `all` after it
     };
+    /// Puts a component into a hook's list at its place, or, during a pass over that list,
+    /// once the pass is over (it has not started, so it would not run in this pass anyway).
+    void Enlist(HookList& list, Component& component);
+    void Place(HookList& list, Component& component);
     /// Calls `fn` on the started, enabled components of one hook's list.
     template <class Fn>
     void ForEachStarted(HookList& list, Fn&& fn);
@@ -156,9 +164,9 @@ private:
     std::vector<std::unique_ptr<Object>> m_Objects;
     std::vector<Component*> m_Components;  // every component, in the order added
     mutable std::unordered_map<std::type_index, std::vector<void*>> m_Found;  // see AllOf
-    // The components whose class overrides each per-frame hook, in the order added.
+    // The components whose class overrides each per-frame hook, in the order they run.
     HookList m_FixedUpdaters;
-    HookList m_Updaters;
+    HookList m_Updaters;  // ordered
     HookList m_LateUpdaters;
     HookList m_GuiDrawers;
     std::uint64_t m_ReadyVersion = 1;  // see ReadyChanged; the lists start out of date

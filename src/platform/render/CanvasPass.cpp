@@ -20,11 +20,15 @@ namespace {
 // Shrinking text to fit converges in a step or two; this bounds a pathological font.
 constexpr int kBestFitTries = 4;
 
-Rect FitInside(const Rect& box, Vec2 picture, Vec2 pivot) {
-    if (picture.x <= 0.0f || picture.y <= 0.0f || box.width <= 0.0f || box.height <= 0.0f)
+// The picture fitted inside the rect as laid out, then stretched as the rect is by `scale`
+// (the scales on the way down, about the pivot): a picture turned about its vertical axis
+// narrows and keeps its height, as a picture seen at an angle does.
+Rect FitInside(const Rect& box, Vec2 picture, Vec2 pivot, Vec2 scale) {
+    if (picture.x <= 0.0f || picture.y <= 0.0f || box.width <= 0.0f || box.height <= 0.0f ||
+        scale.x <= 0.0f || scale.y <= 0.0f)
         return box;
-    const float scale = std::min(box.width / picture.x, box.height / picture.y);
-    const Vec2 size{picture.x * scale, picture.y * scale};
+    const float fit = std::min(box.width / scale.x / picture.x, box.height / scale.y / picture.y);
+    const Vec2 size{picture.x * fit * scale.x, picture.y * fit * scale.y};
     return {box.x + (box.width - size.x) * pivot.x, box.y + (box.height - size.y) * pivot.y, size.x,
             size.y};
 }
@@ -85,7 +89,7 @@ void DrawImage(const Image& image, const WidgetNode& n, Color tint, const Painte
     Rect box = n.screenRect;
     if (image.preserveAspect) {
         const Vec2 pivot = n.layout ? n.layout->pivot : Vec2{0.5f, 0.5f};
-        box = FitInside(box, view->frame.pixelSize, pivot);
+        box = FitInside(box, view->frame.pixelSize, pivot, n.scale);
     }
     painter.Draw(view->picture->texture, nullptr, box, tint, n.flipX, n.flipY);
 }
@@ -103,7 +107,7 @@ void DrawRawImage(const RawImage& raw, const WidgetNode& n, Color tint, const Pa
     painter.Draw(pic->texture, &src, n.screenRect, tint, n.flipX, n.flipY);
 }
 
-void DrawText(const Text& text, const WidgetNode& n, float alpha, const Painter& painter,
+void DrawText(const Text& text, const WidgetNode& n, Color tint, const Painter& painter,
               TextureCache& textures) {
     const Rect& box = n.screenRect;
     TextureCache::TextRequest r;
@@ -130,7 +134,7 @@ void DrawText(const Text& text, const WidgetNode& n, float alpha, const Painter&
     // Whole pixels keep the glyphs as sharp as SDL_ttf drew them.
     placed.x = std::round(placed.x);
     placed.y = std::round(placed.y);
-    painter.Draw(view->texture, nullptr, placed, {1.0f, 1.0f, 1.0f, text.color.a * alpha});
+    painter.Draw(view->texture, nullptr, placed, {tint.r, tint.g, tint.b, text.color.a * tint.a});
 }
 
 void DrawNode(const WidgetNode& n, const Painter& painter, TextureCache& textures) {
@@ -138,6 +142,9 @@ void DrawNode(const WidgetNode& n, const Painter& painter, TextureCache& texture
     Color tint{1.0f, 1.0f, 1.0f, n.alpha};
     if (const auto* button = n.object->GetComponent<Button>()) {
         tint = Painter::Multiply(tint, n.interactable ? button->Tint() : button->disabledColor);
+    } else {
+        // A button that cannot be pressed is dimmed as a whole: its icon and label too.
+        tint = Painter::Multiply(tint, n.dimmed);
     }
     for (const auto& c : n.object->Components()) {
         if (const auto* image = dynamic_cast<const Image*>(c.get()))
@@ -145,7 +152,7 @@ void DrawNode(const WidgetNode& n, const Painter& painter, TextureCache& texture
         else if (const auto* raw = dynamic_cast<const RawImage*>(c.get()))
             DrawRawImage(*raw, n, Painter::Multiply(raw->color, tint), painter, textures);
         else if (const auto* text = dynamic_cast<const Text*>(c.get()))
-            DrawText(*text, n, n.alpha, painter, textures);
+            DrawText(*text, n, tint, painter, textures);
     }
 }
 

@@ -57,12 +57,16 @@ Frame ChildFrame(const Frame& parent, Object& child, float canvasScale) {
         f.node.flipX = f.space.scale.x < 0.0f;
         f.node.flipY = f.space.scale.y < 0.0f;
         f.node.pixelScale = canvasScale * std::abs(f.space.scale.y);
+        f.node.scale = {std::abs(f.space.scale.x), std::abs(f.space.scale.y)};
     }
     if (const auto* g = child.GetComponent<CanvasGroup>()) {
         f.node.alpha *= g->alpha;
         f.node.blocksRaycasts = f.node.blocksRaycasts && g->blocksRaycasts;
         f.node.interactable = f.node.interactable && g->interactable;
     }
+    if (const auto* b = child.GetComponent<Button>();
+        b && !(b->interactable && f.node.interactable))
+        f.node.dimmed = b->disabledColor;
     return f;
 }
 

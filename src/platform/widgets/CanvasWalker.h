@@ -24,10 +24,17 @@ struct WidgetNode {
     bool flipY = false;
     /// Screen pixels per layout unit of this object, vertically (font sizes scale by it).
     float pixelScale = 1.0f;
+    /// How much the scales of the object and its parents stretch its rect, across and up (a
+    /// turn about the vertical axis narrows it): positive, mirroring is `flipX`/`flipY`.
+    Vec2 scale{1.0f, 1.0f};
     /// Product of the CanvasGroup alphas on the way down.
     float alpha = 1.0f;
     bool blocksRaycasts = true;
     bool interactable = true;
+    /// Inside a button that cannot be pressed (not interactable, or in a group that is not):
+    /// that button's `disabledColor`, so its icon and label are dimmed with its face; white
+    /// elsewhere.
+    Color dimmed;
 
     /// Takes pointer presses: has a Button, or an Image, RawImage or Text marked raycastTarget,
     /// and no group above turns blocksRaycasts off.

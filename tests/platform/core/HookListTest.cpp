@@ -52,6 +52,20 @@ public:
     using Hooked::Hooked;
 };
 
+/// Its Update runs before the others' of the frame, its other hooks in the order added.
+class EarlyHooked : public Hooked {
+public:
+    static constexpr int kUpdateOrder = -5;
+    using Hooked::Hooked;
+};
+
+/// Its Update runs after the others'.
+class LateHooked : public Hooked {
+public:
+    static constexpr int kUpdateOrder = 3;
+    using Hooked::Hooked;
+};
+
 /// A scene of four: a, c and d play, b is display-only; all started after one frame.
 class Pitch {
 public:
@@ -72,11 +86,14 @@ public:
         Frame();
     }
     Hooked& Add(kl::Scene& s, char name, bool shownOnly = false, bool active = true) {
+        return shownOnly ? Add<ShownHooked>(s, name, active) : Add<Hooked>(s, name, active);
+    }
+    template <class T>
+    Hooked& Add(kl::Scene& s, char name, bool active = true) {
         kl::Object& o = s.CreateObject(std::string(1, name));
         if (!active) o.SetActive(false);
         objects[name] = &o;
-        Hooked& h = shownOnly ? o.AddComponent<ShownHooked>(reached, name)
-                              : o.AddComponent<Hooked>(reached, name);
+        Hooked& h = o.AddComponent<T>(reached, name);
         hooked[name] = &h;
         return h;
     }
@@ -237,6 +254,74 @@ TEST(HookList, WhatAnUpdateChangesHoldsForTheFramesAfter) {
     t.Add(*t.scene, 'e');
     EXPECT_EQ(t.Frame(), (Reached{"acd", "acde", "acde"}));
     EXPECT_EQ(t.Frame(), (Reached{"acde", "acde", "acde"}));
+}
+
+// Update runs by class order (lowest first, ties as added) whatever order the components were
+// added in; FixedUpdate and LateUpdate keep the order added.
+TEST(HookList, UpdateRunsByClassOrderThenAsAdded) {
+    const std::vector<Case> cases = {
+        {"an early class added last updates first",
+         true,
+         [](Pitch& t) {
+             t.Add<EarlyHooked>(*t.scene, 'e');
+             t.Add<LateHooked>(*t.scene, 'z');
+             t.Add<EarlyHooked>(*t.scene, 'f');
+             t.Frame();
+         },
+         {"abcdezf", "efabcdz", "abcdezf"}},
+        {"shown nothing",
+         false,
+         [](Pitch& t) {
+             t.Add<LateHooked>(*t.scene, 'z');
+             t.Add<EarlyHooked>(*t.scene, 'e');
+             t.Frame();
+         },
+         {"acdze", "eacdz", "acdze"}},
+        {"added during an update: the pass goes on as it was, it runs first the frame after",
+         true,
+         [](Pitch& t) {
+             t.hooked['b']->onUpdate = [&t] { t.Add<EarlyHooked>(*t.scene, 'e'); };
+             EXPECT_EQ(t.Frame(), (Reached{"abcd", "abcd", "abcd"}));
+         },
+         {"abcd", "eabcd", "abcde"}},
+        {"an early one disabled and enabled again keeps its place",
+         true,
+         [](Pitch& t) {
+             t.Add<EarlyHooked>(*t.scene, 'e');
+             t.Frame();
+             t.objects['e']->SetActive(false);
+             EXPECT_EQ(t.Frame(), (Reached{"abcd", "abcd", "abcd"}));
+             t.objects['e']->SetActive(true);
+         },
+         {"abcde", "eabcd", "abcde"}},
+        {"an update enables an early one: its update waits",
+         true,
+         [](Pitch& t) {
+             t.Add<EarlyHooked>(*t.scene, 'e');
+             t.Frame();
+             t.objects['e']->SetActive(false);
+             t.Frame();
+             t.hooked['c']->onUpdate = [&t] { t.objects['e']->SetActive(true); };
+         },
+         {"abcd", "abcd", "abcde"}},
+        {"an early one destroyed",
+         true,
+         [](Pitch& t) {
+             t.Add<EarlyHooked>(*t.scene, 'e');
+             t.Add<EarlyHooked>(*t.scene, 'f');
+             t.Frame();
+             t.objects['e']->Destroy();
+             t.Frame();
+         },
+         {"abcdf", "fabcd", "abcdf"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Pitch pitch;
+        c.before(pitch);
+        pitch.engine.Ctx().SetPresenting(c.presenting);
+        EXPECT_EQ(pitch.Frame(), c.expected);
+    }
 }
 
 }  // namespace

@@ -170,6 +170,53 @@ TEST_F(CanvasDrawTest, ButtonLooksDarkerWhileHeldAndFadedWhenNotInteractable) {
     }
 }
 
+// A button that cannot be pressed looks it as a whole: its icon and label are dimmed with its
+// face, and look as they did once it can be pressed again.
+TEST_F(CanvasDrawTest, ADisabledButtonsIconAndLabelAreDimmedWithItsFace) {
+    struct Case {
+        const char* what;
+        bool buttonInteractable;
+        bool groupInteractable;  // a group above the button
+        bool dimmed;
+    };
+    const Case cases[] = {
+        {"interactable", true, true, false},
+        {"not interactable", false, true, true},
+        {"in a group that is not interactable", true, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Button* button = nullptr;
+        Load([&](Scene& s) {
+            auto& canvas = Root(s, "UI");
+            auto& group = Widget(s, canvas, "Group", {0, 0, 900, 900});
+            group.AddComponent<CanvasGroup>().interactable = c.groupInteractable;
+            // A black face, so what the icon and label look like shows over black.
+            auto& o = Fill(s, group, "Btn", {0, 0, 900, 900}, {0, 0, 0, 1});
+            button = &o.AddComponent<Button>();
+            Fill(s, o, "Icon", {0, 0, 450, 900}, {1, 1, 1, 1});
+            auto& label = Widget(s, o, "Label", {450, 0, 450, 900});
+            auto& text = label.AddComponent<Text>("I", 800);
+            text.color = {1, 1, 1, 1};
+            text.bestFit = false;
+        });
+        button->interactable = c.buttonInteractable;
+        Frame();
+        const Rgba icon = PixelUp(20, 45);
+        Uint8 label = 0;  // the label's brightest pixel
+        for (int y = 0; y < 90; ++y)
+            for (int x = 46; x < 90; ++x)
+                label = std::max(label, PixelUp(x, y).r);
+        if (c.dimmed) {
+            EXPECT_LT(icon.r, 128) << icon;
+            EXPECT_LT(label, 128);
+        } else {
+            EXPECT_EQ(icon, kWhite);
+            EXPECT_GT(label, 240);
+        }
+    }
+}
+
 TEST_F(CanvasDrawTest, RawImageShowsItsUvWindow) {
     struct Case {
         Rect uv;
@@ -211,6 +258,46 @@ TEST_F(CanvasDrawTest, PreserveAspectFitsThePictureInsideTheRect) {
     EXPECT_EQ(PixelUp(2, 45), kRed);
     EXPECT_EQ(PixelUp(45, 80), kBackground);
     EXPECT_EQ(PixelUp(45, 10), kBackground);
+}
+
+// A scale stretches the fitted picture as it stretches the rect: a picture turned about its
+// vertical axis (its x scale the cosine) narrows and keeps its height.
+TEST_F(CanvasDrawTest, AScaledPictureThatKeepsItsAspectStretchesWithItsRect) {
+    struct Case {
+        const char* what;
+        Vec3 own, parent;
+        int width, height;  // of the red, in pixels
+    };
+    const Case cases[] = {
+        {"unscaled", {1, 1, 1}, {1, 1, 1}, 90, 45},
+        {"turned half away", {0.5f, 1, 1}, {1, 1, 1}, 45, 45},
+        {"inside a turned parent", {1, 1, 1}, {0.5f, 1, 1}, 45, 45},
+        {"squashed", {1, 0.5f, 1}, {1, 1, 1}, 90, 22},
+        {"grown", {0.5f, 0.5f, 1}, {1, 1, 1}, 45, 22},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Load([&](Scene& s) {
+            auto& canvas = Root(s, "UI");
+            // Both centred on the screen, so both scale about its middle.
+            auto& holder = Widget(s, canvas, "Holder", {450, 450, 900, 900});
+            holder.GetComponent<RectTransform>()->pivot = {0.5f, 0.5f};
+            holder.SetLocalScale(c.parent);
+            auto& o = Widget(s, holder, "Wide", {450, 450, 900, 900});
+            o.GetComponent<RectTransform>()->pivot = {0.5f, 0.5f};
+            o.SetLocalScale(c.own);
+            o.AddComponent<Image>("wide").preserveAspect = true;
+        });
+        Frame();
+        int width = 0;
+        int height = 0;
+        for (int i = 0; i < 90; ++i) {
+            width += PixelUp(i, 45) == kRed ? 1 : 0;
+            height += PixelUp(45, i) == kRed ? 1 : 0;
+        }
+        EXPECT_NEAR(width, c.width, 1);
+        EXPECT_NEAR(height, c.height, 1);
+    }
 }
 
 TEST_F(CanvasDrawTest, SlicedImageKeepsItsCornersAndStretchesTheMiddle) {
