@@ -90,15 +90,16 @@ std::optional<std::size_t> FocusOrder::Toward(std::span<const kl::Rect> rects, s
                 beyond = cb.y < a.y;
                 break;
         }
-        // Further off to the side than twice as far along is not that way: Right from the end
-        // of the bottom bar does not climb to the top corner.
-        const float offset = horizontal ? std::abs(cb.y - ca.y) : std::abs(cb.x - ca.x);
-        if (!beyond || offset > 2.0f * along) continue;
+        if (!beyond) continue;
         const float across = horizontal ? Gap(a.y, a.y + a.height, b.y, b.y + b.height)
                                         : Gap(a.x, a.x + a.width, b.x, b.x + b.width);
+        const bool inLine = across <= 0.0f;
+        // Off to the side by more than twice as far as along is not that way: Right from the
+        // end of the bottom bar does not climb to the top corner.
+        const float offset = horizontal ? std::abs(cb.y - ca.y) : std::abs(cb.x - ca.x);
+        if (!inLine && offset > 2.0f * along) continue;
         // A control in line (overlapping sideways) beats every one off to the side; of two as
         // good, the one whose middle is nearer the line through this one's middle.
-        const bool inLine = across <= 0.0f;
         const float score = along + 2.0f * across;
         const bool better = inLine != bestInLine
                                 ? inLine

@@ -20,8 +20,8 @@ public:
     static std::vector<std::size_t> Reading(std::span<const kl::Rect> rects, bool rightToLeft);
 
     /// The control an arrow (Up, Down, Left, Right) moves to from `from`, among those whose
-    /// centre lies past its edge that way and no more than twice as far off to the side as
-    /// along: the nearest in line with it (overlapping it sideways), else the
+    /// centre lies past its edge that way: the nearest in line with it (overlapping it
+    /// sideways), else, of those no more than twice as far off to the side as along, the
     /// nearest off to the side, where being off to the side counts twice as much as being far.
     /// nullopt when none lies that way. The arrows follow the screen, in every language.
     static std::optional<std::size_t> Toward(std::span<const kl::Rect> rects, std::size_t from,

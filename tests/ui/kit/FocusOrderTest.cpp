@@ -70,6 +70,9 @@ const std::vector<kl::Rect> kInLine = {Box(0, 0, 100, 100), Box(-300, 0, 100, 10
 const std::vector<kl::Rect> kUnder = {Box(0, 0, 200, 100), Box(-60, -200, 40, 40),
                                       Box(40, -200, 40, 40)};
 
+// A button at the right end under a wide row whose middle lies far to its left.
+const std::vector<kl::Rect> kUnderAWideRow = {Box(300, -100, 100, 50), Box(0, 20, 700, 40)};
+
 struct TowardCase {
     const char* name;
     const std::vector<kl::Rect>* rects;
@@ -99,6 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
         TowardCase{"NothingFurtherRight", &kMenu, 0, MenuAction::Right, std::nullopt},
         // The top bar's right button lies a little to the right but far above.
         TowardCase{"FarOffToTheSideIsNotThatWay", &kMenu, 6, MenuAction::Right, std::nullopt},
+        TowardCase{"InLineHoweverFarItsMiddle", &kUnderAWideRow, 0, MenuAction::Up, 1},
         TowardCase{"NotADirection", &kMenu, 4, MenuAction::Next, std::nullopt},
         TowardCase{"NoSuchControl", &kMenu, 42, MenuAction::Down, std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
