@@ -135,6 +135,17 @@ TEST_F(MenuFocus, TheFirstKeyShowsTheFocusThenEnterPressesAsAClickDoes) {
     EXPECT_EQ(byKey, sounds()) << "the same handler, the same sound";
 }
 
+TEST_F(MenuFocus, AKeyPressedAndReleasedWithinOneFrameStillPresses) {
+    Tap(SDLK_DOWN);  // shows the focus
+    game->Engine().SetEventPump([](kl::Input& in) {
+        in.SetKey(SDLK_RETURN, true);
+        in.SetKey(SDLK_RETURN, false);
+    });
+    Frames(1);
+    game->Engine().SetEventPump({});
+    EXPECT_TRUE(Screens().m_FriendlyTeamMenuUI->ActiveInHierarchy());
+}
+
 TEST_F(MenuFocus, ArrowsTheDpadAndTheStickMoveAcrossTheScreen) {
     Tap(SDLK_DOWN);  // shows the focus
     Tap(SDLK_RIGHT);

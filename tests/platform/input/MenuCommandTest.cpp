@@ -161,7 +161,7 @@ TEST(MenuCommandTest, AStickPushedOverMovesOnceUntilItComesBack) {
 
 TEST(MenuCommandTest, AKeyPressedAndReleasedWithinOneFrameStillCounts) {
     // A quick tap: SDL delivers the key's down and up in the same poll.
-    SdlEventPump pump{{}};
+    SdlEventPump pump({}, false);
     Input in;
     for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
         SDL_Event e{};
