@@ -1,7 +1,5 @@
 #include "ui/MatchUI.h"
 
-#include <SDL_keycode.h>
-
 #include <string>
 
 #include "catalog/DataStorage.h"
@@ -34,10 +32,6 @@ void MatchUI::LateUpdate() {
     if (gc && MatchTime) MatchTime->text = std::to_string(static_cast<int>(gc->MatchTime));
 }
 
-void MatchUI::OnEnabled() {
-    m_ShownFrame = Ctx().time().frameCount;
-}
-
 void MatchUI::Start() {
     const GameControl* gc = GameControl::m_Main.Get();
     const Gameplay::Player* side2 = gc ? gc->m_Players[1] : nullptr;
@@ -57,12 +51,16 @@ void MatchUI::Update() {
         const GameControl* gc = GameControl::m_Main.Get();
         if (gc && !gc->Pause && gc->m_GameState != GameControl::kStateOver) BtnPause();
         if (m_DataStorage) m_DataStorage->SaveData();
-        return;
     }
-    const bool start = in.GetPadButtonDown(0, kl::PadButton::Start) ||
-                       in.GetPadButtonDown(1, kl::PadButton::Start);
-    if (Ctx().time().frameCount != m_ShownFrame && (in.GetKeyDown(SDLK_ESCAPE) || start))
-        BtnPause();
+}
+
+bool MatchUI::OnMenuCommand(const kl::MenuCommand& command) {
+    const bool pause =
+        command.action == kl::MenuAction::Pause ||
+        (command.action == kl::MenuAction::Back && command.source == kl::MenuSource::Keyboard);
+    if (!pause) return false;
+    BtnPause();
+    return true;
 }
 
 ScreenType MatchUI::Type() {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/core/Component.h"
+#include "ui/kit/MenuCommandTarget.h"
 #include "ui/kit/ScreenType.h"
 
 namespace kl {
@@ -17,7 +18,7 @@ class DataStorage;
 namespace Brivo::Kickline::UI {
 
 /// The in-match display: both flags, the score, the whole seconds left and the pause button.
-class MatchUI : public kl::Component {
+class MatchUI : public kl::Component, public MenuCommandTarget {
 public:
     /// Its handlers and widget fields, for the layouts.
     static ScreenType Type();
@@ -33,16 +34,13 @@ public:
     /// With two people on this device, the pad splits: side 1's in the left half, side 2's
     /// mirrored in the right.
     void Start() override;
-    /// Escape or a controller's Start does what BtnPause does, from the frame after the screen was
-    /// shown (the press that showed it must not also close it).
-    void OnEnabled() override;
+    /// Start, the Pause key and Escape (a phone's Back) do what BtnPause does. A controller's B
+    /// is a shot here, not a way back; the arrows steer, so the display takes no focus.
+    bool OnMenuCommand(const kl::MenuCommand& command) override;
     /// Losing focus (or the app going to the background) pauses as well and saves the profile.
     void Update() override;
     /// After the updates, so it shows what this frame made of the match and the profile.
     void LateUpdate() override;
-
-private:
-    long long m_ShownFrame = -1;
 };
 
 }  // namespace Brivo::Kickline::UI

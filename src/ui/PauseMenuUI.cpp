@@ -1,7 +1,5 @@
 #include "ui/PauseMenuUI.h"
 
-#include <SDL_keycode.h>
-
 #include <cmath>
 
 #include "gameplay/GameControl.h"
@@ -9,7 +7,6 @@
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
-#include "platform/input/Input.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
 #include "ui/SideDisplay.h"
@@ -51,16 +48,11 @@ void PauseMenuUI::LateUpdate() {
     if (gc && MatchTime) MatchTime->text = ClockText(gc->MatchTime, gc->MatchLimitTime);
 }
 
-void PauseMenuUI::OnEnabled() {
-    m_ShownFrame = Ctx().time().frameCount;
-}
-
-void PauseMenuUI::Update() {
-    const kl::Input& in = Ctx().input();
-    const bool start = in.GetPadButtonDown(0, kl::PadButton::Start) ||
-                       in.GetPadButtonDown(1, kl::PadButton::Start);
-    if (Ctx().time().frameCount != m_ShownFrame && (in.GetKeyDown(SDLK_ESCAPE) || start))
-        BtnResume();
+bool PauseMenuUI::OnMenuCommand(const kl::MenuCommand& command) {
+    if (command.action != kl::MenuAction::Pause && command.action != kl::MenuAction::Back)
+        return false;
+    BtnResume();
+    return true;
 }
 
 ScreenType PauseMenuUI::Type() {

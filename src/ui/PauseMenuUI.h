@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/core/Component.h"
+#include "ui/kit/MenuCommandTarget.h"
 #include "ui/kit/ScreenType.h"
 
 namespace kl {
@@ -19,7 +20,7 @@ namespace Brivo::Kickline::UI {
 
 /// The pause screen: both flags, the score and the clock on a 90-minute scale; resume, replay
 /// the match from kick-off, or leave for the main menu.
-class PauseMenuUI : public kl::Component {
+class PauseMenuUI : public kl::Component, public MenuCommandTarget {
 public:
     /// Its handlers and widget fields, for the layouts.
     static ScreenType Type();
@@ -38,15 +39,10 @@ public:
     /// "07 : 05": the share of the match played, shown as minutes and seconds of 90 minutes.
     static std::string ClockText(float matchTime, float matchLimitTime);
 
-    /// Escape does what BtnResume does, from the frame after the screen was shown (the press
-    /// that showed it must not also close it).
-    void OnEnabled() override;
-    void Update() override;
+    /// Start, the Pause key and every Back (Escape, a controller's B) do what BtnResume does.
+    bool OnMenuCommand(const kl::MenuCommand& command) override;
     /// Refreshes while paused too (the time scale is 0 then).
     void LateUpdate() override;
-
-private:
-    long long m_ShownFrame = -1;
 };
 
 }  // namespace Brivo::Kickline::UI

@@ -46,6 +46,12 @@ void SettingsMenuUI::OnDisabled() {
     if (m_Back) m_Back->interactable = true;
 }
 
+void SettingsMenuUI::StopWaiting() {
+    m_Waiting = -1;
+    m_KeyFrame = Ctx().time().frameCount;
+    if (m_Back) m_Back->interactable = true;
+}
+
 void SettingsMenuUI::Changed() {
     if (!m_Settings) return;
     if (kl::Audio* audio = Ctx().audio())
@@ -93,13 +99,14 @@ void SettingsMenuUI::BtnKey(int index) {
     PlayMenuSound("Click");
     if (index < 0 || index >= kKeys) return;
     m_Waiting = index;
+    m_WaitFrom = Ctx().time().frameCount + 1;
     if (m_Back) m_Back->interactable = false;
 }
 
 void SettingsMenuUI::BtnDefaults() {
     PlayMenuSound("Click");
     if (!m_Settings) return;
-    m_Waiting = -1;
+    if (m_Waiting >= 0) StopWaiting();
     m_Settings->RestoreDefaults();
     Changed();
 }
@@ -109,26 +116,25 @@ void SettingsMenuUI::BtnBack() {
     if (UIControl* ui = UIControl::Current()) UIControl::Go(ui->m_SettingsMenuUI, ui->m_MainMenuUI);
 }
 
+bool SettingsMenuUI::OnMenuCommand(const kl::MenuCommand& command) {
+    if (m_Waiting < 0) return m_KeyFrame == Ctx().time().frameCount;
+    if (command.source == kl::MenuSource::Pad && command.action == kl::MenuAction::Back)
+        StopWaiting();
+    return true;
+}
+
 void SettingsMenuUI::Update() {
-    const long long frame = Ctx().time().frameCount;
-    if (m_Waiting < 0) {
-        if (m_Back && !m_Back->interactable && frame > m_BackHeldUntil) m_Back->interactable = true;
-        return;
-    }
+    if (m_Waiting < 0 || Ctx().time().frameCount < m_WaitFrom) return;
     const auto& down = Ctx().input().KeysDown();
     if (down.empty() || !m_Settings) return;
-    if (down.count(SDLK_ESCAPE)) {
-        m_Waiting = -1;
-        m_BackHeldUntil = frame;
-        return;
-    }
+    const int waiting = m_Waiting;
+    StopWaiting();
+    if (down.count(SDLK_ESCAPE)) return;
     const std::int32_t key = *down.begin();
-    if (m_Waiting < kFirstSetKeys)
-        m_Settings->Bind(static_cast<GameSettings::Key1>(m_Waiting), key);
+    if (waiting < kFirstSetKeys)
+        m_Settings->Bind(static_cast<GameSettings::Key1>(waiting), key);
     else
-        m_Settings->Bind(static_cast<GameSettings::Key2>(m_Waiting - kFirstSetKeys), key);
-    m_Waiting = -1;
-    m_BackHeldUntil = frame;
+        m_Settings->Bind(static_cast<GameSettings::Key2>(waiting - kFirstSetKeys), key);
     Changed();
 }
 

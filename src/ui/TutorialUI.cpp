@@ -44,6 +44,20 @@ void TutorialUI::Update() {
     if (in.Touches().empty() && !in.GetMouseButton()) return;
     // A touch in a page's first second does nothing: the press that opened it, a finger held.
     if (Ctx().time().time <= TutorialStartTime + kGuardSeconds) return;
+    Turn();
+}
+
+bool TutorialUI::OnMenuCommand(const kl::MenuCommand& command) {
+    using kl::MenuAction;
+    const MenuAction a = command.action;
+    if (a != MenuAction::Press && a != MenuAction::Right && a != MenuAction::Down &&
+        a != MenuAction::Next)
+        return false;
+    Turn();
+    return true;
+}
+
+void TutorialUI::Turn() {
     if (m_TutorialNum < PageCount() - 1) {
         EnableTutorial(m_TutorialNum + 1);
         return;

@@ -1,7 +1,5 @@
 #include "ui/UIControl.h"
 
-#include <SDL_keycode.h>
-
 #include <algorithm>
 #include <string>
 
@@ -9,9 +7,10 @@
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/input/Input.h"
-#include "platform/widgets/Button.h"
+#include "platform/localization/Localization.h"
+#include "platform/render/Renderer.h"
 #include "platform/widgets/Canvas.h"
-#include "ui/kit/BackControl.h"
+#include "presentation/LocalizedText.h"
 
 namespace Brivo::Kickline::UI {
 
@@ -103,15 +102,57 @@ void UIControl::Start() {
         canvas->camera = m_EventCamera;
 }
 
+std::vector<ScreenNavigator*> UIControl::Stack() const {
+    std::vector<ScreenNavigator*> stack;
+    for (kl::Object* screen : Screens())
+        if (screen && screen->ActiveInHierarchy())
+            if (auto* navigator = screen->GetComponent<ScreenNavigator>())
+                stack.push_back(navigator);
+    std::sort(stack.begin(), stack.end(), [](const ScreenNavigator* a, const ScreenNavigator* b) {
+        if (a->order != b->order) return a->order > b->order;
+        return a->ShownNumber() > b->ShownNumber();
+    });
+    return stack;
+}
+
+ScreenNavigator::View UIControl::View() const {
+    ScreenNavigator::View view;
+    // Without a renderer (tests, a headless run that draws nothing) the usual 16:9 stands in.
+    if (const kl::Renderer* renderer = Ctx().renderer()) view.screen = renderer->ScreenSize();
+    view.rightToLeft = Ctx().localization().GetText(LocalizedText::LANGUAGE_ALLIGNMENT) == "RTL";
+    return view;
+}
+
+bool UIControl::Dispatch(const kl::MenuCommand& command) {
+    const ScreenNavigator::View view = View();
+    for (ScreenNavigator* screen : Stack()) {
+        if (screen->Handle(command, view)) return true;
+        if (screen->blocks) return false;
+    }
+    return false;
+}
+
 void UIControl::Update() {
-    if (!Ctx().input().GetKeyDown(SDLK_ESCAPE)) return;
-    // Only shown screens' controls are active; the topmost of them wins.
-    BackControl* back = nullptr;
-    for (auto* candidate : GetObject().GetComponentsInChildren<BackControl>())
-        if (!back || candidate->ScreenOrder() > back->ScreenOrder()) back = candidate;
-    if (!back) return;
-    if (auto* button = back->GetObject().GetComponent<kl::Button>(); button && button->interactable)
-        button->Click();
+    // A copy: a command's handler may load another scene or change the input.
+    const std::vector<kl::MenuCommand> commands = Ctx().input().Menu().commands;
+    for (const kl::MenuCommand& command : commands)
+        Dispatch(command);
+}
+
+void UIControl::LateUpdate() {
+    FocusRing* ring = m_FocusRing.Get(GetScene());
+    if (!ring) return;
+    if (Ctx().input().Menu().focusShown) {
+        const ScreenNavigator::View view = View();
+        for (ScreenNavigator* screen : Stack()) {
+            if (FocusStop* focused = screen->Focused(view)) {
+                if (ring->Around() != &focused->Frame()) ring->Follow(focused->Frame());
+                return;
+            }
+            if (screen->blocks) break;
+        }
+    }
+    ring->Hide();
 }
 
 }  // namespace Brivo::Kickline::UI

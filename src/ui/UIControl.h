@@ -2,10 +2,15 @@
 
 #include <array>
 #include <string_view>
+#include <vector>
 
 #include "gameplay/MatchScreenRegistry.h"
 #include "platform/core/Component.h"
 #include "platform/core/Current.h"
+#include "platform/core/Ref.h"
+#include "platform/input/MenuCommand.h"
+#include "ui/kit/FocusRing.h"
+#include "ui/kit/ScreenNavigator.h"
 
 namespace kl {
 class Camera;
@@ -19,6 +24,11 @@ namespace Brivo::Kickline::UI {
 
 /// The screen registry of a scene: every screen of the scene, shown by activating its object
 /// and hidden by deactivating it. All navigation goes through it, the match controller's too.
+///
+/// It is also the one way in for keys and controller buttons: each frame's menu commands
+/// (kl::MenuInput) go to the shown screens from the top down, each screen taking a command or
+/// leaving it for the one beneath (ScreenNavigator); a screen with a veil leaves nothing
+/// through. It draws the focus ring around the focused control of the screen the moves go to.
 class UIControl : public kl::Component, public Gameplay::MatchScreenRegistry {
 public:
     /// The registry of the scene loaded now.
@@ -69,6 +79,8 @@ public:
     /// Given to every canvas of the scene; the match's touch pad casts its rays from it.
     kl::Camera* m_EventCamera = nullptr;
     Catalog::DataStorage* m_DataStorage = nullptr;
+    /// Built with the screens (ScreenKit::BuildScene); none in a registry built by hand.
+    kl::Ref<FocusRing> m_FocusRing;
 
     /// The screen fields in their declared order (null where the scene has no such screen).
     std::array<kl::Object*, 41> Screens() const;
@@ -85,13 +97,27 @@ public:
     kl::Object* PauseScreen() const override { return m_PauseMenuUI; }
     kl::Object* MatchEndScreen() const override { return m_MatchEndMenuUI; }
 
+    /// The shown screens that take commands, top first: a higher canvas order, then the one
+    /// shown later.
+    std::vector<ScreenNavigator*> Stack() const;
+    /// Hands `command` down the stack; whether a screen took it.
+    bool Dispatch(const kl::MenuCommand& command);
+    /// The screen and the language the focus is worked out for now.
+    ScreenNavigator::View View() const;
+    /// The next number for a screen being shown (ScreenNavigator::ShownNumber).
+    long long NextShowing() { return ++m_Showings; }
+
     void OnCreated() override;
     void Start() override;
-    /// Escape presses the Back control of the topmost shown screen that has one.
+    /// This frame's menu commands, before any screen's own Update reads the frame's input.
     void Update() override;
+    /// The focus ring, once the frame's moves and motions are done; shown only while keys or a
+    /// controller are in use (a click or a touch hides it).
+    void LateUpdate() override;
 
 private:
     kl::Current<UIControl>::Token m_Published;
+    long long m_Showings = 0;
 };
 
 }  // namespace Brivo::Kickline::UI

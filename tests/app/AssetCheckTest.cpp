@@ -140,6 +140,17 @@ INSTANTIATE_TEST_SUITE_P(
                     "is no entry of the catalogue", "catalog.json"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// What the focus of keys and controllers needs of the layouts and the theme.
+INSTANTIATE_TEST_SUITE_P(
+    FocusFaults, LayoutCheck,
+    ::testing::Values(LayoutFault{"RingAroundNoControl", R"("name": "MatchTime", )",
+                                  R"("name": "MatchTime", "focusFrame": true, )",
+                                  "ui/screens/PauseMenuUI.json", "PauseMenuUI/Panel/MatchTime",
+                                  "draws the focus ring around a control inside it"},
+                      LayoutFault{"ThemeWithoutTheRingsColour", R"("focus": [1, 0.9, 0.3, 1],)", "",
+                                  "ui/theme.json", "no colour 'focus'", "for the focus ring"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // A motion entry a layout gets wrong is named with its file and object, like any other piece.
 INSTANTIATE_TEST_SUITE_P(
     MotionFaults, LayoutCheck,

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/Vec.h"
+#include "platform/input/MenuCommand.h"
 
 namespace kl {
 
@@ -22,8 +23,9 @@ struct Touch {
 enum class PadButton { A, B, X, Y, Back, Start, DpadUp, DpadDown, DpadLeft, DpadRight, Count };
 
 /// Input state of the current frame: keys held and pressed, the mouse position and primary
-/// button, and the touches in the order they began. Written by the event pump (SDL or the
-/// automation driver) before the frame; read by components during it.
+/// button, the touches in the order they began, and what the keys and controller buttons mean
+/// to a menu (Menu()). Written by the event pump (SDL or the automation driver) before the
+/// frame; read by components during it.
 /// Keys are SDL keycodes (SDLK_LEFT, SDLK_b, ...).
 class Input {
 public:
@@ -41,11 +43,13 @@ public:
 
     void SetMousePosition(Vec2 position) { m_Mouse = position; }
     Vec2 MousePosition() const { return m_Mouse; }
+    /// A press hides the menus' focus (see Menu()).
     void SetMouseButton(bool down);
     bool GetMouseButton() const { return m_MouseHeld; }
     bool GetMouseButtonDown() const { return m_MousePressed; }
     bool GetMouseButtonUp() const { return m_MouseReleased; }
 
+    /// Hides the menus' focus, as a click does.
     void TouchDown(int id, Vec2 position);
     void TouchMove(int id, Vec2 position);
     void TouchUp(int id);
@@ -61,16 +65,29 @@ public:
     /// The left stick's horizontal position, -1 (left) to 1.
     void SetPadStickX(int slot, float x);
     float PadStickX(int slot) const;
+    /// The left stick's vertical position, -1 (down) to 1 (up).
+    void SetPadStickY(int slot, float y);
+    float PadStickY(int slot) const;
+
+    /// The one translation of keys, controller buttons, the stick and pointers into menu
+    /// commands (see MenuCommand): arrows, the d-pad and the stick move, Tab and Shift+Tab walk,
+    /// Enter, Space and A press, Escape (a phone's Back), B and a controller's Back go back,
+    /// Start and the Pause key pause. A click or a touch hides the focus, a move or a press
+    /// shows it again.
+    const MenuInput& Menu() const { return m_Menu; }
 
     /// The window lost focus or the app went to the background in this frame: everything held
     /// is let go, and the flag stays up until the next frame starts.
     void LoseFocus();
     bool FocusLost() const { return m_FocusLost; }
 
-    /// Drops everything held (focus lost, scene tests).
+    /// Drops everything held and this frame's menu commands (focus lost, scene tests).
     void Reset();
 
 private:
+    void Command(MenuAction action, MenuSource source, int pad);
+    /// A stick pushed past the half way gives one move; it gives the next after coming back.
+    void StickCommand(int slot, float value, bool vertical);
     std::set<std::int32_t> m_Held;
     std::set<std::int32_t> m_Pressed;
     std::set<std::int32_t> m_Released;
@@ -84,11 +101,14 @@ private:
         std::array<bool, static_cast<std::size_t>(PadButton::Count)> held{};
         std::array<bool, static_cast<std::size_t>(PadButton::Count)> pressed{};
         float stickX = 0.0f;
+        float stickY = 0.0f;
+        std::array<bool, 2> stickPushed{};  // horizontal, vertical: past the half way
     };
     const Pad* PadAt(int slot) const;
     Pad* PadAt(int slot);
     std::array<Pad, kPadSlots> m_Pads{};
     bool m_FocusLost = false;
+    MenuInput m_Menu;
 };
 
 }  // namespace kl

@@ -169,11 +169,16 @@ void SdlEventPump::Handle(const SDL_Event& e, Input& input) {
                 input.SetPadButton(slot, button, e.type == SDL_CONTROLLERBUTTONDOWN);
             break;
         }
-        case SDL_CONTROLLERAXISMOTION:
-            if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX)
-                if (const int slot = SlotOf(e.caxis.which); slot >= 0)
-                    input.SetPadStickX(slot, static_cast<float>(e.caxis.value) / kStickRange);
+        case SDL_CONTROLLERAXISMOTION: {
+            const int slot = SlotOf(e.caxis.which);
+            const float value = static_cast<float>(e.caxis.value) / kStickRange;
+            // SDL's vertical axis grows downwards; the engine's up is positive.
+            if (slot >= 0 && e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX)
+                input.SetPadStickX(slot, value);
+            if (slot >= 0 && e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY)
+                input.SetPadStickY(slot, -value);
             break;
+        }
         case SDL_KEYDOWN:
             if (!e.key.repeat) input.SetKey(KeyOf(e.key.keysym.sym), true);
             break;

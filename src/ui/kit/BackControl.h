@@ -4,15 +4,9 @@
 
 namespace Brivo::Kickline::UI {
 
-/// Marks a button as its screen's Back control (`"back": true` in a layout): on the desktop,
-/// Escape presses it while its screen is the top shown screen that has one.
-class BackControl : public kl::Component {
-public:
-    explicit BackControl(int screenOrder) : m_ScreenOrder(screenOrder) {}
-    int ScreenOrder() const { return m_ScreenOrder; }
-
-private:
-    int m_ScreenOrder = 0;
-};
+/// Marks a button as its screen's Back control (`"back": true` in a layout): Escape, a phone's
+/// Back and a controller's B press it while its screen is the one they reach
+/// (ScreenNavigator).
+class BackControl : public kl::Component {};
 
 }  // namespace Brivo::Kickline::UI

@@ -19,12 +19,19 @@
 #include "presentation/LocalizedText.h"
 #include "ui/UIControl.h"
 #include "ui/kit/BackControl.h"
+#include "ui/kit/FocusRing.h"
+#include "ui/kit/FocusStop.h"
 #include "ui/kit/LayoutMotion.h"
+#include "ui/kit/ScreenNavigator.h"
 
 namespace Brivo::Kickline::UI {
 namespace {
 
 using nlohmann::json;
+
+// The theme's colours of the focus ring: its band and the edges either side.
+constexpr const char* kFocusColor = "focus";
+constexpr const char* kFocusEdgeColor = "focus_edge";
 
 kl::Vec2 Vec(const json& node, const char* key, kl::Vec2 fallback) {
     // One look-up per key: every match builds its screens anew, and the look-ups are most of
@@ -88,6 +95,12 @@ public:
         }
         Owner owner{type ? &type->add(o, m_Data) : nullptr, type};
         m_Screen = owner;
+        auto& navigator = o.AddComponent<ScreenNavigator>();
+        navigator.blocks = root.contains("veil");
+        navigator.navigates = root.value("navigate", true);
+        navigator.order = m_ScreenOrder;
+        navigator.pressAfter = root.value("pressAfter", 0.0);
+        navigator.registry = &registry;
         SpriteLists(root, owner);
         const std::string field = Str(root, "registry");
         if (kl::Object** slot = registry.Field(field))
@@ -283,8 +296,37 @@ private:
             Bind(node, o, owner);
         }
         LayoutMotion::Add(node, o, [this](const std::string& m) { Problem(m); });
-        Children(node, o, owner);
+        if (node.value("pair", false)) {
+            // An arrow pair is one stop for the focus: its buttons are not stops of their own.
+            const bool outer = std::exchange(m_InPair, true);
+            Children(node, o, owner);
+            m_InPair = outer;
+            PairStop(node, o);
+        } else {
+            Children(node, o, owner);
+        }
+        if (node.value("focusFrame", false)) {
+            if (auto* stop = o.GetComponentInChildren<FocusStop>(true))
+                stop->frame = &o;
+            else
+                Problem("'focusFrame' draws the focus ring around a control inside it");
+        }
         if (!node.value("shown", true)) o.SetActive(false);
+    }
+
+    /// The focus stop of an arrow pair: its first two children are the arrows, the first other
+    /// button between them the one Enter presses.
+    void PairStop(const json& node, kl::Object& o) const {
+        if (m_InPair || !node.value("focusable", true)) return;
+        auto& stop = o.AddComponent<FocusStop>();
+        stop.isDefault = node.value("focus", false);
+        const auto& children = o.Children();
+        for (std::size_t i = 0; i < children.size(); ++i) {
+            auto* button = children[i]->GetComponent<kl::Button>();
+            if (i == 0) stop.left = button;
+            if (i == 1) stop.right = button;
+            if (i > 1 && button && !stop.middle) stop.middle = button;
+        }
     }
 
     void ButtonNode(const json& node, kl::Object& o, Owner owner) {
@@ -319,7 +361,15 @@ private:
             kl::Component* target = owner.component;
             button.onClick = [call = info.call, target, arg] { call(*target, arg); };
         }
-        if (node.value("back", false)) o.AddComponent<BackControl>(m_ScreenOrder);
+        if (node.value("back", false)) o.AddComponent<BackControl>();
+        if (!m_InPair && node.value("focusable", true))
+            o.AddComponent<FocusStop>().button = &button;
+        if (node.value("focus", false)) {
+            if (auto* stop = o.GetComponent<FocusStop>())
+                stop->isDefault = true;
+            else
+                Problem("'focus' marks where the focus starts: a control that takes it");
+        }
         if (node.contains("icon")) {
             kl::Object& icon = m_Scene.CreateObject("Icon", &o);
             auto& rt = icon.AddComponent<kl::RectTransform>();
@@ -372,7 +422,9 @@ private:
     json Arrows(const json& node) const {
         const kl::Vec2 size = Vec(node, "size", {600.0f, 120.0f});
         const float side = node.value("arrow", size.y);
-        json out = Place(node, {{"type", "group"}});
+        json out = Place(node, {{"type", "group"}, {"pair", true}});
+        for (const char* k : {"focus", "focusable"})
+            if (node.contains(k)) out[k] = node.at(k);
         if (!out.contains("name")) out["name"] = "Arrows";
         json left = {{"type", "button"},       {"sprite", m_Kit.m_Theme.SpriteOf("arrow_left")},
                      {"anchor", {0.0f, 0.5f}}, {"at", {side / 2.0f, 0.0f}},
@@ -462,7 +514,8 @@ private:
     }
 
     json TeamPanel(const json& node) const {
-        json out = Place(node, {{"type", "group"}, {"component", "TeamSelectPanel"}});
+        json out = Place(
+            node, {{"type", "group"}, {"component", "TeamSelectPanel"}, {"focusFrame", true}});
         if (node.contains("bind")) out["bind"] = node.at("bind");
         if (!out.contains("size")) out["size"] = {520.0f, 420.0f};
         const kl::Vec2 size = Vec(out, "size", {520.0f, 420.0f});
@@ -498,6 +551,7 @@ private:
     std::string m_Path;
     Owner m_Screen;
     int m_ScreenOrder = 0;
+    bool m_InPair = false;  // building an arrow pair's children
 };
 
 ScreenKit::ScreenKit(Theme theme, TextTable texts, ScreenTypes types,
@@ -561,6 +615,9 @@ UIControl& ScreenKit::BuildScene(kl::Scene& scene, const std::string& sceneName,
     registry.m_DataStorage = data.profile;
     for (const auto& layout : LayoutsOf(sceneName))
         BuildScreen(scene, registry, layout, data);
+    registry.m_FocusRing = kl::Ref<FocusRing>(&FocusRing::Build(
+        scene, root, m_Theme.ColorOf(json(kFocusColor), "ui/theme.json: the focus ring"),
+        m_Theme.ColorOf(json(kFocusEdgeColor), "ui/theme.json: the focus ring")));
     return registry;
 }
 
@@ -572,6 +629,10 @@ std::vector<std::string> ScreenKit::Check(kl::Scene& scratch) const {
     } catch (const std::exception& e) {
         return {e.what()};
     }
+    for (const char* color : {kFocusColor, kFocusEdgeColor})
+        if (!m_Theme.colors.count(color))
+            problems.push_back(std::string("ui/theme.json: no colour '") + color +
+                               "' for the focus ring");
     const ScreenData none;
     for (const auto& [sceneName, entry] : scenes.items()) {
         kl::Object& root = scratch.CreateObject("UIControl");

@@ -49,9 +49,17 @@ class UIControl;
 /// - `sprites` on the top node or a `component` node fills the class's sprite-name lists
 ///   (`"sprites": {"m_Backgrounds": ["panel", ...]}`), each name checked like any sprite.
 ///
+/// - the focus (keys and controllers, see UIControl): every button and every arrow pair is a
+///   stop of it unless it says `"focusable": false`; `"focus": true` makes one where the focus
+///   starts; `"focusFrame": true` on a node draws the ring around that node rather than around
+///   the one stop inside it (a set-up row, a team picker).
+///
 /// A control takes the name of its handler (`BtnCoinPack` with `arg` 0 is `BtnCoinPack0`), so the
 /// two cannot drift apart. The screen's top node names its component (`screen`, which is also
-/// the object's name) and its registry field (`registry`).
+/// the object's name) and its registry field (`registry`), and may give `order` (on top of lower
+/// orders), `veil` (a colour over what lies beneath: it takes the presses and the keys meant for
+/// the screens beneath), `"navigate": false` (takes no focus: the match's display, where the
+/// arrows steer) and `pressAfter` (seconds before Enter or A press anything).
 class ScreenKit {
 public:
     ScreenKit(Theme theme, TextTable texts, ScreenTypes types, std::filesystem::path assetsDir);

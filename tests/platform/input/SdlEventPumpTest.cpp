@@ -197,6 +197,36 @@ TEST_F(SdlEventPumpTest, ControllerEventsOfNoOpenedPadAreIgnored) {
     }
 }
 
+TEST_F(SdlEventPumpTest, AControllersStickPushedUpIsUp) {
+    // SDL's vertical axis grows downwards; the engine's and the menus' up is up.
+    const int index = SDL_JoystickAttachVirtual(
+        SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
+    if (index < 0 || !SDL_IsGameController(index)) GTEST_SKIP() << "no virtual controller here";
+    SDL_Event added{};
+    added.type = SDL_CONTROLLERDEVICEADDED;
+    added.cdevice.which = index;
+    Send(added);
+    ASSERT_TRUE(input.PadConnected(0));
+    const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(index);
+    SDL_Event axis{};
+    axis.type = SDL_CONTROLLERAXISMOTION;
+    axis.caxis.which = id;
+    axis.caxis.axis = SDL_CONTROLLER_AXIS_LEFTY;
+    axis.caxis.value = -32000;
+    Send(axis);
+    EXPECT_GT(input.PadStickY(0), 0.9f);
+    ASSERT_FALSE(input.Menu().commands.empty());
+    EXPECT_EQ(input.Menu().commands.back().action, MenuAction::Up);
+    EXPECT_EQ(input.PadStickX(0), 0.0f) << "the other axis stays";
+
+    SDL_Event removed{};
+    removed.type = SDL_CONTROLLERDEVICEREMOVED;
+    removed.cdevice.which = id;
+    Send(removed);
+    EXPECT_FALSE(input.PadConnected(0));
+    SDL_JoystickDetachVirtual(index);
+}
+
 TEST_F(SdlEventPumpTest, PollDrainsSdlsQueue) {
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);

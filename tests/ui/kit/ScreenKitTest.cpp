@@ -64,7 +64,14 @@ INSTANTIATE_TEST_SUITE_P(
                                     "children": [{"type": "label", "size": "big"}]})"},
                       BadLayout{"ChildrenNotAList",
                                 R"({"screen": "PauseMenuUI", "registry": "m_PauseMenuUI",
-                                    "children": 7})"}),
+                                    "children": 7})"},
+                      BadLayout{"FocusOnAControlThatTakesNone",
+                                R"({"screen": "PauseMenuUI", "registry": "m_PauseMenuUI",
+                                    "children": [{"type": "button", "handler": "BtnResume",
+                                                  "focusable": false, "focus": true}]})"},
+                      BadLayout{"PressAfterNotANumber",
+                                R"({"screen": "PauseMenuUI", "registry": "m_PauseMenuUI",
+                                    "pressAfter": "soon"})"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
