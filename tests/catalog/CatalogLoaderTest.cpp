@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "TempDir.h"
 #include "catalog/CatalogLoader.h"
 #include "platform/core/Object.h"
 #include "platform/core/Template.h"
@@ -41,16 +42,6 @@ json ValidCatalogue() {
 
 class CatalogFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(info->test_suite_name()) + "_" + info->name();
-        for (char& c : name)
-            if (c == '/') c = '_';
-        m_Dir = std::filesystem::temp_directory_path() / ("kl_catalog_" + name);
-        std::filesystem::create_directories(m_Dir);
-    }
-    void TearDown() override { std::filesystem::remove_all(m_Dir); }
-
     std::filesystem::path Write(const std::string& text) const {
         const auto file = m_Dir / "catalog.json";
         std::ofstream(file, std::ios::binary) << text;
@@ -69,7 +60,8 @@ protected:
         return {};
     }
 
-    std::filesystem::path m_Dir;
+    const kl::test::TempDir m_Temp;
+    const std::filesystem::path m_Dir = m_Temp.Path();
 };
 
 TEST_F(CatalogFileTest, ValidCatalogueLoadsWithDefaultsForOmittedFields) {

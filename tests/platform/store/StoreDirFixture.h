@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "TempDir.h"
 #include "platform/core/Log.h"
 
 namespace kl::test {
@@ -31,24 +32,10 @@ inline bool Mentions(const std::string& line, const std::filesystem::path& path)
     return line.find(path.string()) != std::string::npos;
 }
 
-/// A fresh data directory of the test's own, removed afterwards, and a log that keeps lines.
+/// A fresh data directory of the test's own (`TempDir`), removed afterwards, and a log that
+/// keeps lines.
 class StoreDirFixture : public ::testing::Test {
 protected:
-    void SetUp() override {
-        const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::string safe;
-        for (const char c : test)
-            safe += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-        m_Dir = std::filesystem::temp_directory_path() /
-                ("kl-settings-" + std::to_string(::getpid()) + "-" +
-                 std::to_string(std::random_device{}()) + "-" + safe);
-        std::filesystem::create_directories(m_Dir);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        std::filesystem::remove_all(m_Dir, ec);
-    }
-
     std::filesystem::path File() const { return m_Dir / "settings.json"; }
 
     std::vector<std::filesystem::path> Backups() const {
@@ -71,7 +58,8 @@ protected:
         return names;
     }
 
-    std::filesystem::path m_Dir;
+    const TempDir m_Temp;
+    const std::filesystem::path m_Dir = m_Temp.Path();
     kl::Log m_Log{kl::Log::Sink{}};
 };
 
