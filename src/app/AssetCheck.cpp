@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/AssetJson.h"
 #include "app/LanguageCheck.h"
 #include "catalog/CatalogLoader.h"
 #include "catalog/Content.h"
@@ -42,26 +43,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool ParseFile(const fs::path& file, nlohmann::json& out, std::vector<std::string>& problems) {
-    const auto text = kl::AssetFile::Read(file);
-    if (!text) {
-        problems.push_back(file.string() + ": cannot be read");
-        return false;
-    }
-    out = nlohmann::json::parse(*text, nullptr, false);
-    if (out.is_discarded()) {
-        problems.push_back(file.string() + ": not valid JSON");
-        return false;
-    }
-    return true;
-}
-
 std::set<std::string> CheckManifest(const fs::path& assetsDir, std::vector<std::string>& problems) {
     std::set<std::string> names;
     std::set<fs::path> decoded;  // two sprites may share a file
     const fs::path file = assetsDir / "sprites" / "manifest.json";
     nlohmann::json manifest;
-    if (!ParseFile(file, manifest, problems)) return names;
+    if (!ParseAssetJson(file, manifest, problems)) return names;
     if (!manifest.is_object()) {
         problems.push_back(file.string() + ": must be an object of sprites");
         return names;

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/AssetJson.h"
 #include "catalog/CatalogNames.h"
 #include "catalog/Content.h"
 #include "platform/core/AssetFile.h"
@@ -18,20 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using Keys = std::vector<std::pair<std::string, std::string>>;  // (object path, text key)
-
-bool ParseFile(const fs::path& file, nlohmann::json& out, std::vector<std::string>& problems) {
-    const auto text = kl::AssetFile::Read(file);
-    if (!text) {
-        problems.push_back(file.string() + ": cannot be read");
-        return false;
-    }
-    out = nlohmann::json::parse(*text, nullptr, false);
-    if (out.is_discarded()) {
-        problems.push_back(file.string() + ": not valid JSON");
-        return false;
-    }
-    return true;
-}
 
 /// Every text key a layout names, with the node's path ("Screen/Row/Label").
 void CollectTextKeys(const nlohmann::json& node, const std::string& path, Keys& out) {
@@ -58,14 +45,14 @@ std::vector<std::pair<std::string, Keys>> LayoutKeys(const fs::path& assetsDir,
                                                      std::vector<std::string>& problems) {
     std::vector<std::pair<std::string, Keys>> layouts;
     nlohmann::json scenes;
-    if (!ParseFile(assetsDir / "ui" / "scenes.json", scenes, problems) || !scenes.is_object())
+    if (!ParseAssetJson(assetsDir / "ui" / "scenes.json", scenes, problems) || !scenes.is_object())
         return layouts;
     for (const auto& [scene, entry] : scenes.items())
         for (const auto& name : entry.value("screens", nlohmann::json::array())) {
             const std::string layout = "ui/screens/" + name.get<std::string>() + ".json";
             nlohmann::json root;
             std::vector<std::string> ignored;  // the screen check reports bad layouts
-            if (!ParseFile(assetsDir / layout, root, ignored)) continue;
+            if (!ParseAssetJson(assetsDir / layout, root, ignored)) continue;
             layouts.emplace_back(layout, Keys{});
             CollectTextKeys(root, "", layouts.back().second);
         }
@@ -78,7 +65,7 @@ void CheckTable(const fs::path& file, const kl::LanguageEntry& language,
                 const std::vector<std::pair<std::string, Keys>>& layouts,
                 const nlohmann::json* reference, std::vector<std::string>& problems) {
     nlohmann::json table;
-    if (!ParseFile(file, table, problems)) return;
+    if (!ParseAssetJson(file, table, problems)) return;
     if (!table.is_object()) {
         problems.push_back(file.string() + ": must be an object of key to text");
         return;
@@ -162,7 +149,7 @@ std::vector<std::string> CheckLanguages(const fs::path& assetsDir,
     std::vector<std::string> unused;  // a broken default table is reported with its language
     const std::string defaultCode(kl::LanguageName(list.Default()));
     const bool haveReference =
-        ParseFile(languages / defaultCode / "strings.json", reference, unused);
+        ParseAssetJson(languages / defaultCode / "strings.json", reference, unused);
 
     for (const auto& language : list.Entries()) {
         const std::string code(kl::LanguageName(language.code));
