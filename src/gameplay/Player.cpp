@@ -5,8 +5,6 @@
 #include <cmath>
 
 #include "catalog/Content.h"
-#include "catalog/DataStorage.h"
-#include "catalog/GameSettings.h"
 #include "gameplay/Ball.h"
 #include "gameplay/ComputerOpponent.h"
 #include "gameplay/Joystick.h"
@@ -25,6 +23,8 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "presentation/SoundGallery.h"
+#include "profile/DataStorage.h"
+#include "profile/GameSettings.h"
 
 namespace Brivo::Kickline::Gameplay {
 namespace {

@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "catalog/DataStorage.h"
 #include "platform/core/SceneManager.h"
+#include "profile/DataStorage.h"
 #include "tournament/LeagueControl.h"
 #include "ui/UIControl.h"
 

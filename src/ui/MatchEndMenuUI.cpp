@@ -2,15 +2,15 @@
 
 #include <string>
 
-#include "catalog/Coins.h"
 #include "catalog/Content.h"
-#include "catalog/DataStorage.h"
-#include "catalog/MatchTypes.h"
 #include "gameplay/GameControl.h"
 #include "platform/core/Context.h"
 #include "platform/core/SceneManager.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
+#include "profile/Coins.h"
+#include "profile/DataStorage.h"
+#include "profile/MatchTypes.h"
 #include "tournament/LeagueControl.h"
 #include "ui/SideDisplay.h"
 #include "ui/UIControl.h"

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "catalog/Content.h"
-#include "catalog/DataStorage.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
+#include "profile/DataStorage.h"
 #include "ui/kit/TextTable.h"
 
 namespace Brivo::Kickline::UI {

@@ -8,10 +8,10 @@
 #include <variant>
 #include <vector>
 
-#include "catalog/DataStorage.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/store/SettingsStore.h"
+#include "profile/DataStorage.h"
 #include "tournament/LeagueControl.h"
 
 namespace Brivo::Kickline::Catalog {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "catalog/ProfileJson.h"
 #include "platform/store/SettingsStore.h"
+#include "profile/ProfileJson.h"
 #include "tournament/LeagueControl.h"
 
 namespace Brivo::Kickline::Catalog {

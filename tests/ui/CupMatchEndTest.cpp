@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "catalog/MatchTypes.h"
 #include "gameplay/GameControl.h"
 #include "platform/widgets/Text.h"
+#include "profile/MatchTypes.h"
 #include "ui/CupScreensFixture.h"
 #include "ui/MatchEndMenuUI.h"
 #include "ui/WorldCup2022EliminateMenuUI.h"

@@ -1,10 +1,10 @@
-#include "catalog/ProfileJson.h"
+#include "profile/ProfileJson.h"
 
 #include <string>
 #include <variant>
 
-#include "catalog/DataStorage.h"
-#include "catalog/ProfileFields.h"
+#include "profile/DataStorage.h"
+#include "profile/ProfileFields.h"
 #include "tournament/LeagueControl.h"
 
 namespace Brivo::Kickline::Catalog {
