@@ -28,6 +28,7 @@
 #include "scenes/StartScenes.h"
 #include "scenes/Templates.h"
 #include "tournament/LeagueControl.h"
+#include "tournament/LeagueJson.h"
 #include "ui/StoreLinks.h"
 #include "ui/UIControl.h"
 #include "ui/kit/ScreenKit.h"

@@ -5,7 +5,6 @@
 
 #include "profile/DataStorage.h"
 #include "profile/ProfileFields.h"
-#include "tournament/LeagueControl.h"
 
 namespace Brivo::Kickline::Catalog {
 
@@ -15,26 +14,5 @@ nlohmann::json ToJson(const DataStorage& d) {
         std::visit([&](auto member) { out[std::string(f.name)] = d.*member; }, f.member);
     return out;
 }
-
-// The fields in declaration order (nlohmann::json sorts its keys; the list order documents).
-#define KL_FIELD(name) out[#name] = d.name
-
-nlohmann::json ToJson(const LeagueControl& d) {
-    nlohmann::json out = nlohmann::json::object();
-    KL_FIELD(HaveSavedWorldCup2022);
-    KL_FIELD(WorldCup2022_Level);
-    KL_FIELD(WorldCup2022_PlayerTeamID);
-    KL_FIELD(WorldCup2022_TeamID1);
-    KL_FIELD(WorldCup2022_TeamID2);
-    KL_FIELD(WorldCup2022_Teams1);
-    KL_FIELD(WorldCup2022_Teams2);
-    KL_FIELD(WorldCup2022_Teams3);
-    KL_FIELD(WorldCup2022_Teams4);
-    KL_FIELD(WorldCup2022_Eliminated);
-    KL_FIELD(Matches);
-    return out;
-}
-
-#undef KL_FIELD
 
 }  // namespace Brivo::Kickline::Catalog

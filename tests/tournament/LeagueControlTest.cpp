@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "platform/store/SettingsStore.h"
-#include "profile/ProfileJson.h"
 #include "tournament/LeagueControl.h"
+#include "tournament/LeagueJson.h"
 
 namespace Brivo::Kickline::Catalog {
 namespace {
