@@ -62,7 +62,6 @@ KicklineGame::KicklineGame(kl::Services services, Options options) : m_Options(s
     m_League->m_Store = &ctx.store();
     m_League->m_Random = &ctx.random();
     m_League->m_Log = &ctx.log();
-    m_League->m_Scenes = &ctx.scenes();
     m_League->m_DataStorage = m_Profile.get();
     m_League->m_Contents = m_Content.get();
     // The start-up load; the main menu's loader repeats it whenever that scene starts.

@@ -11,7 +11,9 @@
 #include "profile/Coins.h"
 #include "profile/DataStorage.h"
 #include "profile/MatchTypes.h"
+#include "tournament/CupMatchOutcome.h"
 #include "tournament/LeagueControl.h"
+#include "ui/CupResultSteps.h"
 #include "ui/SideDisplay.h"
 #include "ui/UIControl.h"
 #include "ui/kit/TextTable.h"
@@ -58,10 +60,12 @@ void MatchEndMenuUI::Next() {
     if (m_DataStorage->MatchType != Catalog::MatchTypes::WorldCup2022 || !m_LeagueControl)
         return BackToMainMenu();
 
-    m_LeagueControl->HandleMatchEnd_WorldCup2022({score[0], score[1]});
+    const Catalog::CupMatchOutcome outcome =
+        m_LeagueControl->HandleMatchEnd_WorldCup2022({score[0], score[1]});
+    TakeCupResultSteps(outcome, *m_LeagueControl, *m_DataStorage, Ctx().scenes());
     UIControl* ui = UIControl::Current();
     if (ui) UIControl::Hide(ui->m_MatchEndMenuUI);
-    const bool out = m_LeagueControl->WorldCup2022_Eliminated;
+    const bool out = outcome.step == Catalog::CupStep::Eliminated;
     if (!out) {
         m_LeagueControl->CalculateNextLevel_WorldCup2022();
         m_LeagueControl->CalculateNextMatch_WorldCup2022();
