@@ -7,12 +7,12 @@
 
 #include "BenchGame.h"
 #include "app/KicklineGame.h"
-#include "catalog/DataStorage.h"
 #include "platform/core/Context.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/render/SdlRenderer.h"
+#include "profile/DataStorage.h"
 #include "ui/MatchLoadingMenuUI.h"
 
 namespace {

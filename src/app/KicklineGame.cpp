@@ -5,9 +5,6 @@
 #include "catalog/CatalogLoader.h"
 #include "catalog/CatalogNames.h"
 #include "catalog/Content.h"
-#include "catalog/DataStorage.h"
-#include "catalog/GameSettings.h"
-#include "catalog/ProfileJson.h"
 #include "gameplay/Ball.h"
 #include "gameplay/GameControl.h"
 #include "gameplay/Player.h"
@@ -22,12 +19,16 @@
 #include "platform/render/Camera.h"
 #include "platform/store/SettingsStore.h"
 #include "presentation/AdSettings.h"
+#include "profile/DataStorage.h"
+#include "profile/GameSettings.h"
+#include "profile/ProfileJson.h"
 #include "scenes/MainMenuScene.h"
 #include "scenes/SceneSounds.h"
 #include "scenes/ScreenClasses.h"
 #include "scenes/StartScenes.h"
 #include "scenes/Templates.h"
 #include "tournament/LeagueControl.h"
+#include "tournament/LeagueJson.h"
 #include "ui/StoreLinks.h"
 #include "ui/UIControl.h"
 #include "ui/kit/ScreenKit.h"
@@ -61,7 +62,6 @@ KicklineGame::KicklineGame(kl::Services services, Options options) : m_Options(s
     m_League->m_Store = &ctx.store();
     m_League->m_Random = &ctx.random();
     m_League->m_Log = &ctx.log();
-    m_League->m_Scenes = &ctx.scenes();
     m_League->m_DataStorage = m_Profile.get();
     m_League->m_Contents = m_Content.get();
     // The start-up load; the main menu's loader repeats it whenever that scene starts.

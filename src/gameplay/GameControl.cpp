@@ -1,7 +1,6 @@
 #include "gameplay/GameControl.h"
 
 #include "catalog/Content.h"
-#include "catalog/DataStorage.h"
 #include "gameplay/Ball.h"
 #include "gameplay/CameraControl.h"
 #include "gameplay/MatchScreenRegistry.h"
@@ -16,6 +15,7 @@
 #include "platform/device/Device.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "presentation/SoundGallery.h"
+#include "profile/DataStorage.h"
 
 namespace Brivo::Kickline::Gameplay {
 namespace {

@@ -1,10 +1,10 @@
 #include "gameplay/MatchVibration.h"
 
-#include "catalog/GameSettings.h"
 #include "gameplay/GameControl.h"
 #include "gameplay/Player.h"
 #include "platform/core/Context.h"
 #include "platform/device/Haptics.h"
+#include "profile/GameSettings.h"
 
 namespace Brivo::Kickline::Gameplay {
 

@@ -5,8 +5,6 @@
 #include <cmath>
 
 #include "catalog/Content.h"
-#include "catalog/DataStorage.h"
-#include "catalog/GameSettings.h"
 #include "gameplay/Ball.h"
 #include "gameplay/ComputerOpponent.h"
 #include "gameplay/Joystick.h"
@@ -25,6 +23,9 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "presentation/SoundGallery.h"
+#include "profile/DataStorage.h"
+#include "profile/GameSettings.h"
+#include "profile/MatchSides.h"
 
 namespace Brivo::Kickline::Gameplay {
 namespace {
@@ -108,9 +109,10 @@ Ball* Player::CurrentBall() {
 void Player::Start() {
     MyPlayerPhys = GetObject().GetComponent<PlayerPhysics>();
     if (!m_Content || !m_DataStorage) return;
-    const auto id = m_PlayerNumber == 1 ? m_DataStorage->Team1ID : m_DataStorage->Team2ID;
-    const auto& team = m_Content->m_Teams[static_cast<std::size_t>(id)];
-    const auto& body = team.Players[0].m_BodyPrefab;
+    // The character plays as its side's team of the profile (Team1ID or Team2ID).
+    const Catalog::Team* team = Catalog::SideTeam(*m_Content, *m_DataStorage, m_PlayerNumber);
+    if (!team || team->Players.empty()) return;
+    const auto& body = team->Players[0].m_BodyPrefab;
     if (!body) return;
     kl::Object& copy = GetScene().Instantiate(*body, {}, &GetObject());
     copy.SetLocalPosition({0.0f, 0.0f, 0.0f});

@@ -1,6 +1,5 @@
 #include "scenes/MainMenuScene.h"
 
-#include "catalog/DataStorageLoader.h"
 #include "gameplay/PitchGeometry.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
@@ -8,6 +7,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "presentation/AdServiceControl.h"
 #include "presentation/IAPControl.h"
+#include "scenes/DataStorageLoader.h"
 #include "scenes/SceneScreens.h"
 #include "scenes/SceneSounds.h"
 

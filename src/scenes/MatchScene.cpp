@@ -5,7 +5,6 @@
 #include "scenes/SceneScreens.h"
 
 #include "catalog/Content.h"
-#include "catalog/DataStorage.h"
 #include "gameplay/CameraControl.h"
 #include "gameplay/GameControl.h"
 #include "gameplay/Goal.h"
@@ -21,6 +20,7 @@
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
+#include "profile/DataStorage.h"
 #include "scenes/PhysicsTuning.h"
 #include "scenes/SceneSounds.h"
 #include "ui/UIControl.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "catalog/StoredNumber.h"
 #include "platform/core/Log.h"
 #include "platform/store/SettingsStore.h"
+#include "profile/StoredNumber.h"
 
 namespace Brivo::Kickline::Catalog {
 namespace {

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "platform/core/Random.h"
+#include "tournament/CupMatchOutcome.h"
 
 namespace kl {
 class Log;
-class SceneManager;
 class SettingsStore;
 }  // namespace kl
 
@@ -55,12 +55,10 @@ public:
 
     /// The engine services this asset reaches, set by the application; each may be null.
     /// Without a store Load/Save do nothing; without the engine's generator the draws use a
-    /// generator of this asset's own (seeded with 1); without a log nothing is written; without
-    /// the scene manager no scene is requested.
+    /// generator of this asset's own (seeded with 1); without a log nothing is written.
     kl::SettingsStore* m_Store = nullptr;
     kl::Random* m_Random = nullptr;
     kl::Log* m_Log = nullptr;
-    kl::SceneManager* m_Scenes = nullptr;
 
     /// Reads the flag, the level, the player's team and entries 0..15, 0..7, 0..3 and 0..1 of
     /// the four lists (a list shorter than that is first grown with zeros). The stored cup is
@@ -86,8 +84,12 @@ public:
     void CreateWorldCup2022();
     /// The player's team and its opponent in the current stage (-1 when it is not in it).
     void CalculateNextMatch_WorldCup2022();
-    /// Records a result, [player's goals, opponent's goals]; a loss ends the cup.
-    void HandleMatchEnd_WorldCup2022(const std::array<std::int32_t, 2>& scores);
+    /// Records a result, [player's goals, opponent's goals]: the cup's state (a loss closes the
+    /// cup, a win or a draw raises the level and draws the next stage) and the profile's
+    /// `PlayedCupMatch` and `m_IsChampion`. It shows no screen, loads no scene and saves
+    /// nothing: the outcome says which of those the caller takes (ui/CupResultSteps.h).
+    [[nodiscard]] CupMatchOutcome HandleMatchEnd_WorldCup2022(
+        const std::array<std::int32_t, 2>& scores);
     /// Draws the list of the stage `WorldCup2022_Level` names (1..3) from the stage before.
     void CalculateNextLevel_WorldCup2022();
 

@@ -4,10 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "catalog/DataStorage.h"
-#include "platform/core/SceneManager.h"
+#include "profile/DataStorage.h"
 #include "tournament/LeagueControl.h"
-#include "ui/UIControl.h"
 
 namespace Brivo::Kickline::Catalog {
 
@@ -62,38 +60,36 @@ void LeagueControl::CalculateNextMatch_WorldCup2022() {
     WorldCup2022_TeamID2 = opponent;
 }
 
-void LeagueControl::HandleMatchEnd_WorldCup2022(const std::array<std::int32_t, 2>& scores) {
+CupMatchOutcome LeagueControl::HandleMatchEnd_WorldCup2022(
+    const std::array<std::int32_t, 2>& scores) {
     WorldCup2022_Eliminated = false;
-    UI::UIControl* ui = UI::UIControl::Current();
+    CupMatchOutcome outcome;
+    outcome.playedCupMatch = true;
+    if (m_DataStorage) m_DataStorage->PlayedCupMatch = true;
     if (scores[0] < scores[1]) {
         WorldCup2022_Eliminated = true;
-        if (ui) UI::UIControl::Go(ui->m_MatchEndMenuUI, ui->m_WorldCup2022EliminateMenuUI);
-        if (m_DataStorage) m_DataStorage->PlayedCupMatch = true;
         // A lost match ends the World Cup: the saved cup is closed at once, so the main menu's
         // World Cup button opens a new team choice. The level and the lists stay where the
         // player's team went out; no later stage is drawn for a team that is out.
         HaveSavedWorldCup2022 = false;
-        SaveData();
-        if (m_DataStorage) m_DataStorage->SaveData();
-        return;
+        outcome.step = CupStep::Eliminated;
+        outcome.saves = {CupSave::League, CupSave::Profile};
+        return outcome;
     }
 
     // A draw counts as going through.
-    if (m_DataStorage) {
-        m_DataStorage->PlayedCupMatch = true;
-        m_DataStorage->SaveData();
-    }
+    outcome.saves = {CupSave::Profile};
     if (WorldCup2022_Level < kLevelDone - 1) {
-        if (m_Scenes) m_Scenes->LoadScene("MainMenu");
+        outcome.step = CupStep::NextStage;
     } else {
-        if (m_DataStorage) {
-            m_DataStorage->m_IsChampion = true;
-            m_DataStorage->SaveData();
-        }
-        if (ui) UI::UIControl::Show(ui->m_WorldCup2022EliminateMenuUI);
+        outcome.step = CupStep::Champion;
+        outcome.champion = true;
+        if (m_DataStorage) m_DataStorage->m_IsChampion = true;
+        outcome.saves.push_back(CupSave::Profile);
     }
     ++WorldCup2022_Level;
     CalculateNextLevel_WorldCup2022();
+    return outcome;
 }
 
 void LeagueControl::CalculateNextLevel_WorldCup2022() {

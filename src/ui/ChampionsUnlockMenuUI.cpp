@@ -1,7 +1,7 @@
 #include "ui/ChampionsUnlockMenuUI.h"
 
-#include "catalog/DataStorage.h"
 #include "presentation/AdSettings.h"
+#include "profile/DataStorage.h"
 #include "ui/RewardedVideo.h"
 #include "ui/UIControl.h"
 

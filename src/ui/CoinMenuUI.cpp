@@ -1,8 +1,8 @@
 #include "ui/CoinMenuUI.h"
 
-#include "catalog/Coins.h"
-#include "catalog/DataStorage.h"
 #include "presentation/AdSettings.h"
+#include "profile/Coins.h"
+#include "profile/DataStorage.h"
 #include "ui/CoinReceiveMenuUI.h"
 #include "ui/MenuSound.h"
 #include "ui/RewardedVideo.h"

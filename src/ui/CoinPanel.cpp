@@ -4,13 +4,13 @@
 #include <cmath>
 #include <string>
 
-#include "catalog/DataStorage.h"
 #include "platform/core/Context.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
+#include "profile/DataStorage.h"
 #include "ui/MenuSound.h"
 
 namespace Brivo::Kickline::UI {

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "catalog/Coins.h"
 #include "platform/core/Object.h"
 #include "platform/widgets/Text.h"
+#include "profile/Coins.h"
 #include "ui/UIControl.h"
 
 namespace Brivo::Kickline::UI {

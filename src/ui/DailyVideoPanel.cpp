@@ -1,12 +1,12 @@
 #include "ui/DailyVideoPanel.h"
 
-#include "catalog/Coins.h"
-#include "catalog/DataStorage.h"
 #include "platform/core/Context.h"
 #include "platform/device/Device.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Text.h"
 #include "presentation/AdSettings.h"
+#include "profile/Coins.h"
+#include "profile/DataStorage.h"
 #include "ui/kit/TextTable.h"
 
 namespace Brivo::Kickline::UI {

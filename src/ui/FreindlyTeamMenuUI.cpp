@@ -1,6 +1,6 @@
 #include "ui/FreindlyTeamMenuUI.h"
 
-#include "catalog/DataStorage.h"
+#include "profile/DataStorage.h"
 #include "ui/MenuSound.h"
 #include "ui/TeamSelectPanel.h"
 #include "ui/UIControl.h"

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "catalog/DataStorage.h"
 #include "platform/core/Object.h"
 #include "platform/widgets/Button.h"
+#include "profile/DataStorage.h"
 #include "ui/MenuSound.h"
 #include "ui/UIControl.h"
 

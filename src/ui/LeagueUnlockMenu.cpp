@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "catalog/Coins.h"
-#include "catalog/DataStorage.h"
 #include "platform/core/Context.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "presentation/AdSettings.h"
+#include "profile/Coins.h"
+#include "profile/DataStorage.h"
 #include "ui/MenuSound.h"
 #include "ui/RewardedVideo.h"
 #include "ui/UIControl.h"

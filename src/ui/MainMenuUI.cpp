@@ -3,8 +3,6 @@
 #include <string>
 
 #include "catalog/Content.h"
-#include "catalog/DataStorage.h"
-#include "catalog/MatchTypes.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Context.h"
 #include "platform/core/Log.h"
@@ -14,6 +12,8 @@
 #include "platform/localization/Localization.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
+#include "profile/DataStorage.h"
+#include "profile/MatchTypes.h"
 #include "tournament/LeagueControl.h"
 #include "ui/MenuSound.h"
 #include "ui/StoreLinks.h"

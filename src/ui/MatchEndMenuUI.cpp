@@ -2,16 +2,19 @@
 
 #include <string>
 
-#include "catalog/Coins.h"
 #include "catalog/Content.h"
-#include "catalog/DataStorage.h"
-#include "catalog/MatchTypes.h"
 #include "gameplay/GameControl.h"
 #include "platform/core/Context.h"
 #include "platform/core/SceneManager.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
+#include "profile/Coins.h"
+#include "profile/DataStorage.h"
+#include "profile/MatchSides.h"
+#include "profile/MatchTypes.h"
+#include "tournament/CupMatchOutcome.h"
 #include "tournament/LeagueControl.h"
+#include "ui/CupResultSteps.h"
 #include "ui/SideDisplay.h"
 #include "ui/UIControl.h"
 #include "ui/kit/TextTable.h"
@@ -21,19 +24,20 @@ namespace Brivo::Kickline::UI {
 void MatchEndMenuUI::LateUpdate() {
     const Gameplay::GameControl* gc = Gameplay::GameControl::m_Main.Get();
     if (!gc || !m_Contents || !m_DataStorage) return;
-    const auto& team1 = m_Contents->m_Teams[static_cast<std::size_t>(m_DataStorage->Team1ID)];
-    const auto& team2 = m_Contents->m_Teams[static_cast<std::size_t>(m_DataStorage->Team2ID)];
     const auto& score = gc->m_PlayersScore;
     ShowSides(TeamLogo1, TeamLogo2, TeamScores, *m_Contents, *m_DataStorage, &score);
-    if (TeamNames[0]) TeamNames[0]->text = TeamName(team1, m_Texts);
-    if (TeamNames[1]) TeamNames[1]->text = TeamName(team2, m_Texts);
+    const Catalog::Team* team1 = Catalog::SideTeam(*m_Contents, *m_DataStorage, 1);
+    const Catalog::Team* team2 = Catalog::SideTeam(*m_Contents, *m_DataStorage, 2);
+    if (!team1 || !team2) return;
+    if (TeamNames[0]) TeamNames[0]->text = TeamName(*team1, m_Texts);
+    if (TeamNames[1]) TeamNames[1]->text = TeamName(*team2, m_Texts);
     if (ResultText && m_Texts)
         ResultText->text =
             score[0] == score[1]
                 ? m_Texts->Get("match_end.draw")
                 : m_Texts->Format(
                       "match_end.win",
-                      {{"team", TeamName(score[0] > score[1] ? team1 : team2, m_Texts)}});
+                      {{"team", TeamName(score[0] > score[1] ? *team1 : *team2, m_Texts)}});
 }
 
 void MatchEndMenuUI::BackToMainMenu() {
@@ -58,10 +62,12 @@ void MatchEndMenuUI::Next() {
     if (m_DataStorage->MatchType != Catalog::MatchTypes::WorldCup2022 || !m_LeagueControl)
         return BackToMainMenu();
 
-    m_LeagueControl->HandleMatchEnd_WorldCup2022({score[0], score[1]});
+    const Catalog::CupMatchOutcome outcome =
+        m_LeagueControl->HandleMatchEnd_WorldCup2022({score[0], score[1]});
+    TakeCupResultSteps(outcome, *m_LeagueControl, *m_DataStorage, Ctx().scenes());
     UIControl* ui = UIControl::Current();
     if (ui) UIControl::Hide(ui->m_MatchEndMenuUI);
-    const bool out = m_LeagueControl->WorldCup2022_Eliminated;
+    const bool out = outcome.step == Catalog::CupStep::Eliminated;
     if (!out) {
         m_LeagueControl->CalculateNextLevel_WorldCup2022();
         m_LeagueControl->CalculateNextMatch_WorldCup2022();

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "catalog/Content.h"
-#include "catalog/DataStorage.h"
-#include "catalog/MatchTypes.h"
 #include "platform/core/Object.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
+#include "profile/DataStorage.h"
+#include "profile/MatchTypes.h"
 #include "ui/CatalogEntry.h"
 #include "ui/MenuSound.h"
 #include "ui/SideDisplay.h"

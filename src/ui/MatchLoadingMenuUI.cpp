@@ -4,12 +4,12 @@
 #include <string>
 
 #include "catalog/Content.h"
-#include "catalog/DataStorage.h"
 #include "platform/core/Context.h"
 #include "platform/core/SceneManager.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
+#include "profile/DataStorage.h"
 #include "ui/CatalogEntry.h"
 #include "ui/SideDisplay.h"
 #include "ui/kit/TextTable.h"

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "catalog/DataStorage.h"
 #include "gameplay/GameControl.h"
 #include "gameplay/Joystick.h"
 #include "gameplay/Player.h"
@@ -12,6 +11,7 @@
 #include "platform/input/Input.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
+#include "profile/DataStorage.h"
 #include "ui/SideDisplay.h"
 
 namespace Brivo::Kickline::UI {

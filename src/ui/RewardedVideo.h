@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "catalog/DataStorage.h"
 #include "platform/ads/AdService.h"
 #include "platform/core/Context.h"
 #include "platform/core/Log.h"
@@ -10,6 +9,7 @@
 #include "platform/core/Ref.h"
 #include "platform/core/SceneManager.h"
 #include "platform/device/Device.h"
+#include "profile/DataStorage.h"
 #include "ui/UIControl.h"
 
 /// The rewarded-video pattern every screen that offers a video follows. A screen class brings

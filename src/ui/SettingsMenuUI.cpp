@@ -4,13 +4,13 @@
 
 #include <string>
 
-#include "catalog/GameSettings.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Context.h"
 #include "platform/core/Object.h"
 #include "platform/input/Input.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Text.h"
+#include "profile/GameSettings.h"
 #include "ui/MenuSound.h"
 #include "ui/UIControl.h"
 #include "ui/kit/TextTable.h"

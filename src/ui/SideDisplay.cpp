@@ -3,9 +3,10 @@
 #include <string>
 
 #include "catalog/Content.h"
-#include "catalog/DataStorage.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
+#include "profile/DataStorage.h"
+#include "profile/MatchSides.h"
 #include "ui/kit/TextTable.h"
 
 namespace Brivo::Kickline::UI {
@@ -17,9 +18,10 @@ std::string TeamName(const Catalog::Team& team, const TextTable* texts) {
 void ShowSides(kl::Image* logo1, kl::Image* logo2, const std::array<kl::Text*, 2>& scores,
                const Catalog::Content& content, const Catalog::DataStorage& profile,
                const std::array<std::int32_t, 2>* score) {
-    const auto& teams = content.m_Teams;
-    if (logo1) logo1->sprite = teams[static_cast<std::size_t>(profile.Team1ID)].FlagImage;
-    if (logo2) logo2->sprite = teams[static_cast<std::size_t>(profile.Team2ID)].FlagImage;
+    const Catalog::Team* team1 = Catalog::SideTeam(content, profile, 1);
+    const Catalog::Team* team2 = Catalog::SideTeam(content, profile, 2);
+    if (logo1 && team1) logo1->sprite = team1->FlagImage;
+    if (logo2 && team2) logo2->sprite = team2->FlagImage;
     if (!score) return;
     for (std::size_t side = 0; side < 2; ++side)
         if (scores[side]) scores[side]->text = std::to_string((*score)[side]);

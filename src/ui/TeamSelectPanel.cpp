@@ -4,10 +4,10 @@
 #include <string>
 
 #include "catalog/Content.h"
-#include "catalog/DataStorage.h"
-#include "catalog/MatchTypes.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
+#include "profile/DataStorage.h"
+#include "profile/MatchTypes.h"
 #include "ui/SideDisplay.h"
 
 namespace Brivo::Kickline::UI {

@@ -1,11 +1,11 @@
 #include "ui/WorldCup2022EliminateMenuUI.h"
 
-#include "catalog/DataStorage.h"
-#include "catalog/MatchTypes.h"
 #include "platform/core/Context.h"
 #include "platform/core/SceneManager.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
+#include "profile/DataStorage.h"
+#include "profile/MatchTypes.h"
 #include "ui/kit/TextTable.h"
 
 namespace Brivo::Kickline::UI {

@@ -3,15 +3,16 @@
 #include <vector>
 
 #include "catalog/Content.h"
-#include "catalog/DataStorage.h"
-#include "catalog/MatchTypes.h"
 #include "platform/core/Context.h"
 #include "platform/core/Object.h"
 #include "platform/core/SceneManager.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
+#include "profile/DataStorage.h"
+#include "profile/MatchTypes.h"
 #include "tournament/LeagueControl.h"
+#include "ui/CupResultSteps.h"
 #include "ui/MenuSound.h"
 #include "ui/SideDisplay.h"
 #include "ui/UIControl.h"
@@ -179,7 +180,8 @@ void WorldCup2022GraphMenuUI::DebugMatchResults() {
     m_DataStorage->Team1ID = league.WorldCup2022_TeamID1;
     m_DataStorage->Team2ID = league.WorldCup2022_TeamID2;
     m_DataStorage->MatchType = Catalog::MatchTypes::WorldCup2022;
-    league.HandleMatchEnd_WorldCup2022({2, 1});
+    TakeCupResultSteps(league.HandleMatchEnd_WorldCup2022({2, 1}), league, *m_DataStorage,
+                       Ctx().scenes());
     league.CalculateNextLevel_WorldCup2022();
     league.CalculateNextMatch_WorldCup2022();
     m_DataStorage->PlayedCupMatch = true;

@@ -1,6 +1,6 @@
 #include "ui/WorldCup2022PlayerTeamMenuUI.h"
 
-#include "catalog/DataStorage.h"
+#include "profile/DataStorage.h"
 #include "tournament/LeagueControl.h"
 #include "ui/MenuSound.h"
 #include "ui/TeamSelectPanel.h"

@@ -13,7 +13,6 @@
 #include "app/AssetCheck.h"
 #include "app/KicklineGame.h"
 #include "catalog/Content.h"
-#include "catalog/DataStorage.h"
 #include "e2e/RunKickline.h"
 #include "platform/core/Context.h"
 #include "platform/core/Object.h"
@@ -22,6 +21,7 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
+#include "profile/DataStorage.h"
 #include "ui/MainMenuUI.h"
 
 namespace {

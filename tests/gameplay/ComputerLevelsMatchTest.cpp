@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "catalog/DataStorage.h"
 #include "gameplay/ComputerOpponent.h"
 #include "gameplay/PlayFixture.h"
 #include "platform/core/Scene.h"
+#include "profile/DataStorage.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "catalog/GameSettings.h"
 #include "gameplay/PlayFixture.h"
 #include "gameplay/SecondJoystick.h"
 #include "platform/core/Object.h"
 #include "platform/widgets/CanvasWalker.h"
+#include "profile/GameSettings.h"
 
 namespace {
 

@@ -8,10 +8,11 @@
 #include <variant>
 #include <vector>
 
-#include "catalog/DataStorage.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/store/SettingsStore.h"
+#include "profile/DataStorage.h"
+#include "tournament/CupMatchOutcome.h"
 #include "tournament/LeagueControl.h"
 
 namespace Brivo::Kickline::Catalog {
@@ -35,9 +36,20 @@ protected:
         league.HaveSavedWorldCup2022 = true;
         league.SaveData();
     }
+    /// A result handed over, and the saves it leaves due taken, as its screens take them.
+    CupMatchOutcome Record(const std::array<std::int32_t, 2>& scores) {
+        const CupMatchOutcome outcome = league.HandleMatchEnd_WorldCup2022(scores);
+        for (const CupSave save : outcome.saves) {
+            if (save == CupSave::League)
+                league.SaveData();
+            else
+                profile.SaveData();
+        }
+        return outcome;
+    }
     /// What the match-end screen does with a result.
     void PlayResult(std::int32_t own, std::int32_t other) {
-        league.HandleMatchEnd_WorldCup2022({own, other});
+        Record({own, other});
         if (!league.WorldCup2022_Eliminated) {
             league.CalculateNextLevel_WorldCup2022();
             league.CalculateNextMatch_WorldCup2022();
@@ -327,7 +339,7 @@ TEST_F(WorldCupTest, ALossEndsTheCupAndSavesItClosed) {
             PlayResult(1, 0);
         const LeagueControl before = league;
         const int saves = store.SaveCount();
-        league.HandleMatchEnd_WorldCup2022(c.loss);
+        Record(c.loss);
         EXPECT_TRUE(league.WorldCup2022_Eliminated);
         EXPECT_FALSE(league.HaveSavedWorldCup2022);
         EXPECT_EQ(store.GetInt("HaveSavedWorldCup2022", -1), 0) << "closed cup saved";
@@ -345,12 +357,56 @@ TEST_F(WorldCupTest, ALossEndsTheCupAndSavesItClosed) {
     }
 }
 
+// A result reports the step its screens take and what it changed in the profile; the saves
+// it makes due are its caller's, so handing one over writes nothing yet.
+TEST_F(WorldCupTest, AResultReportsItsStepTheProfileChangesAndTheSavesDue) {
+    constexpr CupSave kCup = CupSave::League;
+    constexpr CupSave kProfile = CupSave::Profile;
+    struct Case {
+        const char* what;
+        std::int32_t wins;  ///< matches won before this one
+        std::array<std::int32_t, 2> score;
+        CupStep step;
+        bool champion;
+        std::vector<CupSave> saves;
+    };
+    const Case cases[] = {
+        {"a loss in the last 16", 0, {0, 1}, CupStep::Eliminated, false, {kCup, kProfile}},
+        {"a loss in the final", 3, {1, 2}, CupStep::Eliminated, false, {kCup, kProfile}},
+        {"a draw in the last 16", 0, {1, 1}, CupStep::NextStage, false, {kProfile}},
+        {"a win in the semi-final", 2, {2, 1}, CupStep::NextStage, false, {kProfile}},
+        {"the final won", 3, {3, 2}, CupStep::Champion, true, {kProfile, kProfile}},
+        {"the final drawn", 3, {0, 0}, CupStep::Champion, true, {kProfile, kProfile}},
+    };
+    for (const Case& c : cases) {
+        NewCup(9);
+        for (std::int32_t i = 0; i < c.wins; ++i)
+            PlayResult(1, 0);
+        profile.PlayedCupMatch = false;
+        profile.m_IsChampion = false;
+        const std::int32_t level = league.WorldCup2022_Level;
+        const int saves = store.SaveCount();
+        const CupMatchOutcome outcome = league.HandleMatchEnd_WorldCup2022(c.score);
+        const bool out = c.step == CupStep::Eliminated;
+        EXPECT_EQ(outcome.step, c.step) << c.what;
+        EXPECT_TRUE(outcome.playedCupMatch) << c.what;
+        EXPECT_EQ(outcome.champion, c.champion) << c.what;
+        EXPECT_EQ(outcome.saves, c.saves) << c.what;
+        EXPECT_EQ(profile.PlayedCupMatch, outcome.playedCupMatch) << c.what;
+        EXPECT_EQ(profile.m_IsChampion, outcome.champion) << c.what;
+        EXPECT_EQ(league.WorldCup2022_Eliminated, out) << c.what;
+        EXPECT_EQ(league.HaveSavedWorldCup2022, !out) << c.what;
+        EXPECT_EQ(league.WorldCup2022_Level, out ? level : level + 1) << c.what;
+        EXPECT_EQ(store.SaveCount(), saves) << c.what << ": nothing saved by the engine itself";
+    }
+}
+
 TEST_F(WorldCupTest, NextResultClearsTheEliminatedMark) {
     NewCup(4);
-    league.HandleMatchEnd_WorldCup2022({0, 1});
+    Record({0, 1});
     ASSERT_TRUE(league.WorldCup2022_Eliminated);
     NewCup(4);
-    league.HandleMatchEnd_WorldCup2022({1, 0});
+    Record({1, 0});
     EXPECT_FALSE(league.WorldCup2022_Eliminated);
 }
 
@@ -546,7 +602,7 @@ TEST_F(WorldCupTest, EveryCupTheGameSavesLoadsWithoutALine) {
 TEST_F(WorldCupTest, ACupCarriedOnAfterALossStaysValid) {
     NewCup(12);
     PlayResult(1, 0);
-    league.HandleMatchEnd_WorldCup2022({0, 3});
+    Record({0, 3});
     league.HaveSavedWorldCup2022 = true;
     ++league.WorldCup2022_Level;
     league.CalculateNextLevel_WorldCup2022();

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "catalog/ProfileJson.h"
 #include "platform/store/SettingsStore.h"
 #include "tournament/LeagueControl.h"
+#include "tournament/LeagueJson.h"
 
 namespace Brivo::Kickline::Catalog {
 namespace {

@@ -3,13 +3,13 @@
 #include <memory>
 
 #include "app/KicklineGame.h"
-#include "catalog/DataStorage.h"
-#include "catalog/MatchTypes.h"
 #include "gameplay/GameControl.h"
 #include "platform/core/Context.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/store/SettingsStore.h"
+#include "profile/DataStorage.h"
+#include "profile/MatchTypes.h"
 #include "tournament/LeagueControl.h"
 #include "ui/MatchEndMenuUI.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "catalog/MatchTypes.h"
 #include "platform/audio/RecordingAudio.h"
+#include "profile/MatchTypes.h"
 #include "ui/CoinMenuUI.h"
 #include "ui/CoinReceiveMenuUI.h"
 #include "ui/CoinScreensFixture.h"

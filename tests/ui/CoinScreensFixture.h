@@ -6,7 +6,6 @@
 #include <string>
 
 #include "app/KicklineGame.h"
-#include "catalog/DataStorage.h"
 #include "platform/ads/ScriptedAdService.h"
 #include "platform/core/Context.h"
 #include "platform/core/Log.h"
@@ -15,6 +14,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/device/TestDevice.h"
 #include "platform/store/SettingsStore.h"
+#include "profile/DataStorage.h"
 #include "ui/UIControl.h"
 
 /// The game's main-menu scene with test services: a test device (desktop by default) and the

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "catalog/MatchTypes.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
+#include "profile/MatchTypes.h"
 #include "ui/CupScreensFixture.h"
 
 namespace {

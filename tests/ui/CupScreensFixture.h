@@ -9,13 +9,13 @@
 
 #include "app/KicklineGame.h"
 #include "catalog/Content.h"
-#include "catalog/DataStorage.h"
 #include "platform/core/Context.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/input/Input.h"
 #include "platform/store/SettingsStore.h"
+#include "profile/DataStorage.h"
 #include "tournament/LeagueControl.h"
 #include "ui/UIControl.h"
 

@@ -6,13 +6,13 @@
 
 #include "app/KicklineGame.h"
 #include "catalog/Content.h"
-#include "catalog/DataStorage.h"
 #include "gameplay/GameControl.h"
 #include "platform/core/Context.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
 #include "platform/device/TestDevice.h"
 #include "platform/store/SettingsStore.h"
+#include "profile/DataStorage.h"
 #include "ui/MainMenuUI.h"
 #include "ui/MatchEndMenuUI.h"
 

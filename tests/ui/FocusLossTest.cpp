@@ -3,14 +3,14 @@
 
 #include <memory>
 
-#include "catalog/DataStorage.h"
-#include "catalog/GameSettings.h"
 #include "gameplay/GameControl.h"
 #include "gameplay/MatchVibration.h"
 #include "gameplay/PlayFixture.h"
 #include "platform/core/Context.h"
 #include "platform/device/Haptics.h"
 #include "platform/store/SettingsStore.h"
+#include "profile/DataStorage.h"
+#include "profile/GameSettings.h"
 #include "ui/UIControl.h"
 
 namespace {

@@ -2,12 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include "gameplay/Player.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Text.h"
+#include "ui/MatchEndMenuUI.h"
 #include "ui/MatchSetupFixture.h"
 #include "ui/TeamSelectPanel.h"
 #include "ui/UIControl.h"
 
 namespace {
 
+using Brivo::Kickline::Gameplay::Player;
+using Brivo::Kickline::UI::MatchEndMenuUI;
 using Brivo::Kickline::UI::UIControl;
 
 struct LeaveCase {
@@ -41,6 +47,35 @@ INSTANTIATE_TEST_SUITE_P(Controls, FriendlyLeaves,
                                            LeaveCase{"Next", "BtnNext",
                                                      &UIControl::m_MatchItemsMenuUI}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The path of a pick: the pickers, the profile's sides, the characters the match scene dresses
+// and the names its end screen shows.
+TEST_F(MatchSetupFixture, ThePicksAreTheTeamsTheMatchPlaysAndItsEndScreenNames) {
+    ShowFriendly();
+    kl::Object* friendly = Screens().m_FriendlyTeamMenuUI;
+    for (int i = 0; i < 3; ++i)
+        Click(friendly, "Team1Panel/Arrows/BtnRight");
+    Click(friendly, "Team2Panel/Arrows/BtnLeft");
+    Click(friendly, "BtnNext");
+    ASSERT_EQ(Profile().Team1ID, 3);
+    ASSERT_EQ(Profile().Team2ID, 31);
+
+    game->Start("Scene1");
+    Frames(1);
+    const auto& teams = Catalogue().m_Teams;
+    for (auto* player : game->Engine().ActiveScene()->FindComponents<Player>()) {
+        const auto& team = teams[player->m_PlayerNumber == 1 ? 3 : 31];
+        EXPECT_NE(player->GetObject().Find(team.Players[0].m_BodyPrefab.name), nullptr)
+            << "side " << player->m_PlayerNumber << " wears " << team.Name;
+    }
+    UIControl::Show(Screens().m_MatchEndMenuUI);
+    Frames(1);
+    const auto& end = ScreenOf<MatchEndMenuUI>();
+    EXPECT_EQ(end.TeamNames[0]->text, teams[3].Name);
+    EXPECT_EQ(end.TeamNames[1]->text, teams[31].Name);
+    EXPECT_EQ(end.TeamLogo1->sprite, teams[3].FlagImage);
+    EXPECT_EQ(end.TeamLogo2->sprite, teams[31].FlagImage);
+}
 
 TEST_F(MatchSetupFixture, FriendlyChoiceKeepsItsPicksWhenShownAgain) {
     StandIn(&UIControl::m_MainMenuUI, "MainMenuUI");

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "catalog/DataStorage.h"
 #include "platform/widgets/Button.h"
+#include "profile/DataStorage.h"
 #include "ui/ChampionsUnlockMenuUI.h"
 #include "ui/CoinScreensFixture.h"
 #include "ui/LaLigaUnlockMenuUI.h"

@@ -6,8 +6,6 @@
 #include <vector>
 
 #include "catalog/Content.h"
-#include "catalog/DataStorage.h"
-#include "catalog/MatchTypes.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Context.h"
 #include "platform/core/Engine.h"
@@ -19,6 +17,8 @@
 #include "platform/store/SettingsStore.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
+#include "profile/DataStorage.h"
+#include "profile/MatchTypes.h"
 #include "tournament/LeagueControl.h"
 #include "ui/StoreLinks.h"
 #include "ui/UIControl.h"

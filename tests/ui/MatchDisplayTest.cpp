@@ -5,12 +5,12 @@
 #include <string>
 
 #include "catalog/Content.h"
-#include "catalog/DataStorage.h"
 #include "gameplay/MatchFixture.h"
 #include "platform/render/Renderer.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
+#include "profile/DataStorage.h"
 #include "ui/CoinPanel.h"
 #include "ui/MatchText.h"
 #include "ui/MatchUI.h"

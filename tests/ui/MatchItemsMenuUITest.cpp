@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "catalog/MatchTypes.h"
 #include "platform/localization/Localization.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
+#include "profile/MatchTypes.h"
 #include "ui/MatchSetupFixture.h"
 #include "ui/UIControl.h"
 

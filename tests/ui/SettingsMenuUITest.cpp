@@ -5,11 +5,11 @@
 
 #include <string>
 
-#include "catalog/GameSettings.h"
 #include "platform/audio/Audio.h"
 #include "platform/input/Input.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/widgets/Text.h"
+#include "profile/GameSettings.h"
 #include "ui/MainMenuUI.h"
 #include "ui/MatchSetupFixture.h"
 #include "ui/UIControl.h"

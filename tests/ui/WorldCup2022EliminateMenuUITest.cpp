@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "catalog/MatchTypes.h"
 #include "platform/widgets/Text.h"
+#include "profile/MatchTypes.h"
 #include "ui/CupScreensFixture.h"
 
 namespace {

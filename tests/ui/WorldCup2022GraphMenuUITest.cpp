@@ -5,11 +5,11 @@
 
 #include <string>
 
-#include "catalog/MatchTypes.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
+#include "profile/MatchTypes.h"
 #include "ui/CupScreensFixture.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <SDL_keycode.h>
 #include <gtest/gtest.h>
 
-#include "catalog/MatchTypes.h"
 #include "platform/widgets/Image.h"
+#include "profile/MatchTypes.h"
 #include "ui/CupScreensFixture.h"
 #include "ui/TeamSelectPanel.h"
 #include "ui/WorldCup2022GraphMenuUI.h"

@@ -1,4 +1,4 @@
-#include "catalog/GameSettings.h"
+#include "profile/GameSettings.h"
 
 #include <SDL_keyboard.h>
 #include <SDL_keycode.h>
@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "catalog/StoredNumber.h"
 #include "platform/core/Log.h"
 #include "platform/store/SettingsStore.h"
+#include "profile/StoredNumber.h"
 
 namespace Brivo::Kickline::Catalog {
 namespace {

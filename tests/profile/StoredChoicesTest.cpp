@@ -1,11 +1,11 @@
-#include "catalog/StoredChoices.h"
+#include "profile/StoredChoices.h"
 
 #include <gtest/gtest.h>
 
 #include "catalog/Content.h"
-#include "catalog/DataStorage.h"
 #include "platform/core/Log.h"
 #include "platform/store/SettingsStore.h"
+#include "profile/DataStorage.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <variant>
 #include <vector>
 
-#include "catalog/DataStorage.h"
-#include "catalog/ProfileFields.h"
-#include "catalog/ProfileJson.h"
 #include "platform/store/SettingsStore.h"
+#include "profile/DataStorage.h"
+#include "profile/ProfileFields.h"
+#include "profile/ProfileJson.h"
 
 namespace Brivo::Kickline::Catalog {
 namespace {

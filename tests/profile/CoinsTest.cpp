@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "catalog/Coins.h"
+#include "profile/Coins.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
-#include "catalog/DataStorage.h"
+#include "profile/DataStorage.h"
 
 #include <string>
 #include <variant>
 
-#include "catalog/ProfileFields.h"
-#include "catalog/StoredChoices.h"
-#include "catalog/StoredNumber.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
 #include "platform/store/SettingsStore.h"
+#include "profile/ProfileFields.h"
+#include "profile/StoredChoices.h"
+#include "profile/StoredNumber.h"
 
 namespace Brivo::Kickline::Catalog {
 namespace {

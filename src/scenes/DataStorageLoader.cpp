@@ -1,6 +1,6 @@
-#include "catalog/DataStorageLoader.h"
+#include "scenes/DataStorageLoader.h"
 
-#include "catalog/DataStorage.h"
+#include "profile/DataStorage.h"
 #include "tournament/LeagueControl.h"
 
 namespace Brivo::Kickline::Catalog {

@@ -1,11 +1,11 @@
-#include "catalog/StoredChoices.h"
+#include "profile/StoredChoices.h"
 
 #include <array>
 #include <cstddef>
 
 #include "catalog/Content.h"
-#include "catalog/DataStorage.h"
 #include "platform/core/Log.h"
+#include "profile/DataStorage.h"
 
 namespace Brivo::Kickline::Catalog {
 namespace {

@@ -1,4 +1,4 @@
-#include "catalog/GameSettings.h"
+#include "profile/GameSettings.h"
 
 #include <SDL_keycode.h>
 #include <gtest/gtest.h>

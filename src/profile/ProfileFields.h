@@ -8,8 +8,8 @@
 #include <variant>
 #include <vector>
 
-#include "catalog/DataStorage.h"
-#include "catalog/StoredNumber.h"
+#include "profile/DataStorage.h"
+#include "profile/StoredNumber.h"
 
 namespace Brivo::Kickline::Catalog {
 

@@ -1,4 +1,4 @@
-#include "catalog/StoredNumber.h"
+#include "profile/StoredNumber.h"
 
 #include <nlohmann/json.hpp>
 #include <variant>

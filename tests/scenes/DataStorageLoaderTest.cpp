@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "catalog/DataStorage.h"
-#include "catalog/DataStorageLoader.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/store/SettingsStore.h"
+#include "profile/DataStorage.h"
+#include "scenes/DataStorageLoader.h"
 #include "tournament/LeagueControl.h"
 
 namespace Brivo::Kickline::Catalog {

@@ -7,11 +7,11 @@
 #include <set>
 #include <string>
 
-#include "catalog/DataStorage.h"
-#include "catalog/GameSettings.h"
 #include "platform/localization/Localization.h"
 #include "platform/store/SettingsStore.h"
 #include "presentation/SplashControl.h"
+#include "profile/DataStorage.h"
+#include "profile/GameSettings.h"
 #include "tournament/LeagueControl.h"
 
 namespace Brivo::Kickline {

@@ -49,7 +49,7 @@ public:
     std::vector<std::int32_t> PlayerTeamPositions;
     bool PlayedCupMatch = false;
     bool m_IsChampion = false;
-    std::int32_t MatchType = 0;  ///< one of MatchTypes (catalog/MatchTypes.h)
+    std::int32_t MatchType = 0;  ///< one of MatchTypes (profile/MatchTypes.h)
     std::int32_t WinCupTeam = 0;
     bool TutModeEnabled = false;
     std::int32_t MatchMaxTime = 3;

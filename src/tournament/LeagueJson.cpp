@@ -1,20 +1,8 @@
-#include "catalog/ProfileJson.h"
+#include "tournament/LeagueJson.h"
 
-#include <string>
-#include <variant>
-
-#include "catalog/DataStorage.h"
-#include "catalog/ProfileFields.h"
 #include "tournament/LeagueControl.h"
 
 namespace Brivo::Kickline::Catalog {
-
-nlohmann::json ToJson(const DataStorage& d) {
-    nlohmann::json out = nlohmann::json::object();
-    for (const ProfileField& f : kProfileFields)
-        std::visit([&](auto member) { out[std::string(f.name)] = d.*member; }, f.member);
-    return out;
-}
 
 // The fields in declaration order (nlohmann::json sorts its keys; the list order documents).
 #define KL_FIELD(name) out[#name] = d.name
