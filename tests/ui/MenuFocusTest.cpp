@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "catalog/GameSettings.h"
 #include "platform/audio/RecordingAudio.h"
 #include "platform/localization/Localization.h"
+#include "profile/GameSettings.h"
 #include "ui/FocusFixture.h"
 #include "ui/SettingsMenuUI.h"
 #include "ui/TeamSelectPanel.h"
