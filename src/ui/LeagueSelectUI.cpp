@@ -30,6 +30,10 @@ constexpr std::array<League, LeagueSelectUI::kLeagues> kTerms{{
      &UIControl::m_ChampionsUnlockMenuUI},
 }};
 
+// The states a card's layout reads: whether that league is unlocked, in kTerms' order.
+constexpr std::array<const char*, LeagueSelectUI::kLeagues> kOpen{"persianOpen", "premierOpen",
+                                                                  "laLigaOpen", "championsOpen"};
+
 }  // namespace
 
 bool LeagueSelectUI::Unlocked(const DataStorage& profile, int league) {
@@ -51,24 +55,19 @@ void LeagueSelectUI::BtnBack() {
     if (UIControl* ui = UIControl::Current()) UIControl::Go(ui->m_LeagueSelectUI, ui->m_MainMenuUI);
 }
 
-void LeagueSelectUI::LateUpdate() {
-    if (!m_DataStorage) return;
-    for (std::size_t i = 0; i < kTerms.size(); ++i) {
-        const bool open = Unlocked(*m_DataStorage, static_cast<int>(i));
-        if (m_LeagueButtons[i]) m_LeagueButtons[i]->interactable = !open;
-        if (m_LockedMarks[i]) m_LockedMarks[i]->SetActive(!open);
-        if (m_UnlockedMarks[i]) m_UnlockedMarks[i]->SetActive(open);
-    }
-}
-
 ScreenType LeagueSelectUI::Type() {
-    return ScreenTypeOf<LeagueSelectUI>("LeagueSelectUI")
-        .Handler("BtnLeague", &LeagueSelectUI::BtnLeague)
-        .Handler("BtnBack", &LeagueSelectUI::BtnBack)
-        .Field("m_LeagueButtons", &LeagueSelectUI::m_LeagueButtons)
-        .Field("m_LockedMarks", &LeagueSelectUI::m_LockedMarks)
-        .Field("m_UnlockedMarks", &LeagueSelectUI::m_UnlockedMarks)
-        .Build();
+    auto type = ScreenTypeOf<LeagueSelectUI>("LeagueSelectUI")
+                    .Handler("BtnLeague", &LeagueSelectUI::BtnLeague)
+                    .Handler("BtnBack", &LeagueSelectUI::BtnBack)
+                    .Field("m_LeagueButtons", &LeagueSelectUI::m_LeagueButtons)
+                    .Field("m_LockedMarks", &LeagueSelectUI::m_LockedMarks)
+                    .Field("m_UnlockedMarks", &LeagueSelectUI::m_UnlockedMarks);
+    // Each card's marks and whether it takes a press follow these, through the layout.
+    for (int league = 0; league < static_cast<int>(kTerms.size()); ++league)
+        type.State(kOpen[static_cast<std::size_t>(league)], [league](const LeagueSelectUI& s) {
+            return s.m_DataStorage && Unlocked(*s.m_DataStorage, league);
+        });
+    return type.Build();
 }
 
 }  // namespace Brivo::Kickline::UI

@@ -19,7 +19,9 @@ namespace Brivo::Kickline::UI {
 /// The leagues, reached from the main menu: one card a league (Persian league, Premier League,
 /// La Liga, champions league) that says whether it is unlocked, by coins or by videos. A
 /// locked card opens that league's unlock screen over this one; an unlocked one has nothing to
-/// offer and takes no press.
+/// offer and takes no press. Every card follows the profile each frame, so an unlock shows as
+/// soon as its screen closes: its layout's conditions read the states `persianOpen`,
+/// `premierOpen`, `laLigaOpen` and `championsOpen`.
 class LeagueSelectUI : public kl::Component {
 public:
     static constexpr std::size_t kLeagues = 4;
@@ -37,8 +39,6 @@ public:
 
     void BtnLeague(int league);
     void BtnBack();
-    /// Redraws every card from the profile, so an unlock shows as soon as its screen closes.
-    void LateUpdate() override;
 };
 
 }  // namespace Brivo::Kickline::UI

@@ -172,13 +172,13 @@ void MainMenuUI::ShowDailyPanel() {
 
 void MainMenuUI::GoTo(std::string_view field) {
     UIControl* ui = UIControl::Current();
-    kl::Object** target = ui ? ui->Field(field) : nullptr;
+    kl::Object* target = ui ? ui->Screen(field) : nullptr;
     // Hiding the menu with nothing to show would leave the player on an empty screen.
-    if (!target || !*target) {
+    if (!target) {
         Ctx().log().Write("main menu: the scene has no screen " + std::string(field));
         return;
     }
-    UIControl::Go(&GetObject(), *target);
+    UIControl::Go(&GetObject(), target);
 }
 
 void MainMenuUI::BtnFriendlyMatch() {

@@ -55,6 +55,16 @@ int LevelRank(std::int32_t stored) {
     return 1;  // anything unknown plays normal
 }
 
+/// Whether the screen's profile holds `value` in `choice` now; false without a profile.
+bool Chose(const MatchItemsMenuUI& screen, std::int32_t Catalog::DataStorage::*choice,
+           std::int32_t value) {
+    return screen.m_DataStorage && screen.m_DataStorage->*choice == value;
+}
+
+bool LevelRankIs(const MatchItemsMenuUI& screen, int rank) {
+    return screen.m_DataStorage && LevelRank(screen.m_DataStorage->DifficultyLevel) == rank;
+}
+
 void ShowSprite(kl::Image* image, const std::vector<std::string>& sprites, std::size_t index) {
     if (image && index < sprites.size()) image->sprite = sprites[index];
 }
@@ -201,6 +211,8 @@ void MatchItemsMenuUI::BtnAddCoin() {
     if (UIControl* ui = UIControl::Current()) UIControl::Show(ui->m_CoinMenuUI);
 }
 
+// What these three show is no state of the moment: a background a league hid stays hidden, and
+// a match type no menu sets leaves all three as they were. So they stay here, not in the layout.
 void MatchItemsMenuUI::ShowBackgrounds(std::int32_t matchType) {
     switch (matchType) {
         case Catalog::MatchTypes::Friendly:
@@ -255,19 +267,10 @@ void MatchItemsMenuUI::Refresh() {
     if (const auto* field = EntryAt(m_Contents->m_Fields, profile.Field); field && m_Field)
         m_Field->sprite = field->Icon;
 
-    SetShown(m_PreBall, profile.Ball != 0);
-    SetShown(m_NextBall, profile.Ball != kLastBall);
-    SetShown(m_PreField, profile.Field != 0);
-    SetShown(m_NextField, profile.Field != kLastField);
-    SetShown(m_DecTime, profile.MatchMaxTime != kShortestMatch);
-    SetShown(m_IncTime, profile.MatchMaxTime != kLongestMatch);
-
-    SetShown(m_DailyMatchTitle, profile.MatchType == Catalog::MatchTypes::DailyMatch);
-
-    const int rank = LevelRank(profile.DifficultyLevel);
-    if (m_Level && m_Texts) m_Level->text = m_Texts->Get(kLevelText[rank]);
-    SetShown(m_PreLevel, rank != 0);
-    SetShown(m_NextLevel, rank != 2);
+    // The arrows at the ends of their ranges and the daily title follow the states below,
+    // through the layout's conditions.
+    if (m_Level && m_Texts)
+        m_Level->text = m_Texts->Get(kLevelText[LevelRank(profile.DifficultyLevel)]);
     if (m_Players && m_Texts)
         m_Players->text = m_Texts->Get(profile.Team2Control == 1 ? "match_items.two_players"
                                                                  : "match_items.one_player");
@@ -275,6 +278,7 @@ void MatchItemsMenuUI::Refresh() {
 
 ScreenType MatchItemsMenuUI::Type() {
     using T = MatchItemsMenuUI;
+    using Catalog::DataStorage;
     return ScreenTypeOf<T>("MatchItemsMenuUI")
         .Handler("BtnFirstTeamKit", &T::BtnFirstTeamKit)
         .Handler("BtnSecondTeamKit", &T::BtnSecondTeamKit)
@@ -306,6 +310,21 @@ ScreenType MatchItemsMenuUI::Type() {
         .Field("m_Cup", &T::m_Cup)
         .Sprites("m_Backgrounds", &T::m_Backgrounds, 4)
         .Sprites("m_FieldBackgrounds", &T::m_FieldBackgrounds, 5)
+        // Each choice at an end of its range (its arrow that way hides), and the daily match.
+        .State("firstBall", [](const T& s) { return Chose(s, &DataStorage::Ball, 0); })
+        .State("lastBall", [](const T& s) { return Chose(s, &DataStorage::Ball, kLastBall); })
+        .State("firstField", [](const T& s) { return Chose(s, &DataStorage::Field, 0); })
+        .State("lastField", [](const T& s) { return Chose(s, &DataStorage::Field, kLastField); })
+        .State("shortestMatch",
+               [](const T& s) { return Chose(s, &DataStorage::MatchMaxTime, kShortestMatch); })
+        .State("longestMatch",
+               [](const T& s) { return Chose(s, &DataStorage::MatchMaxTime, kLongestMatch); })
+        .State("easiest", [](const T& s) { return LevelRankIs(s, 0); })
+        .State("hardest", [](const T& s) { return LevelRankIs(s, 2); })
+        .State("dailyMatch",
+               [](const T& s) {
+                   return Chose(s, &DataStorage::MatchType, Catalog::MatchTypes::DailyMatch);
+               })
         .Build();
 }
 

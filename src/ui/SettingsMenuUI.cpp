@@ -113,7 +113,8 @@ void SettingsMenuUI::BtnDefaults() {
 
 void SettingsMenuUI::BtnBack() {
     PlayMenuSound("Click");
-    if (UIControl* ui = UIControl::Current()) UIControl::Go(ui->m_SettingsMenuUI, ui->m_MainMenuUI);
+    if (UIControl* ui = UIControl::Current())
+        UIControl::Go(ui->Screen("m_SettingsMenuUI"), ui->m_MainMenuUI);
 }
 
 bool SettingsMenuUI::OnMenuCommand(const kl::MenuCommand& command) {

@@ -1,6 +1,7 @@
 #include "ui/UIControl.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "platform/core/Context.h"
@@ -16,73 +17,56 @@ namespace Brivo::Kickline::UI {
 
 namespace {
 
-using Field = kl::Object* UIControl::*;
-struct NamedField {
-    std::string_view name;
-    Field field;
+using Member = kl::Object* UIControl::*;
+
+// The declared fields' names and members, both made from the one list.
+constexpr std::array kNames{
+#define KL_UI_SCREEN_NAME(field) std::string_view(#field),
+    KL_UI_SCREEN_FIELDS(KL_UI_SCREEN_NAME)
+#undef KL_UI_SCREEN_NAME
+};
+constexpr std::array kMembers{
+#define KL_UI_SCREEN_POINTER(field) Member(&UIControl::field),
+    KL_UI_SCREEN_FIELDS(KL_UI_SCREEN_POINTER)
+#undef KL_UI_SCREEN_POINTER
 };
 
-// The one list of screen fields: Screens() and Field() both read it.
-constexpr std::array<NamedField, 41> kFields{{
-    {"m_WorldCup2022EliminateMenuUI", &UIControl::m_WorldCup2022EliminateMenuUI},
-    {"m_WorldCup2022GraphMenuUI", &UIControl::m_WorldCup2022GraphMenuUI},
-    {"m_ChampionsUnlockMenuUI", &UIControl::m_ChampionsUnlockMenuUI},
-    {"m_LaLigaUnlockMenuUI", &UIControl::m_LaLigaUnlockMenuUI},
-    {"m_PremierLeagueUnlockMenuUI", &UIControl::m_PremierLeagueUnlockMenuUI},
-    {"m_CharacterMenuUI", &UIControl::m_CharacterMenuUI},
-    {"m_CoinMenuUI", &UIControl::m_CoinMenuUI},
-    {"m_CoinReceiveMenuUI", &UIControl::m_CoinReceiveMenuUI},
-    {"m_CupMenuUI", &UIControl::m_CupMenuUI},
-    {"m_CupPlayerTeamMenuUI", &UIControl::m_CupPlayerTeamMenuUI},
-    {"m_CupRewardMenuUI", &UIControl::m_CupRewardMenuUI},
-    {"m_ExteraTimeMenuUI", &UIControl::m_ExteraTimeMenuUI},
-    {"m_FriendlyTeamMenuUI", &UIControl::m_FriendlyTeamMenuUI},
-    {"m_PersianLeaguesPlayerTeamMenuUI", &UIControl::m_PersianLeaguesPlayerTeamMenuUI},
-    {"m_ChampionsLeaguesPlayerTeamMenuUI", &UIControl::m_ChampionsLeaguesPlayerTeamMenuUI},
-    {"m_PremierLeaguePlayerTeamMenuUI", &UIControl::m_PremierLeaguePlayerTeamMenuUI},
-    {"m_LaLigaPlayerTeamMenuUI", &UIControl::m_LaLigaPlayerTeamMenuUI},
-    {"m_LeagueSelectUI", &UIControl::m_LeagueSelectUI},
-    {"m_MainMenuUI", &UIControl::m_MainMenuUI},
-    {"m_MatchEndMenuUI", &UIControl::m_MatchEndMenuUI},
-    {"m_MatchItemsMenuUI", &UIControl::m_MatchItemsMenuUI},
-    {"m_MatchLoadingMenuUI", &UIControl::m_MatchLoadingMenuUI},
-    {"m_MatchStartMenuUI", &UIControl::m_MatchStartMenuUI},
-    {"m_MatchUI", &UIControl::m_MatchUI},
-    {"m_NoInternetConnectionMenuUI", &UIControl::m_NoInternetConnectionMenuUI},
-    {"m_PauseMenuUI", &UIControl::m_PauseMenuUI},
-    {"m_PersianLeagueUnlockMenuUI", &UIControl::m_PersianLeagueUnlockMenuUI},
-    {"m_PersianLeagueTableMenuUI", &UIControl::m_PersianLeagueTableMenuUI},
-    {"m_PremierLeagueTableMenuUI", &UIControl::m_PremierLeagueTableMenuUI},
-    {"m_LaLigaTableMenuUI", &UIControl::m_LaLigaTableMenuUI},
-    {"m_PopUpUI_Goal", &UIControl::m_PopUpUI_Goal},
-    {"m_PopUpUI_HalfTime", &UIControl::m_PopUpUI_HalfTime},
-    {"m_RateQuestionMenuUI", &UIControl::m_RateQuestionMenuUI},
-    {"m_SideMenuUI", &UIControl::m_SideMenuUI},
-    {"m_SquadMenuUI", &UIControl::m_SquadMenuUI},
-    {"m_TeamMenuUI", &UIControl::m_TeamMenuUI},
-    {"m_WinMenuUI", &UIControl::m_WinMenuUI},
-    {"m_TutorialUI", &UIControl::m_TutorialUI},
-    {"m_NoCoinMenuUI", &UIControl::m_NoCoinMenuUI},
-    {"m_WorldCup2022PlayerTeamMenuUI", &UIControl::m_WorldCup2022PlayerTeamMenuUI},
-    {"m_SettingsMenuUI", &UIControl::m_SettingsMenuUI},
-}};
-// A size larger than the list would leave null entries that Screens() then reads through.
-static_assert(std::ranges::none_of(kFields, [](const NamedField& f) { return f.field == nullptr; }),
-              "every screen field is listed once");
+/// The member called `field`, or null.
+Member MemberOf(std::string_view field) {
+    for (std::size_t i = 0; i < kMembers.size(); ++i)
+        if (kNames[i] == field) return kMembers[i];
+    return nullptr;
+}
 
 }  // namespace
 
-std::array<kl::Object*, 41> UIControl::Screens() const {
-    std::array<kl::Object*, 41> out{};
-    for (std::size_t i = 0; i < kFields.size(); ++i)
-        out[i] = this->*kFields[i].field;
+std::span<const std::string_view> UIControl::DeclaredFields() {
+    return kNames;
+}
+
+std::vector<kl::Object*> UIControl::Screens() const {
+    std::vector<kl::Object*> out;
+    out.reserve(kMembers.size() + m_ByName.size());
+    for (const Member member : kMembers)
+        out.push_back(this->*member);
+    for (const auto& [field, screen] : m_ByName)
+        out.push_back(screen);
     return out;
 }
 
-kl::Object** UIControl::Field(std::string_view name) {
-    for (const auto& f : kFields)
-        if (f.name == name) return &(this->*f.field);
-    return nullptr;
+kl::Object* UIControl::Screen(std::string_view field) const {
+    if (const Member member = MemberOf(field)) return this->*member;
+    const auto it = m_ByName.find(field);
+    return it == m_ByName.end() ? nullptr : it->second;
+}
+
+void UIControl::SetScreen(std::string_view field, kl::Object* screen) {
+    if (const Member member = MemberOf(field))
+        this->*member = screen;
+    else if (screen)
+        m_ByName.insert_or_assign(std::string(field), screen);
+    else if (const auto it = m_ByName.find(field); it != m_ByName.end())
+        m_ByName.erase(it);
 }
 
 void UIControl::Go(kl::Object* from, kl::Object* to) {

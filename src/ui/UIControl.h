@@ -1,6 +1,9 @@
 #pragma once
 
-#include <array>
+#include <functional>
+#include <map>
+#include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -22,6 +25,51 @@ class DataStorage;
 
 namespace Brivo::Kickline::UI {
 
+// The screen fields the registry declares, in the design's order. A layout names the field its
+// screen fills (`registry`); a name not in this list is kept by name (Screen()), so a new screen
+// needs no member here. Why the fields no layout fills are kept: docs/architecture.md, "Screens".
+#define KL_UI_SCREEN_FIELDS(X)            \
+    X(m_WorldCup2022EliminateMenuUI)      \
+    X(m_WorldCup2022GraphMenuUI)          \
+    X(m_ChampionsUnlockMenuUI)            \
+    X(m_LaLigaUnlockMenuUI)               \
+    X(m_PremierLeagueUnlockMenuUI)        \
+    X(m_CharacterMenuUI)                  \
+    X(m_CoinMenuUI)                       \
+    X(m_CoinReceiveMenuUI)                \
+    X(m_CupMenuUI)                        \
+    X(m_CupPlayerTeamMenuUI)              \
+    X(m_CupRewardMenuUI)                  \
+    X(m_ExteraTimeMenuUI)                 \
+    X(m_FriendlyTeamMenuUI)               \
+    X(m_PersianLeaguesPlayerTeamMenuUI)   \
+    X(m_ChampionsLeaguesPlayerTeamMenuUI) \
+    X(m_PremierLeaguePlayerTeamMenuUI)    \
+    X(m_LaLigaPlayerTeamMenuUI)           \
+    X(m_LeagueSelectUI)                   \
+    X(m_MainMenuUI)                       \
+    X(m_MatchEndMenuUI)                   \
+    X(m_MatchItemsMenuUI)                 \
+    X(m_MatchLoadingMenuUI)               \
+    X(m_MatchStartMenuUI)                 \
+    X(m_MatchUI)                          \
+    X(m_NoInternetConnectionMenuUI)       \
+    X(m_PauseMenuUI)                      \
+    X(m_PersianLeagueUnlockMenuUI)        \
+    X(m_PersianLeagueTableMenuUI)         \
+    X(m_PremierLeagueTableMenuUI)         \
+    X(m_LaLigaTableMenuUI)                \
+    X(m_PopUpUI_Goal)                     \
+    X(m_PopUpUI_HalfTime)                 \
+    X(m_RateQuestionMenuUI)               \
+    X(m_SideMenuUI)                       \
+    X(m_SquadMenuUI)                      \
+    X(m_TeamMenuUI)                       \
+    X(m_WinMenuUI)                        \
+    X(m_TutorialUI)                       \
+    X(m_NoCoinMenuUI)                     \
+    X(m_WorldCup2022PlayerTeamMenuUI)
+
 /// The screen registry of a scene: every screen of the scene, shown by activating its object
 /// and hidden by deactivating it. All navigation goes through it, the match controller's too.
 ///
@@ -35,57 +83,22 @@ public:
     static inline kl::Current<UIControl> m_Current;
     static UIControl* Current() { return m_Current.Get(); }
 
-    kl::Object* m_WorldCup2022EliminateMenuUI = nullptr;
-    kl::Object* m_WorldCup2022GraphMenuUI = nullptr;
-    kl::Object* m_ChampionsUnlockMenuUI = nullptr;
-    kl::Object* m_LaLigaUnlockMenuUI = nullptr;
-    kl::Object* m_PremierLeagueUnlockMenuUI = nullptr;
-    kl::Object* m_CharacterMenuUI = nullptr;
-    kl::Object* m_CoinMenuUI = nullptr;
-    kl::Object* m_CoinReceiveMenuUI = nullptr;
-    kl::Object* m_CupMenuUI = nullptr;
-    kl::Object* m_CupPlayerTeamMenuUI = nullptr;
-    kl::Object* m_CupRewardMenuUI = nullptr;
-    kl::Object* m_ExteraTimeMenuUI = nullptr;
-    kl::Object* m_FriendlyTeamMenuUI = nullptr;
-    kl::Object* m_PersianLeaguesPlayerTeamMenuUI = nullptr;
-    kl::Object* m_ChampionsLeaguesPlayerTeamMenuUI = nullptr;
-    kl::Object* m_PremierLeaguePlayerTeamMenuUI = nullptr;
-    kl::Object* m_LaLigaPlayerTeamMenuUI = nullptr;
-    kl::Object* m_LeagueSelectUI = nullptr;
-    kl::Object* m_MainMenuUI = nullptr;
-    kl::Object* m_MatchEndMenuUI = nullptr;
-    kl::Object* m_MatchItemsMenuUI = nullptr;
-    kl::Object* m_MatchLoadingMenuUI = nullptr;
-    kl::Object* m_MatchStartMenuUI = nullptr;
-    kl::Object* m_MatchUI = nullptr;
-    kl::Object* m_NoInternetConnectionMenuUI = nullptr;
-    kl::Object* m_PauseMenuUI = nullptr;
-    kl::Object* m_PersianLeagueUnlockMenuUI = nullptr;
-    kl::Object* m_PersianLeagueTableMenuUI = nullptr;
-    kl::Object* m_PremierLeagueTableMenuUI = nullptr;
-    kl::Object* m_LaLigaTableMenuUI = nullptr;
-    kl::Object* m_PopUpUI_Goal = nullptr;
-    kl::Object* m_PopUpUI_HalfTime = nullptr;
-    kl::Object* m_RateQuestionMenuUI = nullptr;
-    kl::Object* m_SideMenuUI = nullptr;
-    kl::Object* m_SquadMenuUI = nullptr;
-    kl::Object* m_TeamMenuUI = nullptr;
-    kl::Object* m_WinMenuUI = nullptr;
-    kl::Object* m_TutorialUI = nullptr;
-    kl::Object* m_NoCoinMenuUI = nullptr;
-    kl::Object* m_WorldCup2022PlayerTeamMenuUI = nullptr;
-    kl::Object* m_SettingsMenuUI = nullptr;
     /// Given to every canvas of the scene; the match's touch pad casts its rays from it.
     kl::Camera* m_EventCamera = nullptr;
     Catalog::DataStorage* m_DataStorage = nullptr;
     /// Built with the screens (ScreenKit::BuildScene); none in a registry built by hand.
     kl::Ref<FocusRing> m_FocusRing;
 
-    /// The screen fields in their declared order (null where the scene has no such screen).
-    std::array<kl::Object*, 41> Screens() const;
-    /// The screen field named `name` ("m_MainMenuUI"), or null for no such field.
-    kl::Object** Field(std::string_view name);
+    /// The names of the screen fields it declares, in their order.
+    static std::span<const std::string_view> DeclaredFields();
+    /// Every screen: the named fields in their declared order (null where the scene has no
+    /// such screen), then the screens kept by name, in the order of their names.
+    std::vector<kl::Object*> Screens() const;
+    /// The screen in field `field` ("m_MainMenuUI"), a named one or one kept by name; null
+    /// when the scene has none there.
+    kl::Object* Screen(std::string_view field) const;
+    /// Puts `screen` into field `field`: the member of that name, else the by-name map.
+    void SetScreen(std::string_view field, kl::Object* screen);
 
     /// Navigation: hides `from` (when given), then shows `to` (when given).
     static void Go(kl::Object* from, kl::Object* to);
@@ -115,8 +128,16 @@ public:
     /// controller are in use (a click or a touch hides it).
     void LateUpdate() override;
 
+    // The screen fields, one member each (`m_MainMenuUI`), from the list above; last, as a
+    // macro's lines would leave the formatter unsure of what follows.
+#define KL_UI_SCREEN_MEMBER(field) kl::Object* field = nullptr;
+    KL_UI_SCREEN_FIELDS(KL_UI_SCREEN_MEMBER)
+#undef KL_UI_SCREEN_MEMBER
+
 private:
     kl::Current<UIControl>::Token m_Published;
+    /// Screens whose layouts name a field the class does not declare (`m_SettingsMenuUI`).
+    std::map<std::string, kl::Object*, std::less<>> m_ByName;
     long long m_Showings = 0;
 };
 

@@ -71,11 +71,57 @@ INSTANTIATE_TEST_SUITE_P(
                                   "PauseMenuUI/Panel/BtnRematchh", "no handler 'BtnRematchh'"},
                       LayoutFault{"UnknownTextKey", R"("text": "pause.exit")",
                                   R"("text": "pause.leave")", "ui/screens/PauseMenuUI.json",
-                                  "PauseMenuUI/Panel/BtnExit", "text key 'pause.leave'"},
-                      LayoutFault{"RegistryFieldNobodyFills",
-                                  R"("m_PauseMenuUI", "m_MatchEndMenuUI"])",
-                                  R"("m_PauseMenuUI", "m_MatchEndMenuUI", "m_CupMenuUI"])",
-                                  "ui/scenes.json", "Scene1", "no layout fills 'm_CupMenuUI'"}),
+                                  "PauseMenuUI/Panel/BtnExit", "text key 'pause.leave'"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Each layout names the registry field its screen fills; the scene list only lists screens.
+INSTANTIATE_TEST_SUITE_P(
+    RegistryFaults, LayoutCheck,
+    ::testing::Values(
+        LayoutFault{"TwoScreensOneField", R"("registry": "m_WinMenuUI")",
+                    R"("registry": "m_CupMenuUI")", "ui/screens/CupMenuUI.json", "CupMenuUI",
+                    "registry field 'm_CupMenuUI' is filled by WinMenuUI already",
+                    "ui/screens/WinMenuUI.json"},
+        LayoutFault{"FieldInOtherLetters", R"("registry": "m_PauseMenuUI")",
+                    R"("registry": "m_PauseMenuUi")", "ui/screens/PauseMenuUI.json", "PauseMenuUI",
+                    "'m_PauseMenuUi' is nearly the registry's 'm_PauseMenuUI'"},
+        LayoutFault{"FieldOneLetterShort", R"("registry": "m_NoInternetConnectionMenuUI")",
+                    R"("registry": "m_NoInternetConnectionMenuU")",
+                    "ui/screens/NoInternetConnectionMenuU.json", "NoInternetConnectionMenuU",
+                    "is nearly the registry's 'm_NoInternetConnectionMenuUI'"},
+        LayoutFault{"NotAFieldName", R"("registry": "m_PauseMenuUI")",
+                    R"("registry": "PauseMenuUI")", "ui/screens/PauseMenuUI.json", "PauseMenuUI",
+                    "registry field 'PauseMenuUI' is not a field's name"},
+        LayoutFault{"NoField", R"("registry": "m_PauseMenuUI",)", "", "ui/screens/PauseMenuUI.json",
+                    "PauseMenuUI", "names no registry field"},
+        LayoutFault{"SceneStillListsFields", R"("Scene1": {)",
+                    R"("Scene1": { "fields": ["m_MatchUI"],)", "ui/scenes.json", "Scene1",
+                    "no setting 'fields': each layout names the registry field it fills"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// `shownIf` and `activeIf` read states the screen class publishes, by name.
+INSTANTIATE_TEST_SUITE_P(
+    ConditionFaults, LayoutCheck,
+    ::testing::Values(
+        LayoutFault{"UnknownState", R"("!firstBall")", R"("!firstBal")",
+                    "ui/screens/MatchItemsMenuUI.json", "BallArrows/PreBall",
+                    "no state 'firstBal' on MatchItemsMenuUI (its states: dailyMatch, easiest"},
+        LayoutFault{"MoreThanOneState", R"("shownIf": "dailyMatch")",
+                    R"("shownIf": "dailyMatch && !firstBall")", "ui/screens/MatchItemsMenuUI.json",
+                    "MatchItemsMenuUI/DailyMatchTitle",
+                    "'shownIf' is a state's name, or ! and one, not 'dailyMatch && !firstBall'"},
+        LayoutFault{"StateOfAScreenWithNone", R"("handler": "BtnResume",)",
+                    R"("handler": "BtnResume", "shownIf": "paused",)",
+                    "ui/screens/PauseMenuUI.json", "PauseMenuUI/Panel/BtnResume",
+                    "no state 'paused' on PauseMenuUI (it publishes none)"},
+        LayoutFault{"ActiveIfOnNoButton", R"("shownIf": "dailyMatch")",
+                    R"("activeIf": "dailyMatch")", "ui/screens/MatchItemsMenuUI.json",
+                    "MatchItemsMenuUI/DailyMatchTitle",
+                    "'activeIf' says when a button takes presses: this node is none"},
+        LayoutFault{"ConditionOnTheScreen", R"("registry": "m_PauseMenuUI",)",
+                    R"("registry": "m_PauseMenuUI", "shownIf": "x",)",
+                    "ui/screens/PauseMenuUI.json", "PauseMenuUI",
+                    "'shownIf' is for the nodes of a screen"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // What a layout can get wrong about the pictures and buttons a screen class handles itself.

@@ -105,7 +105,7 @@ protected:
         screen("RateQuestionMenuUI", &UIControl::m_RateQuestionMenuUI);
         screen("NoInternetConnectionMenuUI", &UIControl::m_NoInternetConnectionMenuUI);
         for (const char* missing : m_Missing)
-            *m_Ui->Field(missing) = nullptr;
+            m_Ui->SetScreen(missing, nullptr);
 
         kl::Object& menu = s.CreateObject("MainMenuUI", &root);
         m_Ui->m_MainMenuUI = &menu;

@@ -284,7 +284,7 @@ TEST_F(MenuFocus, EnterOnAKeyOfTheSettingsWaitsForTheNextKey) {
     PadTap(kl::PadButton::B);
     EXPECT_EQ(settings.Waiting(), -1) << "a controller's B gives up";
     EXPECT_EQ(game->Settings().Key(GameSettings::Key1::Left), SDLK_DOWN);
-    EXPECT_TRUE(Screens().m_SettingsMenuUI->ActiveInHierarchy()) << "without leaving";
+    EXPECT_TRUE(Screens().Screen("m_SettingsMenuUI")->ActiveInHierarchy()) << "without leaving";
     PadTap(kl::PadButton::B);
     EXPECT_TRUE(Screens().m_MainMenuUI->ActiveInHierarchy()) << "the next B is Back";
 }

@@ -25,7 +25,7 @@ protected:
         MatchSetupFixture::SetUp();
         Click(Screens().m_MainMenuUI, "BtnSettings");
     }
-    kl::Object* Screen() { return Screens().m_SettingsMenuUI; }
+    kl::Object* Screen() { return Screens().Screen("m_SettingsMenuUI"); }
     SettingsMenuUI& Ui() { return ScreenOf<SettingsMenuUI>(); }
     GameSettings& Settings() { return game->Settings(); }
     /// A key going down for one frame, as a keyboard gives it.

@@ -1,5 +1,6 @@
 #include "ui/kit/ScreenKit.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -22,6 +23,7 @@
 #include "ui/kit/FocusRing.h"
 #include "ui/kit/FocusStop.h"
 #include "ui/kit/LayoutMotion.h"
+#include "ui/kit/ScreenConditions.h"
 #include "ui/kit/ScreenNavigator.h"
 
 namespace Brivo::Kickline::UI {
@@ -58,6 +60,34 @@ kl::TextAnchor Align(const std::string& a) {
     throw std::runtime_error("'align' is left, center or right, not '" + a + "'");
 }
 
+/// A registry field's name as the class would declare it: `m_` and letters, digits or `_`.
+bool FieldName(const std::string& name) {
+    if (name.size() < 3 || name.rfind("m_", 0) != 0) return false;
+    return std::all_of(name.begin() + 2, name.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+               c == '_';
+    });
+}
+
+/// The letters to put in, leave out or change (case aside) to make `b` of `a`.
+std::size_t Edits(std::string_view a, std::string_view b) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+    std::vector<std::size_t> row(b.size() + 1);
+    for (std::size_t j = 0; j <= b.size(); ++j)
+        row[j] = j;
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        std::size_t diagonal = row[0];
+        row[0] = i;
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            const std::size_t above = row[j];
+            row[j] = std::min({row[j] + 1, row[j - 1] + 1,
+                               diagonal + (lower(a[i - 1]) == lower(b[j - 1]) ? 0 : 1)});
+            diagonal = above;
+        }
+    }
+    return row[b.size()];
+}
+
 /// "TeamLogos[1]" → ("TeamLogos", 1).
 std::pair<std::string, std::size_t> FieldRef(const std::string& bind) {
     const auto open = bind.find('[');
@@ -84,6 +114,7 @@ public:
         kl::Object& o =
             m_Scene.CreateObject(screen.empty() ? "Screen" : screen, &registry.GetObject());
         m_Path = o.Name();
+        m_ScreenObject = &o;
         o.SetActive(false);  // nothing wakes until the whole screen is built
         if (!type) Problem("no screen class '" + screen + "'");
         m_ScreenOrder = root.value("order", 0);
@@ -102,11 +133,11 @@ public:
         navigator.pressAfter = root.value("pressAfter", 0.0);
         navigator.registry = &registry;
         SpriteLists(root, owner);
-        const std::string field = Str(root, "registry");
-        if (kl::Object** slot = registry.Field(field))
-            *slot = &o;
-        else
-            Problem("no registry field '" + field + "'");
+        Register(Str(root, "registry"), registry, o);
+        for (const char* key : {"shownIf", "activeIf"})
+            if (root.contains(key))
+                Problem(std::string("'") + key +
+                        "' is for the nodes of a screen: the registry shows the screen itself");
         Children(root, o, owner);
         if (show) o.SetActive(root.value("shown", false));
         return &o;
@@ -117,6 +148,75 @@ private:
         kl::Component* component = nullptr;
         const ScreenType* type = nullptr;
     };
+
+    /// Fills the registry field the layout names: a field the registry declares, or one it
+    /// keeps by name. Two screens of a scene may not fill one.
+    void Register(const std::string& field, UIControl& registry, kl::Object& screen) const {
+        if (field.empty()) return Problem("names no registry field ('registry')");
+        if (!FieldName(field))
+            return Problem("registry field '" + field +
+                           "' is not a field's name: m_ and letters, digits or _");
+        // A name the registry does not declare is kept by name, so a slip in a declared one
+        // would leave its member empty without a word.
+        const auto names = UIControl::DeclaredFields();
+        if (std::find(names.begin(), names.end(), field) == names.end())
+            for (const std::string_view declared : names)
+                if (Edits(declared, field) <= 1)
+                    return Problem("registry field '" + field + "' is nearly the registry's '" +
+                                   std::string(declared) +
+                                   "': a screen of its own needs a name of its own");
+        if (const kl::Object* other = registry.Screen(field))
+            return Problem("registry field '" + field + "' is filled by " + other->Name() +
+                           " already: two screens of a scene cannot share one");
+        registry.SetScreen(field, &screen);
+    }
+
+    /// `shownIf` and `activeIf`: conditions on a state `owner`'s class publishes, applied by the
+    /// screen's ScreenConditions each frame it is shown.
+    void Conditions(const json& node, kl::Object& o, Owner owner) {
+        for (const auto& [key, effect] :
+             {std::pair{"shownIf", ScreenConditions::Effect::Shown},
+              std::pair{"activeIf", ScreenConditions::Effect::Active}}) {
+            if (!node.contains(key)) continue;
+            const std::string text = Str(node, key);
+            const auto condition = Condition::Parse(text);
+            if (!condition) {
+                Problem(std::string("'") + key + "' is a state's name, or ! and one, not '" + text +
+                        "'");
+                continue;
+            }
+            if (!owner.type || !owner.type->states.count(condition->state)) {
+                Problem("no state '" + condition->state + "' on " + StatesOf(owner));
+                continue;
+            }
+            ScreenConditions::Rule rule;
+            rule.target = &o;
+            rule.owner = owner.component;
+            rule.state = owner.type->states.at(condition->state);
+            rule.condition = *condition;
+            rule.effect = effect;
+            if (effect == ScreenConditions::Effect::Active) {
+                rule.button = o.GetComponent<kl::Button>();
+                if (!rule.button) {
+                    Problem("'activeIf' says when a button takes presses: this node is none");
+                    continue;
+                }
+            }
+            auto* conditions = m_ScreenObject->GetComponent<ScreenConditions>();
+            if (!conditions) conditions = &m_ScreenObject->AddComponent<ScreenConditions>();
+            conditions->Add(std::move(rule));
+        }
+    }
+
+    /// "MatchItemsMenuUI (its states: dailyMatch, firstBall)", for a problem.
+    static std::string StatesOf(Owner owner) {
+        if (!owner.type) return "this screen";
+        std::string names;
+        for (const auto& [name, state] : owner.type->states)
+            names += (names.empty() ? "" : ", ") + name;
+        return owner.type->name + " (" +
+               (names.empty() ? "it publishes none" : "its states: " + names) + ")";
+    }
 
     void Problem(const std::string& message) const {
         const std::string full = m_File + ": " + m_Path + ": " + message;
@@ -282,10 +382,12 @@ private:
             Problem("no piece '" + type + "'");
         }
 
+        // The node's own conditions are its parent's to say: a piece's class says only what
+        // happens inside the piece.
+        const Owner outer = owner;
         if (node.contains("component")) {
             const std::string cls = Str(node, "component");
             if (const ScreenType* t = m_Kit.m_Types.Find(cls)) {
-                const Owner outer = owner;
                 owner = {&t->add(o, m_Data), t};
                 Bind(node, o, outer);  // the enclosing owner's field takes the piece
                 SpriteLists(node, owner);
@@ -295,6 +397,7 @@ private:
         } else {
             Bind(node, o, owner);
         }
+        Conditions(node, o, outer);
         LayoutMotion::Add(node, o, [this](const std::string& m) { Problem(m); });
         if (node.value("pair", false)) {
             // An arrow pair is one stop for the focus: its buttons are not stops of their own.
@@ -414,7 +517,8 @@ private:
     // --- shared pieces, expanded into plain nodes ---
 
     static json Place(const json& node, json out) {
-        for (const char* k : {"name", "anchor", "at", "size", "pivot", "stretch", "shown", "layer"})
+        for (const char* k : {"name", "anchor", "at", "size", "pivot", "stretch", "shown", "layer",
+                              "shownIf", "activeIf"})
             if (node.contains(k)) out[k] = node.at(k);
         return out;
     }
@@ -441,6 +545,13 @@ private:
         if (node.contains("binds")) {
             left["bind"] = node.at("binds").at(0);
             right["bind"] = node.at("binds").at(1);
+        }
+        // Each arrow's own conditions (the arrow at an end of its range hides).
+        for (const auto& [both, each] :
+             {std::pair{"arrowShownIf", "shownIf"}, std::pair{"arrowActiveIf", "activeIf"}}) {
+            if (!node.contains(both)) continue;
+            left[each] = node.at(both).at(0);
+            right[each] = node.at(both).at(1);
         }
         // Two arrows calling one handler (a toggle) need names of their own.
         if (node.contains("names")) {
@@ -550,6 +661,7 @@ private:
     std::vector<std::string>* m_Problems;
     std::string m_Path;
     Owner m_Screen;
+    kl::Object* m_ScreenObject = nullptr;
     int m_ScreenOrder = 0;
     bool m_InPair = false;  // building an arrow pair's children
 };
@@ -635,6 +747,19 @@ std::vector<std::string> ScreenKit::Check(kl::Scene& scratch) const {
                                "' for the focus ring");
     const ScreenData none;
     for (const auto& [sceneName, entry] : scenes.items()) {
+        const std::string where = "ui/scenes.json: " + sceneName + ": ";
+        const auto list = entry.is_object() ? entry.find("screens") : entry.end();
+        if (!entry.is_object() || list == entry.end() || !list->is_array() ||
+            !std::all_of(list->begin(), list->end(), [](const json& s) { return s.is_string(); })) {
+            problems.push_back(where + "a scene is {\"screens\": [the names of its layouts]}");
+            continue;
+        }
+        for (const auto& [key, value] : entry.items())
+            if (key != "screens")
+                problems.push_back(where + "no setting '" + key + "'" +
+                                   (key == "fields"
+                                        ? ": each layout names the registry field it fills"
+                                        : ": a scene lists its 'screens'"));
         kl::Object& root = scratch.CreateObject("UIControl");
         auto& registry = root.AddComponent<UIControl>();
         for (const auto& layout : LayoutsOf(sceneName)) {
@@ -644,15 +769,6 @@ std::vector<std::string> ScreenKit::Check(kl::Scene& scratch) const {
             } catch (const std::exception& e) {
                 problems.push_back(e.what());
             }
-        }
-        for (const auto& field : entry.value("fields", json::array())) {
-            kl::Object** slot = registry.Field(field.get<std::string>());
-            if (!slot)
-                problems.push_back("ui/scenes.json: " + sceneName + ": no registry field '" +
-                                   field.get<std::string>() + "'");
-            else if (!*slot)
-                problems.push_back("ui/scenes.json: " + sceneName + ": no layout fills '" +
-                                   field.get<std::string>() + "'");
         }
         root.Destroy();
     }

@@ -25,41 +25,9 @@ namespace Brivo::Kickline::UI {
 class UIControl;
 
 /// Builds screens from their layout files (`assets/ui/screens/<Screen>.json`) with the theme's
-/// look. A layout is a tree of pieces:
-///
-/// - every node: `type`, `name`, placement (`anchor` [x, y] or `stretch`, `pivot`, `at`,
-///   `size`), `shown` (default true), `children`;
-/// - `group` (just a rect), `panel` (the theme's panel, `color`), `image` (`sprite`, `color`,
-///   `aspect`), `label` (`text`: a key of the text table, or `literal`; `style`, `align`;
-///   `sizes`: font sizes by language code, `{"FA": 40}`, else the theme's `languageScale`;
-///   `mirror`: whether a side alignment flips for right-to-left languages, default for keyed
-///   texts only; every label follows the language),
-///   `button` (`handler`, optional `arg`, `sprite` or the theme's button, `color`, `icon`,
-///   `text`), and the shared pieces `arrows` (`handlers` [left, right], `binds`, `names`,
-///   `arrow` size; their other children sit between the arrows),
-///   `flag` (`bind` for the picture, `nameBind` for the name beneath), `coins` (the coin
-///   counter with its add control when the screen has `BtnAddCoin`) and `team_panel` (a team
-///   picker with its arrows, flag, name and counter);
-/// - `bind` names the field of the nearest screen or piece component that the node fills
-///   (`TeamLogos[0]`); `component` adds a piece component whose handlers and fields the
-///   node's subtree then uses;
-/// - a `button` (or `arrows` without `handlers`) may name no handler when it binds a field the
-///   class declares with `AttachedButton`: the class attaches the click itself, and the control
-///   takes that handler's name (`m_NextBall` → `NextBall`);
-/// - `sprites` on the top node or a `component` node fills the class's sprite-name lists
-///   (`"sprites": {"m_Backgrounds": ["panel", ...]}`), each name checked like any sprite.
-///
-/// - the focus (keys and controllers, see UIControl): every button and every arrow pair is a
-///   stop of it unless it says `"focusable": false`; `"focus": true` makes one where the focus
-///   starts; `"focusFrame": true` on a node draws the ring around that node rather than around
-///   the one stop inside it (a set-up row, a team picker).
-///
-/// A control takes the name of its handler (`BtnCoinPack` with `arg` 0 is `BtnCoinPack0`), so the
-/// two cannot drift apart. The screen's top node names its component (`screen`, which is also
-/// the object's name) and its registry field (`registry`), and may give `order` (on top of lower
-/// orders), `veil` (a colour over what lies beneath: it takes the presses and the keys meant for
-/// the screens beneath), `"navigate": false` (takes no focus: the match's display, where the
-/// arrows steer) and `pressAfter` (seconds before Enter or A press anything).
+/// look: a tree of pieces, each control named after the handler it calls, each screen put into
+/// the registry field its layout names. The format (nodes, pieces, `registry`, `bind`,
+/// `shownIf`/`activeIf`, the focus keys, `motion`) is docs/data-formats.md, "Screen layouts".
 class ScreenKit {
 public:
     ScreenKit(Theme theme, TextTable texts, ScreenTypes types, std::filesystem::path assetsDir);
@@ -68,7 +36,7 @@ public:
     void SetSprites(std::set<std::string> sprites) { m_Sprites = std::move(sprites); }
 
     /// Builds every screen the scene lists in `assets/ui/scenes.json` under a new registry
-    /// object, fills the registry's fields and returns the registry. Throws
+    /// object, each in the registry field its layout names, and returns the registry. Throws
     /// std::runtime_error naming the file and the object on a bad layout.
     UIControl& BuildScene(kl::Scene& scene, const std::string& sceneName,
                           const ScreenData& data) const;

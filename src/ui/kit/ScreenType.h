@@ -34,6 +34,8 @@ public:
         FieldSetter set;
         std::size_t count = 1;  // entries of an array field
     };
+    /// A boolean the class publishes, by name, for the layout's `shownIf` and `activeIf`.
+    using State = std::function<bool(const kl::Component&)>;
     /// A list of sprite names the layout gives the class (backgrounds to switch between).
     struct SpriteListInfo {
         std::function<void(kl::Component&, std::vector<std::string>)> set;
@@ -48,6 +50,7 @@ public:
     /// control; the layout's button then names no handler.
     std::map<std::string, std::string> attachedButtons;
     std::map<std::string, SpriteListInfo> spriteLists;
+    std::map<std::string, State> states;
 };
 
 namespace detail {
@@ -134,6 +137,18 @@ public:
                                         static_cast<T&>(c).*member = std::move(sprites);
                                     },
                                     atLeast};
+        return *this;
+    }
+
+    /// A named boolean of the class's state (`twoPlayers`), which the layout's `shownIf` and
+    /// `activeIf` may read: `holds(screen)` is asked each frame the screen is shown.
+    template <class F>
+    ScreenTypeOf& State(const std::string& name, F holds) {
+        static_assert(std::is_invocable_r_v<bool, const F&, const T&>,
+                      "a state is a test of the class: bool(const T&)");
+        m_Type.states[name] = [holds = std::move(holds)](const kl::Component& c) {
+            return holds(static_cast<const T&>(c));
+        };
         return *this;
     }
 
