@@ -18,7 +18,9 @@
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Camera.h"
 #include "platform/store/SettingsStore.h"
+#include "platform/widgets/Text.h"
 #include "presentation/AdSettings.h"
+#include "presentation/LocalizedText.h"
 #include "profile/DataStorage.h"
 #include "profile/GameSettings.h"
 #include "profile/ProfileJson.h"
@@ -180,6 +182,26 @@ nlohmann::json CharacterState(const Gameplay::Player& p) {
     return c;
 }
 
+// The texts shown now and what the last drawn frame made of each: a label that did not come
+// out is drawn at a size of zero; one never drawn (a run that draws nothing) has no "drawn".
+nlohmann::json ShownTexts(const kl::Scene& scene) {
+    nlohmann::json texts = nlohmann::json::array();
+    for (const kl::Text* t : scene.FindComponents<kl::Text>(false)) {
+        const kl::Object& o = t->GetObject();
+        nlohmann::json entry{{"path", o.Path()}, {"text", t->text}};
+        if (const auto* localized = o.GetComponent<UI::LocalizedText>();
+            localized && localized->text)
+            entry["key"] = localized->textId;
+        if (t->drawn.frame >= 0)
+            entry["drawn"] = {{"frame", t->drawn.frame},
+                              {"pixelSize", t->drawn.pixelSize},
+                              {"size", {t->drawn.width, t->drawn.height}},
+                              {"alpha", t->drawn.alpha}};
+        texts.push_back(std::move(entry));
+    }
+    return texts;
+}
+
 }  // namespace
 
 nlohmann::json KicklineGame::Dump() const {
@@ -197,6 +219,7 @@ nlohmann::json KicklineGame::Dump() const {
                 if (screen && screen->ActiveInHierarchy()) shown.push_back(screen->Name());
     d["shown"] = shown;
     d["language"] = ctx.localization().CurrentLanguageName();
+    d["texts"] = scene ? ShownTexts(*scene) : nlohmann::json::array();
     d["volume"] = ctx.audio() ? ctx.audio()->MasterVolume() : 1.0f;
     // Saves asked for and files actually written: the store writes once a frame at most.
     const kl::SettingsStore& store = ctx.store();

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
+#include "platform/core/Context.h"
 #include "platform/core/Object.h"
+#include "platform/core/Scene.h"
 #include "platform/render/Painter.h"
 #include "platform/render/TextureCache.h"
 #include "platform/widgets/Button.h"
@@ -107,8 +110,27 @@ void DrawRawImage(const RawImage& raw, const WidgetNode& n, Color tint, const Pa
     painter.Draw(pic->texture, &src, n.screenRect, tint, n.flipX, n.flipY);
 }
 
+// How much a text's picture must shrink to fit `box` when placed by `alignment`: its whole
+// width, and its ink upright. The line box may reach past the rect: a font whose line is far
+// taller than its letters (the Persian one's is 1.6 times its size) would otherwise shrink its
+// labels below those of a font with a tight line.
+float FitScale(const TextureCache::View& view, const Rect& box, TextAnchor alignment) {
+    float k = box.width / static_cast<float>(view.width);
+    if (view.inkBottom <= view.inkTop) return k;
+    // The picture's row at the anchor's height meets the box's; the ink reaches above and
+    // below that row, and the box has room above and below it.
+    const float up = AnchorFractions(alignment).y;
+    const float row = (1.0f - up) * static_cast<float>(view.height);
+    const float above = row - static_cast<float>(view.inkTop);
+    const float below = static_cast<float>(view.inkBottom) - row;
+    if (above > 0.0f) k = std::min(k, (1.0f - up) * box.height / above);
+    if (below > 0.0f) k = std::min(k, up * box.height / below);
+    return k;
+}
+
 void DrawText(const Text& text, const WidgetNode& n, Color tint, const Painter& painter,
-              TextureCache& textures) {
+              TextureCache& textures, std::int64_t frame) {
+    text.drawn = {frame, 0, 0, 0, 0.0f};
     const Rect& box = n.screenRect;
     TextureCache::TextRequest r;
     r.font = text.font;
@@ -121,8 +143,7 @@ void DrawText(const Text& text, const WidgetNode& n, Color tint, const Painter& 
     if (r.text.empty() || r.pixelSize <= 0) return;
     const TextureCache::View* view = textures.Text(r);
     for (int i = 0; view && text.bestFit && i < kBestFitTries; ++i) {
-        const float k = std::min(box.width / static_cast<float>(view->width),
-                                 box.height / static_cast<float>(view->height));
+        const float k = FitScale(*view, box, text.alignment);
         if (k >= 1.0f || r.pixelSize <= 1) break;
         r.pixelSize =
             std::max(1, static_cast<int>(std::floor(static_cast<float>(r.pixelSize) * k)));
@@ -134,11 +155,18 @@ void DrawText(const Text& text, const WidgetNode& n, Color tint, const Painter& 
     // Whole pixels keep the glyphs as sharp as SDL_ttf drew them.
     placed.x = std::round(placed.x);
     placed.y = std::round(placed.y);
-    painter.Draw(view->texture, nullptr, placed, {tint.r, tint.g, tint.b, text.color.a * tint.a});
+    const float alpha = text.color.a * tint.a;
+    text.drawn = {frame, r.pixelSize, view->width, view->height, alpha};
+    painter.Draw(view->texture, nullptr, placed, {tint.r, tint.g, tint.b, alpha});
 }
 
-void DrawNode(const WidgetNode& n, const Painter& painter, TextureCache& textures) {
-    if (n.alpha <= 0.0f) return;
+void DrawNode(const WidgetNode& n, const Painter& painter, TextureCache& textures,
+              std::int64_t frame) {
+    if (n.alpha <= 0.0f) {
+        // Faded out with its group: visited, nothing to show.
+        if (const auto* text = n.object->GetComponent<Text>()) text->drawn = {frame, 0, 0, 0, 0.0f};
+        return;
+    }
     Color tint{1.0f, 1.0f, 1.0f, n.alpha};
     if (const auto* button = n.object->GetComponent<Button>()) {
         tint = Painter::Multiply(tint, n.interactable ? button->Tint() : button->disabledColor);
@@ -152,16 +180,17 @@ void DrawNode(const WidgetNode& n, const Painter& painter, TextureCache& texture
         else if (const auto* raw = dynamic_cast<const RawImage*>(c.get()))
             DrawRawImage(*raw, n, Painter::Multiply(raw->color, tint), painter, textures);
         else if (const auto* text = dynamic_cast<const Text*>(c.get()))
-            DrawText(*text, n, tint, painter, textures);
+            DrawText(*text, n, tint, painter, textures, frame);
     }
 }
 
 }  // namespace
 
 void CanvasPass::Draw(const Scene& scene, const Painter& painter, TextureCache& textures) {
+    const std::int64_t frame = scene.Ctx().time().frameCount;
     for (const Canvas* canvas : CanvasWalker::DrawOrder(scene))
         CanvasWalker::Walk(*canvas, painter.Screen(),
-                           [&](const WidgetNode& n) { DrawNode(n, painter, textures); });
+                           [&](const WidgetNode& n) { DrawNode(n, painter, textures, frame); });
 }
 
 }  // namespace kl

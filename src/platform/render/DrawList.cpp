@@ -118,7 +118,8 @@ void DrawList::Copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRec
     Add(op);
 }
 
-void DrawList::Replay(SDL_Renderer* renderer, const SDL_Rect* clip) const {
+int DrawList::Replay(SDL_Renderer* renderer, const SDL_Rect* clip) const {
+    int refused = 0;
     SDL_RenderSetClipRect(renderer, clip);
     for (const DrawOp& op : m_Ops) {
         if (clip && !SDL_HasIntersection(&op.bounds, clip)) continue;
@@ -143,12 +144,14 @@ void DrawList::Replay(SDL_Renderer* renderer, const SDL_Rect* clip) const {
                     SDL_GetTextureScaleMode(op.texture, &own);
                     SDL_SetTextureScaleMode(op.texture, SDL_ScaleModeNearest);
                 }
-                if (op.angle == 0.0 && op.flip == SDL_FLIP_NONE)
-                    SDL_RenderCopyF(renderer, op.texture, op.whole ? nullptr : &op.source, &op.box);
-                else
-                    SDL_RenderCopyExF(renderer, op.texture, op.whole ? nullptr : &op.source,
-                                      &op.box, op.angle, &op.centre,
-                                      static_cast<SDL_RendererFlip>(op.flip));
+                const int copied =
+                    op.angle == 0.0 && op.flip == SDL_FLIP_NONE
+                        ? SDL_RenderCopyF(renderer, op.texture, op.whole ? nullptr : &op.source,
+                                          &op.box)
+                        : SDL_RenderCopyExF(renderer, op.texture, op.whole ? nullptr : &op.source,
+                                            &op.box, op.angle, &op.centre,
+                                            static_cast<SDL_RendererFlip>(op.flip));
+                if (copied != 0) ++refused;
                 // The command is queued: flushed here, so it scales the way it was asked to.
                 if (op.nearest) {
                     SDL_RenderFlush(renderer);
@@ -159,6 +162,7 @@ void DrawList::Replay(SDL_Renderer* renderer, const SDL_Rect* clip) const {
         }
     }
     SDL_RenderSetClipRect(renderer, nullptr);
+    return refused;
 }
 
 }  // namespace kl

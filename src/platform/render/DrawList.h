@@ -51,8 +51,9 @@ public:
               bool nearest = false);
 
     /// Draws every drawing; with `clip`, only those that reach it, inside it, and the clear
-    /// fills just the clip (SDL's clear ignores clipping).
-    void Replay(SDL_Renderer* renderer, const SDL_Rect* clip = nullptr) const;
+    /// fills just the clip (SDL's clear ignores clipping). Returns how many copies SDL refused
+    /// (SDL_GetError says why): a texture destroyed before its frame was replayed, say.
+    int Replay(SDL_Renderer* renderer, const SDL_Rect* clip = nullptr) const;
 
 private:
     void Add(DrawOp op);

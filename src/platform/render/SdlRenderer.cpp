@@ -266,7 +266,7 @@ void SdlRenderer::Replay() {
     m_RedrawWhole = false;
     const SDL_Point size = m_Now.Screen();
     if (!boxes) {
-        m_Now.Replay(m_Sdl.get());
+        ReportRefused(m_Now.Replay(m_Sdl.get()));
         m_Stats = {1, true, static_cast<long long>(size.x) * size.y};
         if (m_SoftwareWindow)
             SDL_RenderPresent(m_Sdl.get());
@@ -275,15 +275,25 @@ void SdlRenderer::Replay() {
         return;
     }
     m_Stats = {boxes->size(), false, 0};
+    int refused = 0;
     for (const SDL_Rect& box : *boxes) {
-        m_Now.Replay(m_Sdl.get(), &box);
+        refused += m_Now.Replay(m_Sdl.get(), &box);
         m_Stats.pixels += static_cast<long long>(box.w) * box.h;
     }
+    ReportRefused(refused);
     SDL_RenderFlush(m_Sdl.get());
     // Nothing changed: nothing to show either.
     if (m_SoftwareWindow && !boxes->empty())
         SDL_UpdateWindowSurfaceRects(m_Window.get(), boxes->data(),
                                      static_cast<int>(boxes->size()));
+}
+
+void SdlRenderer::ReportRefused(int refused) {
+    if (refused == 0) return;
+    // Once for each reason: a fault that refuses a drawing does so in every frame.
+    const std::string why = SDL_GetError();
+    if (!m_Refusals.insert(why).second) return;
+    Report("render: SDL refused " + std::to_string(refused) + " of a frame's drawings: " + why);
 }
 
 void SdlRenderer::DrawGui(const Painter& painter) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -98,6 +99,8 @@ private:
     bool EnsureFrameTarget(Vec2 screen);
     /// The frame's drawings onto the screen: all of them, or where they changed.
     void Replay();
+    /// Logs, once for each reason SDL gives, that drawings of the frame were refused.
+    void ReportRefused(int refused);
     static int WatchWindow(void* self, SDL_Event* event);
     void DrawGui(const Painter& painter);
     void Report(const std::string& line) const;
@@ -115,6 +118,7 @@ private:
     DrawList m_Last;                // what the screen shows
     DrawList m_Now;
     FrameStats m_Stats;
+    std::set<std::string> m_Refusals;  // the reasons already logged
 };
 
 }  // namespace kl

@@ -49,6 +49,27 @@ bool IsSolidWhite(SDL_Surface& loaded) {
     return true;
 }
 
+/// The rows of a rendered string (32 bits a pixel, as SDL_ttf's blended text) with any ink.
+void InkRows(const SDL_Surface& text, int& top, int& bottom) {
+    top = 0;
+    bottom = 0;
+    if (text.format->BytesPerPixel != 4 || !text.format->Amask) return;
+    const auto inked = [&text](int y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(text.pixels) +
+                                                          y * text.pitch);
+        return std::any_of(row, row + text.w,
+                           [&](Uint32 p) { return (p & text.format->Amask) != 0; });
+    };
+    int y = 0;
+    while (y < text.h && !inked(y))
+        ++y;
+    if (y == text.h) return;
+    top = y;
+    bottom = text.h;
+    while (bottom > top && !inked(bottom - 1))
+        --bottom;
+}
+
 }  // namespace
 
 namespace {
@@ -588,6 +609,7 @@ const TextureCache::View* TextureCache::Text(const TextRequest& r) {
     key.append(r.text);
 
     if (const auto it = m_TextIndex.find(key); it != m_TextIndex.end()) {
+        it->second->frame = m_Frame;
         m_Texts.splice(m_Texts.begin(), m_Texts, it->second);
         return &m_Texts.front().view;
     }
@@ -609,10 +631,11 @@ const TextureCache::View* TextureCache::Text(const TextRequest& r) {
     }
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    const View view{texture.get(), surface->w, surface->h};
+    View view{texture.get(), surface->w, surface->h};
+    InkRows(*surface, view.inkTop, view.inkBottom);
     const std::size_t bytes = static_cast<std::size_t>(surface->w) *
                               static_cast<std::size_t>(surface->h) * sizeof(Uint32);
-    m_Texts.push_front({key, view, std::move(texture), bytes});
+    m_Texts.push_front({key, view, std::move(texture), bytes, m_Frame});
     m_TextIndex[key] = m_Texts.begin();
     m_TextBytes += bytes;
     DropTexts();
@@ -620,9 +643,10 @@ const TextureCache::View* TextureCache::Text(const TextRequest& r) {
 }
 
 void TextureCache::DropTexts() {
-    // The newest entry is at the front and never goes.
-    while (m_Texts.size() > m_TextCapacity ||
-           (m_TextBytes > m_TextBudget && m_Texts.size() > kTextsKept)) {
+    // Most recently asked first: once the last one was asked lately, all of them were.
+    while ((m_Texts.size() > m_TextCapacity ||
+            (m_TextBytes > m_TextBudget && m_Texts.size() > kTextsKept)) &&
+           m_Texts.back().frame + 1 < m_Frame) {
         m_TextBytes -= m_Texts.back().bytes;
         m_TextIndex.erase(m_Texts.back().key);
         Retire(m_Texts.back().view.texture);

@@ -28,7 +28,8 @@ class Log;
 /// The pictures, fonts and rendered strings of one SDL renderer. Sprites are looked up by name
 /// in the assets folder's sprite manifest; other pictures by file path (relative to the assets
 /// folder, or absolute); fonts by file and pixel size. Rendered strings are kept in a bounded
-/// cache (least recently used goes first). Whatever cannot be loaded is logged once and then
+/// cache (least recently used goes first, never one drawn in this frame or the last). Whatever
+/// cannot be loaded is logged once and then
 /// answers null, so a missing picture draws nothing instead of failing every frame.
 class TextureCache {
 public:
@@ -61,6 +62,10 @@ public:
         SDL_Texture* texture = nullptr;
         int width = 0;
         int height = 0;
+        /// A rendered string's rows that hold any ink, [inkTop, inkBottom) from the top (empty
+        /// for blank text): a font's line box can be far taller than its letters.
+        int inkTop = 0;
+        int inkBottom = 0;
     };
     struct SpriteView {
         const View* picture = nullptr;
@@ -82,8 +87,11 @@ public:
     };
 
     /// Rendered strings are dropped, least recently used first, beyond `textCapacity` entries
-    /// or beyond `textBytes` of pixels (the most recent kTextsKept always stay, so one screen's
-    /// strings are not drawn again every frame).
+    /// or beyond `textBytes` of pixels (the most recent kTextsKept always stay). One asked for
+    /// in this frame or the last never goes: the frame's drawings name its texture until they
+    /// are replayed at the frame's end (a new text could take the freed address and be drawn in
+    /// the old one's place), and a screen whose texts outgrow the budget would otherwise draw
+    /// them all anew every frame.
     TextureCache(SDL_Renderer* renderer, std::filesystem::path assetsDir, Log* log,
                  std::size_t textCapacity = 512, std::size_t textBytes = kDefaultTextBytes,
                  std::size_t turnedBytes = kDefaultTurnedBytes);
@@ -113,7 +121,7 @@ public:
     /// kFontsKept stay open, least recently used closed first.
     TTF_Font* Font(std::string_view file, int pixelSize);
     /// The string rendered with `request`; null for empty text or a missing font. Valid until
-    /// the next call of Text.
+    /// the next call of Text; its texture until the end of the next frame at least.
     const View* Text(const TextRequest& request);
 
     /// `texture` (a picture of this cache) scaled to `width` × `height` pixels and mirrored
@@ -196,6 +204,7 @@ private:
         View view;
         UniqueTexture owner;
         std::size_t bytes = 0;
+        unsigned frame = 0;  // the last frame that asked for it
     };
     struct TurnedKey {
         SDL_Texture* scaled = nullptr;

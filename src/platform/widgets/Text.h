@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/core/Component.h"
@@ -22,10 +23,22 @@ public:
     Color color;
     TextAnchor alignment = TextAnchor::MiddleCenter;
     bool wrap = false;
-    /// Shrinks the font until the text fits the rect.
+    /// Shrinks the font until the text's letters fit the rect (its line box may reach past it).
     bool bestFit = false;
     /// Labels let presses through to the button or panel under them.
     bool raycastTarget = false;
+
+    /// What the canvas pass made of it the last time it was drawn, for state dumps and tests:
+    /// a label that did not come out shows a size of zero.
+    struct Drawn {
+        std::int64_t frame = -1;  // the frame count then; -1: never drawn
+        int pixelSize = 0;        // the font's size in pixels, after best fit
+        int width = 0;            // the picture's size in pixels
+        int height = 0;
+        float alpha = 0.0f;  // as drawn: 0 when faded out or hidden by its group
+    };
+    /// Written by the renderer while it draws; not part of the text's settings.
+    mutable Drawn drawn;
 };
 
 }  // namespace kl

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "platform/render/RenderFixture.h"
 #include "platform/render/SpriteRenderer.h"
@@ -443,6 +445,9 @@ TEST_F(TextDrawTest, RenderedStringsAreReusedAndTheCacheStaysBounded) {
     EXPECT_EQ(cache.Text(r)->texture, texture) << "the same request is not drawn again";
     r.color = {255, 0, 0, 255};
     EXPECT_NE(cache.Text(r)->texture, texture) << "another colour is another entry";
+    // Strings of the last two frames stay; older ones go for room.
+    cache.NewFrame();
+    cache.NewFrame();
     r.text = "two";
     ASSERT_TRUE(cache.Text(r));
     EXPECT_EQ(cache.TextEntries(), 2u);
@@ -451,6 +456,174 @@ TEST_F(TextDrawTest, RenderedStringsAreReusedAndTheCacheStaysBounded) {
     r.text = "three";
     r.font = "fonts/missing.ttf";
     EXPECT_EQ(cache.Text(r), nullptr) << "a missing font draws nothing";
+}
+
+// A frame's drawings are replayed at its end: a string dropped for room before then would
+// leave its drawing naming a freed texture, which SDL refuses (the label is missing) or which
+// a string made later in the frame has taken (another label's words in its place).
+TEST_F(TextDrawTest, StringsAskedForInThisFrameOrTheLastStayWhateverTheBounds) {
+    struct Case {
+        const char* bound;
+        std::size_t capacity;
+        std::size_t bytes;
+    };
+    const Case cases[] = {
+        {"entries", 2, TextureCache::kDefaultTextBytes},
+        {"bytes", 512, 1},
+    };
+    constexpr int kStrings = static_cast<int>(TextureCache::kTextsKept) + 12;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bound);
+        TextureCache cache(renderer->Sdl(), assets.Dir(), log, c.capacity, c.bytes);
+        TextureCache::TextRequest r;
+        r.pixelSize = 20;
+        std::vector<SDL_Texture*> asked;
+        std::vector<std::string> texts;
+        const auto ask = [&](int i) {
+            texts.push_back("string " + std::to_string(i));
+            r.text = texts.back();
+            const TextureCache::View* view = cache.Text(r);
+            ASSERT_TRUE(view);
+            asked.push_back(view->texture);
+        };
+        for (int i = 0; i < kStrings; ++i)
+            ask(i);
+        EXPECT_TRUE(cache.TakeRetired().empty()) << "none of the frame's strings went";
+        EXPECT_EQ(cache.TextEntries(), static_cast<std::size_t>(kStrings));
+        cache.NewFrame();
+        ask(kStrings);
+        EXPECT_TRUE(cache.TakeRetired().empty()) << "the last frame's strings stay too";
+        cache.NewFrame();
+        cache.NewFrame();
+        ask(kStrings + 1);
+        const std::vector<SDL_Texture*> retired = cache.TakeRetired();
+        EXPECT_FALSE(retired.empty()) << "older strings go for room";
+        for (SDL_Texture* t : retired)
+            EXPECT_NE(t, asked.back()) << "never the one just asked for";
+    }
+}
+
+// 64 labels, each its own colour, whose pictures outgrow the text cache in one frame (as the
+// Persian settings screen's did): each comes out, in its own colour, in the first frame, in the
+// next one and after one of them changes.
+TEST_F(TextDrawTest, EveryLabelOfAFullScreenShowsItsOwnText) {
+    Open(1280, 720);  // the canvas is 1600 × 900 units, 0.8 px each
+    constexpr int kColumns = 8;
+    constexpr int kRows = 8;
+    constexpr int kCellW = 160;  // pixels
+    constexpr int kCellH = 90;
+    static_assert(kColumns * kRows > static_cast<int>(TextureCache::kTextsKept));
+    const auto colour = [](int i) {
+        return Rgba{static_cast<Uint8>(35 + 30 * (i % kColumns)),
+                    static_cast<Uint8>(35 + 30 * (i / kColumns)), 200, 255};
+    };
+    std::vector<Text*> labels;
+    Load([&](Scene& s) {
+        auto& canvas = s.CreateObject("UI");
+        canvas.AddComponent<Canvas>();
+        for (int i = 0; i < kColumns * kRows; ++i) {
+            auto& o = s.CreateObject("Label" + std::to_string(i), &canvas);
+            auto& rt = o.AddComponent<RectTransform>();
+            rt.anchorMin = rt.anchorMax = rt.pivot = {0.0f, 0.0f};
+            rt.anchoredPosition = {200.0f * static_cast<float>(i % kColumns),
+                                   112.5f * static_cast<float>(i / kColumns)};
+            rt.sizeDelta = {200.0f, 112.5f};
+            // About 130 × 75 px: 40 KB each, 2.5 MB in all.
+            auto& t = o.AddComponent<Text>("W" + std::to_string(10 + i), 80.0f);
+            const Rgba c = colour(i);
+            t.color = {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, 1.0f};
+            labels.push_back(&t);
+        }
+    });
+    // The label whose colour a fully inked pixel has; -1 for none.
+    const auto whose = [&](Rgba p) {
+        if (std::abs(p.b - 200) > 4) return -1;
+        for (int i = 0; i < kColumns * kRows; ++i)
+            if (Near(p, colour(i), 4)) return i;
+        return -1;
+    };
+    for (const char* step : {"first frame", "next frame", "one label changed"}) {
+        SCOPED_TRACE(step);
+        if (std::string(step) == "one label changed") labels[0]->text = "M00";
+        Frame();
+        for (int i = 0; i < kColumns * kRows; ++i) {
+            int own = 0;
+            int other = 0;
+            const int x0 = kCellW * (i % kColumns);
+            const int y0 = kCellH * (i / kColumns);
+            for (int y = y0; y < y0 + kCellH; ++y)
+                for (int x = x0; x < x0 + kCellW; ++x) {
+                    const int j = whose(PixelUp(x, y));
+                    if (j == i)
+                        ++own;
+                    else if (j >= 0)
+                        ++other;
+                }
+            EXPECT_GT(own, 100) << "label " << i << " is missing";
+            EXPECT_EQ(other, 0) << "label " << i << " shows another label's text";
+        }
+    }
+}
+
+// Best fit shrinks a text until its letters fit; the font's line box may reach past the rect.
+// The Persian font's line is 1.6 times its size, its letters sit in the middle of it: judged
+// by the line, a Persian label shrank below its English twin in a box made for it.
+TEST_F(TextDrawTest, BestFitKeepsLettersThatFitAtTheirSizeAndShrinksTheRestIntoTheRect) {
+    const std::string persian = KL_TEST_ASSETS_DIR "/Languages/Assets/FA/font.ttf";
+    struct Case {
+        const char* what;
+        std::string font;  // empty: DejaVu Sans Bold
+        const char* text;
+        float boxHeight;  // canvas units, 0.5 px each; the font is 100 units (50 px)
+        bool keepsSize;
+    };
+    const Case cases[] = {
+        // DejaVu's line is 58 px, capitals 36.
+        {"capitals in a box lower than their line", "", "HH", 100.0f, true},
+        {"capitals in a box lower than their letters", "", "HH", 40.0f, false},
+        // Nazli's line is 81 px, this word's letters 42 ("keys", display-ready).
+        {"a Persian word in a box lower than its line", persian,
+         "\uFE8E\uFEEB\uFEAA\uFBFF\uFEE0\uFB90", 120.0f, true},
+        {"a Persian word in a box lower than its letters", persian,
+         "\uFE8E\uFEEB\uFEAA\uFBFF\uFEE0\uFB90", 40.0f, false},
+    };
+    const auto draw = [&](const Case& c, bool bestFit, TextAnchor anchor) {
+        Load([&](Scene& s) {
+            auto& canvas = s.CreateObject("UI");
+            canvas.AddComponent<Canvas>();
+            auto& o = s.CreateObject("Label", &canvas);
+            o.AddComponent<RectTransform>().sizeDelta = {800.0f, bestFit ? c.boxHeight : 800.0f};
+            auto& t = o.AddComponent<Text>(c.text, 100.0f);
+            t.font = c.font;
+            t.color = {1, 0, 0, 1};
+            t.bestFit = bestFit;
+            t.alignment = anchor;
+        });
+        Frame();
+        return FindInk();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Ink whole = draw(c, false, TextAnchor::MiddleCenter);
+        ASSERT_FALSE(whole.Empty());
+        for (const TextAnchor anchor :
+             {TextAnchor::UpperCenter, TextAnchor::MiddleCenter, TextAnchor::LowerCenter}) {
+            SCOPED_TRACE("anchor " + std::to_string(static_cast<int>(anchor)));
+            const Ink fitted = draw(c, true, anchor);
+            ASSERT_FALSE(fitted.Empty());
+            // The rect is centred on the 450 px screen.
+            const float half = c.boxHeight * 0.25f;
+            EXPECT_GE(fitted.bottom, static_cast<int>(225.0f - half) - 1) << "inside the rect";
+            EXPECT_LE(fitted.top, static_cast<int>(225.0f + half) + 1) << "inside the rect";
+            if (c.keepsSize && anchor == TextAnchor::MiddleCenter) {
+                EXPECT_NEAR(fitted.top - fitted.bottom, whole.top - whole.bottom, 1)
+                    << "letters that fit keep their size";
+            }
+            if (!c.keepsSize) {
+                EXPECT_LT(fitted.top - fitted.bottom, whole.top - whole.bottom);
+            }
+        }
+    }
 }
 
 }  // namespace

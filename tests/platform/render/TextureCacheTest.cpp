@@ -438,13 +438,15 @@ TEST_F(TextureCacheTest, TheScaledCopyDrawsWhatSdlsScalingDrew) {
 }
 
 TEST_F(TextureCacheTest, RenderedStringsStayWithinTheirBytesAndFontsWithinTheirCount) {
-    // Room for a few strings only: beyond the kept ones the oldest go.
+    // Room for a few strings only: beyond the kept ones the oldest go (one string a frame,
+    // since those of the last two frames always stay).
     TextureCache cache(renderer->Sdl(), assets.Dir(), log, 10000, 1);
     TextureCache::TextRequest r;
     r.pixelSize = 20;
     std::string text;
     SDL_Texture* newest = nullptr;
     for (std::size_t i = 0; i < TextureCache::kTextsKept + 20; ++i) {
+        cache.NewFrame();
         text = "line " + std::to_string(i);
         r.text = text;
         newest = cache.Text(r)->texture;

@@ -1,0 +1,121 @@
+// Every label of every screen the screenshot scripts (tools/screens) show, in every language of
+// the list: its key resolves, the frame of the screenshot drew it at a size above zero, and no
+// drawing of the run was refused (a label whose picture went before its frame was shown).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "TempDir.h"
+#include "e2e/RunKickline.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+const fs::path kAssets = KL_TEST_ASSETS_DIR;
+
+struct ScreenRun {
+    std::string script;    // the name under tools/screens, without ".txt"
+    std::string language;  // a code of the language list
+    bool first = false;    // the list's default: the script runs as it is
+};
+
+void PrintTo(const ScreenRun& run, std::ostream* out) {
+    *out << run.script << " in " << run.language;
+}
+
+std::string ReadText(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+/// Each screen script once per listed language, the default one first.
+std::vector<ScreenRun> Runs() {
+    std::vector<ScreenRun> runs;
+    std::ifstream in(kAssets / "Languages" / "languages.json");
+    const json list = json::parse(in, nullptr, false);
+    if (list.is_discarded()) return runs;
+    const std::string fallback = list.value("default", "");
+    std::vector<std::string> scripts;
+    for (const auto& entry : fs::directory_iterator(kAssets.parent_path() / "tools" / "screens"))
+        if (entry.path().extension() == ".txt") scripts.push_back(entry.path().stem().string());
+    std::sort(scripts.begin(), scripts.end());
+    for (const std::string& script : scripts) {
+        runs.push_back({script, fallback, true});
+        for (const json& language : list.at("languages"))
+            if (language.at("code") != fallback)
+                runs.push_back({script, language.at("code").get<std::string>(), false});
+    }
+    return runs;
+}
+
+class ScreenTexts : public ::testing::TestWithParam<ScreenRun> {};
+
+TEST_P(ScreenTexts, EveryShownLabelResolvesAndIsDrawn) {
+    const ScreenRun& run = GetParam();
+    const std::string steps =
+        ReadText(kAssets.parent_path() / "tools" / "screens" / (run.script + ".txt"));
+    ASSERT_FALSE(steps.empty()) << run.script;
+    std::string args;
+    if (const auto at = steps.find("# args: "); at != std::string::npos)
+        args = steps.substr(at + 8, steps.find('\n', at) - at - 8);
+    kl::test::TempDir dir;
+    // As scripts/screens runs it, then what the last frame showed.
+    e2e::WriteFile(
+        dir.Path(), "s.txt",
+        (run.first ? "" : "language " + run.language + "\n") + steps + "\ndump texts.json\n");
+    const auto result =
+        e2e::RunKickline(dir.Path(), "--headless --data-dir data --script s.txt " + args);
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    std::istringstream log(result.output);
+    for (std::string line; std::getline(log, line);)
+        if (line.find("render: ") != std::string::npos) ADD_FAILURE() << "the run logged " << line;
+
+    std::ifstream in(dir.Path() / "texts.json");
+    const json dump = json::parse(in);
+    ASSERT_EQ(dump.at("language"), run.language);
+    const auto frame = dump.at("frame").get<long long>();
+    for (const json& text : dump.at("texts")) {
+        const std::string path = text.at("path");
+        const std::string shown = text.at("text");
+        EXPECT_EQ(shown.find("MISSING LANG:"), std::string::npos) << path << ": " << shown;
+        if (text.contains("key")) {
+            EXPECT_FALSE(shown.empty()) << path << " (" << text["key"] << ")";
+        }
+        if (shown.empty()) continue;
+        ASSERT_TRUE(text.contains("drawn")) << path << " was never drawn";
+        const json& drawn = text.at("drawn");
+        EXPECT_EQ(drawn.at("frame"), frame) << path << " was not drawn in the last frame";
+        // Faded out on purpose (a group at alpha 0, an entry still to come): nothing to show.
+        if (drawn.at("alpha").get<float>() <= 0.0f) continue;
+        EXPECT_GT(drawn.at("pixelSize").get<int>(), 0) << path << ": " << shown;
+        EXPECT_GT(drawn.at("size").at(0).get<int>(), 0) << path << ": " << shown;
+        EXPECT_GT(drawn.at("size").at(1).get<int>(), 0) << path << ": " << shown;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ToolsScreens, ScreenTexts, ::testing::ValuesIn(Runs()),
+                         [](const ::testing::TestParamInfo<ScreenRun>& info) {
+                             std::string name = info.param.script + "_" + info.param.language;
+                             std::replace_if(
+                                 name.begin(), name.end(),
+                                 [](char c) {
+                                     return !std::isalnum(static_cast<unsigned char>(c));
+                                 },
+                                 '_');
+                             return name;
+                         });
+
+}  // namespace
