@@ -7,7 +7,7 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/core/AssetFile.h"
+#include "catalog/CatalogFile.h"
 #include "platform/core/Template.h"
 
 namespace Brivo::Kickline::Catalog {
@@ -323,19 +323,7 @@ Content ParseCatalog(const json& root, const std::string& source) {
 }
 
 Content LoadCatalog(const std::filesystem::path& file) {
-    const std::string source = file.string();
-    std::error_code ec;
-    if (std::filesystem::is_directory(file, ec)) Fail(source, "", "is a directory, not a file");
-    const auto text = kl::AssetFile::Read(file);
-    if (!text) Fail(source, "", "cannot open file");
-    json root;
-    try {
-        root = json::parse(*text);
-    } catch (const json::exception& error) {
-        // Parse errors and numbers too big for a double (1e400) alike.
-        Fail(source, "", std::string("invalid JSON: ") + error.what());
-    }
-    return ParseCatalog(root, source);
+    return ParseCatalog(ReadCatalogFile(file), file.string());
 }
 
 std::vector<std::string> ResolveTemplates(Content& content, const kl::TemplateLibrary& library) {

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "catalog/CatalogFile.h"
 #include "platform/core/AssetFile.h"
 #include "platform/localization/LanguageList.h"
 
@@ -85,16 +86,7 @@ void ParseCatalogNames(Content& content, const json& root, const std::string& so
 
 void LoadCatalogNames(Content& content, const std::filesystem::path& file,
                       const std::string& code) {
-    const std::string source = file.string();
-    const auto text = kl::AssetFile::Read(file);
-    if (!text) Fail(source, "cannot open file");
-    json root;
-    try {
-        root = json::parse(*text);
-    } catch (const json::exception& error) {
-        Fail(source, std::string("invalid JSON: ") + error.what());
-    }
-    ParseCatalogNames(content, root, source, code);
+    ParseCatalogNames(content, ReadCatalogFile(file), file.string(), code);
 }
 
 void LoadListedNames(Content& content, const std::filesystem::path& assetsDir,
