@@ -1,24 +1,11 @@
 #include "profile/StoredNumber.h"
 
-#include <nlohmann/json.hpp>
 #include <variant>
 
+#include "platform/core/Log.h"
 #include "platform/store/SettingsStore.h"
 
 namespace Brivo::Kickline::Catalog {
-namespace {
-
-// As JSON, cut short, so a text holding quotes or line breaks still logs as one short line.
-std::string Shown(const std::string& text) {
-    constexpr std::size_t kLongest = 40;
-    const bool cut = text.size() > kLongest;
-    const nlohmann::json quoted = cut ? text.substr(0, kLongest) : text;
-    return quoted.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) +
-           (cut ? "..." : "");
-}
-
-}  // namespace
-
 std::string StoredNumber::Range::Text() const {
     if (most == std::numeric_limits<std::int32_t>::max()) return std::to_string(least) + " or more";
     if (most == least + 1) return std::to_string(least) + " or " + std::to_string(most);
@@ -31,7 +18,7 @@ StoredNumber StoredNumber::Read(const kl::SettingsStore& store, const std::strin
     const auto it = values.find(key);
     if (it == values.end()) return {fallback, {}};
     if (const auto* text = std::get_if<std::string>(&it->second))
-        return {fallback, key + " = " + Shown(*text) + ": a text, not a number"};
+        return {fallback, key + " = " + kl::Log::Quoted(*text, 40) + ": a text, not a number"};
     const std::int32_t value = std::get<std::int32_t>(it->second);
     if (!range.Holds(value))
         return {fallback, key + " = " + std::to_string(value) + ": must be " + range.Text()};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <nlohmann/json.hpp>
 
 namespace kl {
 
@@ -26,6 +27,13 @@ void Log::Write(std::string_view line) {
 
 bool Log::Contains(std::string_view line) const {
     return std::find(m_Lines.begin(), m_Lines.end(), line) != m_Lines.end();
+}
+
+std::string Log::Quoted(std::string_view text, std::size_t longest) {
+    const bool cut = text.size() > longest;
+    const nlohmann::json quoted = std::string(cut ? text.substr(0, longest) : text);
+    return quoted.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) +
+           (cut ? "..." : "");
 }
 
 }  // namespace kl

@@ -29,6 +29,10 @@ public:
     bool Contains(std::string_view line) const;
     void Clear() { m_Lines.clear(); }
 
+    /// `text` as a JSON string, so a text holding quotes, line breaks or bytes that are no UTF-8
+    /// still logs as one line; longer than `longest` bytes, it is cut there and "..." follows.
+    static std::string Quoted(std::string_view text, std::size_t longest = std::string::npos);
+
 private:
     Sink m_Sink;
     bool m_Keep = true;

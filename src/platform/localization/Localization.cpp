@@ -111,10 +111,8 @@ std::optional<LanguageCode> Localization::Recorded() const {
     if (code && HasLanguage(*code) && Offered(*code)) return code;
     // A hand-edited or damaged record: said once, and the start goes on in the default.
     if (m_Log) {
-        const std::string held = name
-                                     ? nlohmann::json(*name).dump(
-                                           -1, ' ', false, nlohmann::json::error_handler_t::replace)
-                                     : std::to_string(std::get<std::int32_t>(it->second));
+        const std::string held =
+            name ? Log::Quoted(*name) : std::to_string(std::get<std::int32_t>(it->second));
         m_Log->Write("localization: " + std::string(kRecordKey) + " = " + held + ": " +
                      (name ? "not a language the game has (" + LanguagesText() + ")"
                            : std::string("a number, not a language")) +

@@ -148,11 +148,6 @@ void SyncDirectory(const fs::path& dir) {
     ::close(fd);
 }
 
-std::string Quoted(const std::string& key) {
-    // As JSON, so a key holding a line break still logs on one line.
-    return Json(key).dump(-1, ' ', false, Json::error_handler_t::replace);
-}
-
 // Writes all of `text` to `fd`, retrying short writes.
 bool WriteAllTo(int fd, const std::string& text) {
     std::size_t done = 0;
@@ -201,7 +196,7 @@ SettingsStore::Reading SettingsStore::ParseText(const std::string& text) {
             topArray = true;
         } else if (depth == 1 && lastKey != lastIgnored) {
             lastIgnored = lastKey;
-            r.ignored.push_back(Quoted(lastKey) + " holds a list or an object, not a 32-bit " +
+            r.ignored.push_back(Log::Quoted(lastKey) + " holds a list or an object, not a 32-bit " +
                                 "integer or a string");
         }
         return false;
@@ -234,7 +229,7 @@ SettingsStore::Reading SettingsStore::ParseText(const std::string& text) {
         if (!fits) {
             std::string shown = value.dump(-1, ' ', false, Json::error_handler_t::replace);
             if (shown.size() > 40) shown = shown.substr(0, 40) + "...";
-            r.ignored.push_back(Quoted(key) + " holds " + shown +
+            r.ignored.push_back(Log::Quoted(key) + " holds " + shown +
                                 ", not a 32-bit integer or a string");
             continue;
         }
