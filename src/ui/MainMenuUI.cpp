@@ -145,9 +145,15 @@ void MainMenuUI::Start() {
 }
 
 void MainMenuUI::LateUpdate() {
-    // A language switched elsewhere (a script, another control) shows on the flag too.
-    ShowFlag();
     ShowDailyPanel();
+}
+
+void MainMenuUI::ChangedLanguage(kl::LanguageCode /*selectedLanguageCode*/) {
+    ShowFlag();
+}
+
+void MainMenuUI::OnEnabled() {
+    ShowFlag();
 }
 
 void MainMenuUI::ShowDailyPanel() {

@@ -73,8 +73,12 @@ public:
 
     /// The start-up, once per scene, after the profile loader has run.
     void Start() override;
-    /// Redraws the language's flag and today's fixture from the profile and the catalogue.
+    /// Redraws today's fixture from the profile and the catalogue.
     void LateUpdate() override;
+    /// The language's flag, after a switch made anywhere (a script, another control) and each
+    /// time the menu is shown again.
+    void ChangedLanguage(kl::LanguageCode selectedLanguageCode) override;
+    void OnEnabled() override;
 
 private:
     bool Muted() const;

@@ -99,8 +99,10 @@ void Input::SetKey(std::int32_t key, bool down) {
 }
 
 void Input::SetMouseButton(bool down) {
-    if (down && !m_MouseHeld) m_Menu.focusShown = false;
-    if (down && !m_MouseHeld) m_MousePressed = true;
+    if (down && !m_MouseHeld) {
+        m_MousePressed = true;
+        m_Menu.focusShown = false;
+    }
     if (!down && m_MouseHeld) m_MouseReleased = true;
     m_MouseHeld = down;
 }
