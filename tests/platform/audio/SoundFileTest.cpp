@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "FileBytes.h"
 #include "TempDir.h"
 #include "platform/audio/MixerAudio.h"
 #include "platform/core/Log.h"
@@ -23,13 +24,6 @@ namespace fs = std::filesystem;
 using kl::SoundFile;
 
 const fs::path kSounds = fs::path(KL_TEST_ASSETS_DIR) / "sounds";
-
-std::string ReadAll(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
 
 std::vector<fs::path> ShippedSounds() {
     std::vector<fs::path> files;
@@ -81,7 +75,7 @@ protected:
 // A cut Ogg file decoded as the part before the cut, without a word: most cuts of the clicks
 // played a shorter click. Every cut of one is refused.
 TEST_F(SoundFileTest, EveryCutOfAShippedClipIsRefused) {
-    const std::string whole = ReadAll(kSounds / "Click.ogg");
+    const std::string whole = kl::test::ReadBytes(kSounds / "Click.ogg");
     std::set<std::size_t> cuts;
     for (std::size_t cut = 0; cut < whole.size(); ++cut)
         cuts.insert(cut);
@@ -92,7 +86,7 @@ TEST_F(SoundFileTest, CutsOfEveryShippedClipAreRefusedAndWholeOnesDecode) {
     const auto files = ShippedSounds();
     ASSERT_GE(files.size(), 7u);
     for (const auto& file : files) {
-        const std::string whole = ReadAll(file);
+        const std::string whole = kl::test::ReadBytes(file);
         std::set<std::size_t> cuts;
         for (std::size_t i = 0; i < 40; ++i)
             cuts.insert(whole.size() * i / 40);
@@ -113,14 +107,14 @@ struct Damage {
 };
 
 std::string Changed(std::size_t at, char to) {
-    std::string bytes = ReadAll(kSounds / "Click.ogg");
+    std::string bytes = kl::test::ReadBytes(kSounds / "Click.ogg");
     bytes[at] = to;
     return bytes;
 }
 
 /// Click.ogg with its first page's flags set to `flags`, and the page signed again.
 std::string FirstPageFlags(char flags) {
-    std::string bytes = ReadAll(kSounds / "Click.ogg");
+    std::string bytes = kl::test::ReadBytes(kSounds / "Click.ogg");
     bytes[5] = flags;
     const std::size_t length = PageStarts(bytes).at(1);
     const std::uint32_t crc = SoundFile::OggPageCrc(std::string_view(bytes).substr(0, length));
@@ -137,7 +131,7 @@ TEST_P(DamagedOgg, IsRefusedSayingWhatIsWrong) {
     EXPECT_EQ(error, "x.ogg: not a whole Ogg file (" + GetParam().problem + ")");
 }
 
-const std::string kClick = ReadAll(kSounds / "Click.ogg");
+const std::string kClick = kl::test::ReadBytes(kSounds / "Click.ogg");
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DamagedOgg,
@@ -163,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SoundFileTest, TheGameLoadsNoCutClipAndSaysWhichFileAndWhy) {
     const kl::test::TempDir temp;
     const fs::path& dir = temp.Path();
-    const std::string whole = ReadAll(kSounds / "MenuMusic.ogg");
+    const std::string whole = kl::test::ReadBytes(kSounds / "MenuMusic.ogg");
     std::ofstream(dir / "Cut.ogg", std::ios::binary) << whole.substr(0, whole.size() / 2);
     kl::MixerAudio::Options o;
     o.soundsDir = dir;

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "FileBytes.h"
 #include "TempDir.h"
 
 namespace {
@@ -20,13 +21,6 @@ namespace fs = std::filesystem;
 using kl::FontFile;
 
 const fs::path kAssets = KL_TEST_ASSETS_DIR;
-
-std::string ReadAll(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
 
 /// SDL_ttf started for the test.
 class FontFileTest : public ::testing::Test {
@@ -59,7 +53,8 @@ protected:
 // FreeType opens a font cut anywhere after the tables it reads first (a cut in the Persian
 // font's last table, 'prep', opened and drew): every cut of it is refused.
 TEST_F(FontFileTest, EveryCutOfThePersianFontIsRefused) {
-    const std::string whole = ReadAll(kAssets / "Languages" / "Assets" / "FA" / "font.ttf");
+    const std::string whole =
+        kl::test::ReadBytes(kAssets / "Languages" / "Assets" / "FA" / "font.ttf");
     std::set<std::size_t> cuts;
     for (std::size_t cut = 1; cut < whole.size(); ++cut)
         cuts.insert(cut);
@@ -67,7 +62,7 @@ TEST_F(FontFileTest, EveryCutOfThePersianFontIsRefused) {
 }
 
 TEST_F(FontFileTest, CutsOfTheUiFontAreRefused) {
-    const std::string whole = ReadAll(kAssets / "fonts" / "DejaVuSans-Bold.ttf");
+    const std::string whole = kl::test::ReadBytes(kAssets / "fonts" / "DejaVuSans-Bold.ttf");
     std::set<std::size_t> cuts;
     for (std::size_t cut = 1; cut < 400; ++cut)
         cuts.insert(cut);  // header and table directory

@@ -13,19 +13,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "FileBytes.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 using kl::PictureFile;
 
 const fs::path kAssets = KL_TEST_ASSETS_DIR;
-
-std::string ReadAll(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
 
 std::string Be32(std::uint32_t v) {
     return {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
@@ -100,7 +95,7 @@ void ExpectCutRefused(const std::string& bytes, const std::string& name, std::si
 // libpng through SDL_image spun for ever on most cuts of the sprites (the cut at 857 of this
 // one among them): every cut of it is refused, and quickly, since nothing is decoded.
 TEST(PictureFile, EveryCutOfAShippedSpriteIsRefusedNamingTheFile) {
-    const std::string whole = ReadAll(kAssets / "sprites" / "button_green.png");
+    const std::string whole = kl::test::ReadBytes(kAssets / "sprites" / "button_green.png");
     ASSERT_GT(whole.size(), 857u);
     int failures = 0;
     for (std::size_t cut = 0; cut < whole.size(); ++cut)
@@ -115,7 +110,7 @@ TEST(PictureFile, CutsOfEveryShippedPictureAreRefused) {
     ASSERT_GT(pictures.size(), 50u);
     int failures = 0;
     for (const auto& file : pictures) {
-        const std::string whole = ReadAll(file);
+        const std::string whole = kl::test::ReadBytes(file);
         std::set<std::size_t> cuts;
         for (std::size_t i = 0; i < 24; ++i)
             cuts.insert(whole.size() * i / 24);
