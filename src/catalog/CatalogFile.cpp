@@ -2,9 +2,10 @@
 
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include "catalog/CatalogError.h"
-#include "platform/core/AssetFile.h"
+#include "platform/core/JsonAsset.h"
 
 namespace Brivo::Kickline::Catalog {
 
@@ -13,13 +14,10 @@ nlohmann::json ReadCatalogFile(const std::filesystem::path& file) {
     std::error_code ec;
     if (std::filesystem::is_directory(file, ec))
         throw CatalogError(source + ": is a directory, not a file");
-    const auto text = kl::AssetFile::Read(file);
-    if (!text) throw CatalogError(source + ": cannot open file");
-    try {
-        return nlohmann::json::parse(*text);
-    } catch (const nlohmann::json::exception& error) {
-        throw CatalogError(source + ": invalid JSON: " + error.what());
-    }
+    std::string why;
+    auto root = kl::ReadJsonAsset(file, why);
+    if (!root) throw CatalogError(source + ": " + why);
+    return std::move(*root);
 }
 
 }  // namespace Brivo::Kickline::Catalog

@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/core/AssetFile.h"
+#include "platform/core/JsonAsset.h"
 
 namespace kl {
 namespace {
@@ -84,15 +84,10 @@ LanguageList LanguageList::Parse(const json& root, const std::string& source) {
 
 LanguageList LanguageList::Load(const std::filesystem::path& assetsDir) {
     const std::filesystem::path file = assetsDir / kFile;
-    const auto text = AssetFile::Read(file);
-    if (!text) Fail(file.string(), "cannot open file");
-    json root;
-    try {
-        root = json::parse(*text);
-    } catch (const json::exception& e) {
-        Fail(file.string(), std::string("invalid JSON: ") + e.what());
-    }
-    return Parse(root, file.string());
+    std::string why;
+    const auto root = ReadJsonAsset(file, why);
+    if (!root) Fail(file.string(), why);
+    return Parse(*root, file.string());
 }
 
 const LanguageEntry* LanguageList::Find(LanguageCode code) const {
