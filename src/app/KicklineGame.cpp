@@ -235,6 +235,16 @@ nlohmann::json KicklineGame::Dump() const {
             m["time"] = gc->MatchTime;
             m["limit"] = gc->MatchLimitTime;
             m["score"] = {gc->m_PlayersScore[0], gc->m_PlayersScore[1]};
+            using Phase = Gameplay::GameControl::Phase;
+            m["phase"] = gc->m_Phase == Phase::GoldenGoal ? "goldenGoal"
+                         : gc->m_Phase == Phase::Shootout ? "shootout"
+                                                          : "regular";
+            m["knockOut"] = gc->m_KnockOut;
+            m["goldenGoalTime"] = gc->GoldenGoalTime;
+            const auto pens = gc->m_Shootout.Goals();
+            m["penalties"] = {{"score", {pens[0], pens[1]}},
+                              {"kicks", {gc->m_Shootout.Kicks(0), gc->m_Shootout.Kicks(1)}}};
+            m["winner"] = gc->Winner() + 1;
             auto* ball = scene->FindComponent<Gameplay::Ball>();
             m["ball"] = ball ? Xy(ball->GetObject().Position()) : nlohmann::json();
             nlohmann::json players = nlohmann::json::array();

@@ -44,6 +44,8 @@ SimulatedMatch SimulateMatch(KicklineGame& game, double limitSeconds) {
     game.MatchOptions().side1Control = 0;
     game.MatchOptions().side2Control = 0;
     game.MatchOptions().side2FromProfile = false;
+    // The computer against itself plays the match as it ends, level or not.
+    game.MatchOptions().knockOut = false;
     auto& engine = game.Engine();
     engine.SetDrawing(false);
     kl::Scene& scene = engine.Scenes().LoadNow("Scene1");

@@ -3,6 +3,7 @@
 #include "catalog/Content.h"
 #include "gameplay/Ball.h"
 #include "gameplay/CameraControl.h"
+#include "gameplay/MatchBodies.h"
 #include "gameplay/MatchScreenRegistry.h"
 #include "gameplay/PitchGeometry.h"
 #include "gameplay/Player.h"
@@ -24,19 +25,9 @@ constexpr kl::Vec3 kSide1Restart{-PitchGeometry::kRestartX, 0.0f, 0.0f};
 constexpr kl::Vec3 kSide2Restart{PitchGeometry::kRestartX, 0.0f, 0.0f};
 constexpr float kKickOffSpeed = 40.0f;
 
-void SetShown(kl::Object* screen, bool shown) {
-    if (screen) screen->SetActive(shown);
-}
-
-kl::Rigidbody2D* BodyOf(kl::Component* c) {
-    return c ? c->GetObject().GetComponent<kl::Rigidbody2D>() : nullptr;
-}
-
-void Freeze(kl::Rigidbody2D* body) {
-    if (!body) return;
-    body->SetSimulated(false);
-    body->SetVelocity({0.0f, 0.0f});
-}
+using MatchBodies::BodyOf;
+using MatchBodies::Freeze;
+using MatchBodies::SetShown;
 
 }  // namespace
 
@@ -72,25 +63,53 @@ void GameControl::Update() {
             time.timeScale = 1.0;
         }
     }
+    if (m_GameState == kStateShootout) return StepShootout(time.deltaTime);
     if (m_GameState != kStatePlaying) return;
     WatchDeadBall(static_cast<float>(time.deltaTime));
+    if (m_Phase == Phase::GoldenGoal) {
+        GoldenGoalTime -= static_cast<float>(time.deltaTime);
+        if (GoldenGoalTime < 0.0f) StartShootout();
+        return;
+    }
     MatchTime -= static_cast<float>(time.deltaTime);
     if (MatchTime < 0.0f) {
         MatchTime = 0.0f;
-        m_GameState = kStateOver;
-        SoundGallery::PlaySound("Whistle");
-        SetControlEnabled(false);
-        Ctx().device().KeepScreenOn(false);
-        if (m_Screens) {
-            SetShown(m_Screens->MatchDisplay(), false);
-            SetShown(m_Screens->MatchEndScreen(), true);
-        }
+        if (m_KnockOut && m_PlayersScore[0] == m_PlayersScore[1])
+            StartGoldenGoal();
+        else
+            EndMatch();
     }
 }
 
+void GameControl::EndMatch() {
+    m_GameState = kStateOver;
+    SoundGallery::PlaySound("Whistle");
+    SetControlEnabled(false);
+    Ctx().device().KeepScreenOn(false);
+    if (m_Screens) {
+        SetShown(m_Screens->MatchDisplay(), false);
+        SetShown(m_Screens->ShootoutScreen(), false);
+        SetShown(m_Screens->MatchEndScreen(), true);
+    }
+}
+
+int GameControl::Winner() const {
+    if (m_PlayersScore[0] != m_PlayersScore[1])
+        return m_PlayersScore[0] > m_PlayersScore[1] ? 0 : 1;
+    return m_Shootout.Winner();
+}
+
 void GameControl::HandleGoalTrigger(std::int32_t goalNum) {
+    if (m_GameState == kStateShootout) return KickEntered(goalNum);
     if (m_GameState != kStatePlaying) return;
+    if (m_Phase == Phase::GoldenGoal) return GoldenGoalScored(goalNum);
     StartRoutine(Co_HandleGoal(goalNum));
+}
+
+void GameControl::CelebrateGoal() {
+    SoundGallery::PlaySound("Cheer");
+    if (CameraControl::m_Main.Get()) CameraControl::m_Main.Get()->ZoomShakeTimer = 1.0f;
+    if (Ball::m_Main.Get()) Ball::m_Main.Get()->CreateGoalParticle();
 }
 
 kl::Routine GameControl::Co_HandleGoal(std::int32_t goalNum) {
@@ -99,9 +118,7 @@ kl::Routine GameControl::Co_HandleGoal(std::int32_t goalNum) {
         m_PlayersScore[1] += 1;
     else
         m_PlayersScore[0] += 1;
-    SoundGallery::PlaySound("Cheer");
-    if (CameraControl::m_Main.Get()) CameraControl::m_Main.Get()->ZoomShakeTimer = 1.0f;
-    if (Ball::m_Main.Get()) Ball::m_Main.Get()->CreateGoalParticle();
+    CelebrateGoal();
     SetControlEnabled(false);
 
     co_await kl::WaitSeconds{0.6};

@@ -14,6 +14,8 @@ public:
     virtual kl::Object* MatchDisplay() const = 0;
     virtual kl::Object* PauseScreen() const = 0;
     virtual kl::Object* MatchEndScreen() const = 0;
+    /// The penalty shoot-out's tally, shown over the match while the kicks are taken.
+    virtual kl::Object* ShootoutScreen() const = 0;
 
 protected:
     ~MatchScreenRegistry() = default;

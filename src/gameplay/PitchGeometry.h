@@ -21,6 +21,12 @@ struct PitchGeometry {
     static constexpr float kRestartX = 42.0f;
     /// The ball drops from here at the start and after a goal.
     static constexpr kl::Vec3 kBallRestart{0.0f, 30.0f, 0.0f};
+    /// A penalty at the goal on the right: the ball's spot, just inside the kicker's own half
+    /// so both shots fly their long-range flight; where the kicker stands and where the
+    /// defender waits (mirrored for the goal on the left).
+    static constexpr float kPenaltySpotX = -4.0f;
+    static constexpr float kPenaltyKickerX = -10.0f;
+    static constexpr float kPenaltyKeeperX = 40.0f;
     /// The computer waits this far from the centre in its own half.
     static constexpr float kHomeX = 40.0f;
 

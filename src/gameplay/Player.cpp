@@ -36,7 +36,11 @@ constexpr float kHeadHeight = 20.0f;  // the computer jumps for a ball this far 
 constexpr int kDrawSteps = 5;         // frames that draw the ball to the foot
 constexpr double kStrikeDelay = 0.1;
 constexpr double kRecovery = 0.3;
-constexpr float kStickDead = 0.5f;  // the stick runs once pushed this far
+constexpr float kStickDead = 0.5f;    // the stick runs once pushed this far
+constexpr float kKeeperSlack = 1.0f;  // the computer defender holds its spot this closely
+// The planned jump goes up when the struck ball is this many seconds away, so the defender is
+// near the top of its jump as the ball arrives.
+constexpr float kKeeperJumpLead = 0.35f;
 
 bool Held(const UI::JoystickButton* button) {
     return button && button->Hold;
@@ -87,6 +91,20 @@ Player::Decision Player::ComputerRules(kl::Vec2 self, kl::Vec2 ball, int attackD
         d.jump = true;
     else if (!isShooting)
         d.shoot = true;
+    return d;
+}
+
+Player::Decision Player::KeeperRules(kl::Vec2 self, float spotX, kl::Vec2 ball,
+                                     kl::Vec2 ballVelocity, int attackDir, bool jumps) {
+    Decision d;
+    if (std::fabs(spotX - self.x) > kKeeperSlack)
+        d.input = {static_cast<float>(Sign(spotX - self.x)), 0.0f};
+    else
+        d.faceAttack = true;
+    // A ball on its way to the goal behind: the defender attacks away from it.
+    const float towardGoal = -ballVelocity.x * static_cast<float>(attackDir);
+    if (jumps && towardGoal > 0.0f && std::fabs(ball.x - self.x) < towardGoal * kKeeperJumpLead)
+        d.jump = true;
     return d;
 }
 
@@ -180,12 +198,34 @@ Player::Decision Player::HumanDecision() {
     return d;
 }
 
-Player::Decision Player::ComputerDecision() {
-    Ball* ball = CurrentBall();
-    if (!ball) return {};
+ComputerOpponent& Player::Opponent() {
     const Difficulty level = DifficultyOf(m_Difficulty);
     if (!m_Opponent || m_Opponent->Level() != level)
         m_Opponent = std::make_unique<ComputerOpponent>(level);
+    return *m_Opponent;
+}
+
+Player::Decision Player::KeeperDecision() {
+    Ball* ball = CurrentBall();
+    if (!ball) return {};
+    const kl::Vec3 self = GetObject().Position();
+    const kl::Vec3 b = ball->GetObject().Position();
+    const auto* body = ball->GetObject().GetComponent<kl::Rigidbody2D>();
+    return KeeperRules({self.x, self.y}, m_KeeperSpotX, {b.x, b.y},
+                       body ? body->Velocity() : kl::Vec2{}, m_AttackDir, m_KeeperJumps);
+}
+
+void Player::TakeKick(std::int32_t shotType) {
+    if (m_IsShooting || !CurrentBall()) return;
+    m_ShotType = shotType;
+    m_AimError = Opponent().AimError(Ctx().random());
+    StartRoutine(Co_HandlShot());
+}
+
+Player::Decision Player::ComputerDecision() {
+    Ball* ball = CurrentBall();
+    if (!ball) return {};
+    Opponent();
     const kl::Vec3 self = GetObject().Position();
     const kl::Vec3 b = ball->GetObject().Position();
     ComputerOpponent::View view;
@@ -212,9 +252,17 @@ void Player::Update() {
     if (m_ControlEnabled && !ClockStopped()) {
         if (m_ControlType == 1)
             d = HumanDecision();
-        else if (m_ControlType == 0)
+        else if (m_ControlType == 0 && m_Role == Role::Keeper)
+            d = KeeperDecision();
+        else if (m_ControlType == 0 && m_Role == Role::Open)
             d = ComputerDecision();
+        // The computer kicker shoots when the match tells it to (TakeKick).
     }
+    if (m_Role == Role::Kicker) {
+        d.input = {};
+        d.jump = false;
+    }
+    if (m_Role == Role::Keeper) d.shoot = false;
     if (d.shotType >= 0) m_ShotType = d.shotType;
     if (d.faceAttack) SetFacing(static_cast<float>(m_AttackDir));
 

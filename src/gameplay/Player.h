@@ -33,6 +33,10 @@ class Player : public kl::Component {
 public:
     static constexpr float kShotReach = 10.0f;
 
+    /// What the character may do: anything in open play; in a penalty kick the kicker only
+    /// shoots from the spot and the defender moves and jumps but does not shoot.
+    enum class Role { Open, Kicker, Keeper };
+
     /// One frame's steering: what the character is told to do.
     struct Decision {
         kl::Vec2 input{};
@@ -69,6 +73,11 @@ public:
     const Catalog::GameSettings* m_Settings = nullptr;
     /// Degrees the running shot leaves off its line (the easy computer's error).
     float m_AimError = 0.0f;
+    Role m_Role = Role::Open;
+    /// The computer defender's plan for this penalty: jump for the ball, or stay on its feet.
+    bool m_KeeperJumps = false;
+    /// Where the computer defender stands for a penalty.
+    float m_KeeperSpotX = 0.0f;
 
     Player();
     ~Player() override;
@@ -88,10 +97,19 @@ public:
     void Update() override;
 
     kl::Routine Co_HandlShot();
+    /// The computer kicker's penalty: a shot of `shotType` with its level's aim; nothing while
+    /// a shot runs.
+    void TakeKick(std::int32_t shotType);
+    /// The computer defender's steering for a penalty: hold the spot facing the kicker, and
+    /// jump when planned once the struck ball is near.
+    static Decision KeeperRules(kl::Vec2 self, float spotX, kl::Vec2 ball, kl::Vec2 ballVelocity,
+                                int attackDir, bool jumps);
 
 private:
     Decision HumanDecision();
     Decision ComputerDecision();
+    Decision KeeperDecision();
+    ComputerOpponent& Opponent();
     void SetFacing(float x);
     kl::Vec3 FootPoint() const;
     Ball* CurrentBall();

@@ -15,4 +15,10 @@ inline constexpr std::int32_t DailyMatch = 3;
 inline constexpr std::int32_t PremierLeague = 4;
 inline constexpr std::int32_t LaLiga = 5;
 
+/// A match that must have a winner: one that ends level goes to a golden goal and then a
+/// penalty shoot-out. Friendlies and the daily match end level as draws.
+constexpr bool IsKnockOut(std::int32_t matchType) {
+    return matchType == WorldCup2022;
+}
+
 }  // namespace Brivo::Kickline::Catalog::MatchTypes

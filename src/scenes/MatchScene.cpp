@@ -21,6 +21,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "profile/DataStorage.h"
+#include "profile/MatchTypes.h"
 #include "scenes/PhysicsTuning.h"
 #include "scenes/SceneSounds.h"
 #include "ui/UIControl.h"
@@ -178,6 +179,8 @@ void BuildMatchScene(kl::Scene& scene, const GameData& data, const MatchSceneOpt
     control.m_Content = data.content;
     control.m_DataStorage = data.profile;
     control.m_Screens = &screens;
+    control.m_KnockOut = options.knockOut.value_or(
+        data.profile && Catalog::MatchTypes::IsKnockOut(data.profile->MatchType));
     auto& vibration = controller.AddComponent<Gameplay::MatchVibration>();
     vibration.m_GameControl = &control;
     vibration.m_Settings = data.settings;

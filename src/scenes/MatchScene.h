@@ -24,6 +24,9 @@ struct MatchSceneOptions {
     /// The computer's level for each side; absent: the profile's `DifficultyLevel`.
     std::optional<int> side1Difficulty;
     std::optional<int> side2Difficulty;
+    /// A level score is decided by a golden goal and penalties; absent: as the profile's
+    /// `MatchType` says.
+    std::optional<bool> knockOut;
 };
 
 /// Builds a match scene: pitch floor, walls and ceiling, goals, the two characters, the

@@ -13,6 +13,7 @@
 #include "ui/MatchUI.h"
 #include "ui/NoInternetConnectionMenuU.h"
 #include "ui/PauseMenuUI.h"
+#include "ui/PenaltyShootoutUI.h"
 #include "ui/RowData.h"
 #include "ui/TeamSelectPanel.h"
 #include "ui/WorldCup2022EliminateMenuUI.h"
@@ -53,7 +54,7 @@ UI::ScreenTypes ScreenClasses() {
                   .Build());
     for (auto type : {UI::CoinPanel::Type(), UI::MatchUI::Type(), UI::PauseMenuUI::Type(),
                       UI::MatchEndMenuUI::Type(), UI::NoInternetConnectionMenuU::Type(),
-                      UI::TeamSelectPanel::Type()})
+                      UI::TeamSelectPanel::Type(), UI::PenaltyShootoutUI::Type()})
         types.Add(std::move(type));
     // The World Cup screens.
     for (auto type : {UI::WorldCup2022PlayerTeamMenuUI::Type(), UI::WorldCup2022GraphMenuUI::Type(),

@@ -8,6 +8,7 @@
 
 #include "platform/core/Random.h"
 #include "tournament/CupMatchOutcome.h"
+#include "tournament/CupMatchResult.h"
 
 namespace kl {
 class Log;
@@ -84,12 +85,12 @@ public:
     void CreateWorldCup2022();
     /// The player's team and its opponent in the current stage (-1 when it is not in it).
     void CalculateNextMatch_WorldCup2022();
-    /// Records a result, [player's goals, opponent's goals]: the cup's state (a loss closes the
-    /// cup, a win or a draw raises the level and draws the next stage) and the profile's
-    /// `PlayedCupMatch` and `m_IsChampion`. It shows no screen, loads no scene and saves
-    /// nothing: the outcome says which of those the caller takes (ui/CupResultSteps.h).
-    [[nodiscard]] CupMatchOutcome HandleMatchEnd_WorldCup2022(
-        const std::array<std::int32_t, 2>& scores);
+    /// Records a result, [player's goals, opponent's goals] and who won a shoot-out: the cup's
+    /// state (going out closes the cup, going through raises the level and draws the next
+    /// stage) and the profile's `PlayedCupMatch` and `m_IsChampion`. It shows no screen, loads
+    /// no scene and saves nothing: the outcome says which of those the caller takes
+    /// (ui/CupResultSteps.h).
+    [[nodiscard]] CupMatchOutcome HandleMatchEnd_WorldCup2022(const CupMatchResult& result);
     /// Draws the list of the stage `WorldCup2022_Level` names (1..3) from the stage before.
     void CalculateNextLevel_WorldCup2022();
 

@@ -60,13 +60,12 @@ void LeagueControl::CalculateNextMatch_WorldCup2022() {
     WorldCup2022_TeamID2 = opponent;
 }
 
-CupMatchOutcome LeagueControl::HandleMatchEnd_WorldCup2022(
-    const std::array<std::int32_t, 2>& scores) {
+CupMatchOutcome LeagueControl::HandleMatchEnd_WorldCup2022(const CupMatchResult& result) {
     WorldCup2022_Eliminated = false;
     CupMatchOutcome outcome;
     outcome.playedCupMatch = true;
     if (m_DataStorage) m_DataStorage->PlayedCupMatch = true;
-    if (scores[0] < scores[1]) {
+    if (!result.PersonThrough()) {
         WorldCup2022_Eliminated = true;
         // A lost match ends the World Cup: the saved cup is closed at once, so the main menu's
         // World Cup button opens a new team choice. The level and the lists stay where the
@@ -77,7 +76,7 @@ CupMatchOutcome LeagueControl::HandleMatchEnd_WorldCup2022(
         return outcome;
     }
 
-    // A draw counts as going through.
+    // Won on goals or on penalties (a level score without a shoot-out counts as going through).
     outcome.saves = {CupSave::Profile};
     if (WorldCup2022_Level < kLevelDone - 1) {
         outcome.step = CupStep::NextStage;

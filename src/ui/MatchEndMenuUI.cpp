@@ -31,13 +31,22 @@ void MatchEndMenuUI::LateUpdate() {
     if (!team1 || !team2) return;
     if (TeamNames[0]) TeamNames[0]->text = TeamName(*team1, m_Texts);
     if (TeamNames[1]) TeamNames[1]->text = TeamName(*team2, m_Texts);
-    if (ResultText && m_Texts)
+    if (!m_Texts) return;
+    const int winner = gc->Winner();
+    const bool onPenalties = winner >= 0 && score[0] == score[1];
+    if (ResultText)
         ResultText->text =
-            score[0] == score[1]
+            winner < 0
                 ? m_Texts->Get("match_end.draw")
-                : m_Texts->Format(
-                      "match_end.win",
-                      {{"team", TeamName(score[0] > score[1] ? *team1 : *team2, m_Texts)}});
+                : m_Texts->Format(onPenalties ? "match_end.win_penalties" : "match_end.win",
+                                  {{"team", TeamName(winner == 0 ? *team1 : *team2, m_Texts)}});
+    if (PenaltiesText) {
+        const auto pens = gc->m_Shootout.Goals();
+        PenaltiesText->text =
+            onPenalties ? m_Texts->Format("match_end.penalties", {{"p1", std::to_string(pens[0])},
+                                                                  {"p2", std::to_string(pens[1])}})
+                        : std::string();
+    }
 }
 
 void MatchEndMenuUI::BackToMainMenu() {
@@ -62,8 +71,8 @@ void MatchEndMenuUI::Next() {
     if (m_DataStorage->MatchType != Catalog::MatchTypes::WorldCup2022 || !m_LeagueControl)
         return BackToMainMenu();
 
-    const Catalog::CupMatchOutcome outcome =
-        m_LeagueControl->HandleMatchEnd_WorldCup2022({score[0], score[1]});
+    const Catalog::CupMatchOutcome outcome = m_LeagueControl->HandleMatchEnd_WorldCup2022(
+        {{score[0], score[1]}, score[0] == score[1] ? gc->m_Shootout.Winner() : -1});
     TakeCupResultSteps(outcome, *m_LeagueControl, *m_DataStorage, Ctx().scenes());
     UIControl* ui = UIControl::Current();
     if (ui) UIControl::Hide(ui->m_MatchEndMenuUI);
@@ -90,6 +99,7 @@ ScreenType MatchEndMenuUI::Type() {
         .Field("TeamNames", &MatchEndMenuUI::TeamNames)
         .Field("TeamScores", &MatchEndMenuUI::TeamScores)
         .Field("ResultText", &MatchEndMenuUI::ResultText)
+        .Field("PenaltiesText", &MatchEndMenuUI::PenaltiesText)
         .Build();
 }
 

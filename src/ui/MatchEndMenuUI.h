@@ -19,9 +19,10 @@ namespace Brivo::Kickline::UI {
 
 class TextTable;
 
-/// The match-end screen: both flags, names and the final score. `Next` hands a World Cup
-/// result to the tournament, marks a daily match as played (paying its reward on a win) and
-/// goes back to the main menu; a lost World Cup match leaves the elimination screen shown.
+/// The match-end screen: both flags, names, the final score and the shoot-out's, if any. `Next`
+/// hands a World Cup result to the tournament, marks a daily match as played (paying its reward on
+/// a win) and goes back to the main menu; a lost World Cup match leaves the elimination screen
+/// shown.
 class MatchEndMenuUI : public kl::Component {
 public:
     /// Its handlers and widget fields, for the layouts.
@@ -32,6 +33,8 @@ public:
     std::array<kl::Text*, 2> TeamNames{};
     std::array<kl::Text*, 2> TeamScores{};
     kl::Text* ResultText = nullptr;
+    /// The shoot-out's score, when penalties decided the match; empty otherwise.
+    kl::Text* PenaltiesText = nullptr;
     Catalog::Content* m_Contents = nullptr;
     Catalog::DataStorage* m_DataStorage = nullptr;
     Catalog::LeagueControl* m_LeagueControl = nullptr;

@@ -13,6 +13,7 @@
 #include "platform/widgets/Text.h"
 #include "profile/DataStorage.h"
 #include "ui/SideDisplay.h"
+#include "ui/kit/TextTable.h"
 
 namespace Brivo::Kickline::UI {
 
@@ -28,8 +29,15 @@ void MatchUI::LateUpdate() {
     if (m_Contents && m_DataStorage)
         ShowSides(TeamLogo1, TeamLogo2, TeamScores, *m_Contents, *m_DataStorage,
                   gc ? &gc->m_PlayersScore : nullptr);
+    if (!gc) return;
+    using Phase = GameControl::Phase;
     // Whole seconds, fraction cut off: 39.99 shows 39.
-    if (gc && MatchTime) MatchTime->text = std::to_string(static_cast<int>(gc->MatchTime));
+    const float left = gc->m_Phase == Phase::GoldenGoal ? gc->GoldenGoalTime : gc->MatchTime;
+    if (MatchTime) MatchTime->text = std::to_string(static_cast<int>(left));
+    if (PhaseText && m_Texts)
+        PhaseText->text = gc->m_Phase == Phase::GoldenGoal ? m_Texts->Get("match.golden_goal")
+                          : gc->m_Phase == Phase::Shootout ? m_Texts->Get("match.penalties")
+                                                           : std::string();
 }
 
 void MatchUI::Start() {
@@ -70,6 +78,7 @@ ScreenType MatchUI::Type() {
         .Field("TeamLogo2", &MatchUI::TeamLogo2)
         .Field("TeamScores", &MatchUI::TeamScores)
         .Field("MatchTime", &MatchUI::MatchTime)
+        .Field("PhaseText", &MatchUI::PhaseText)
         .Build();
 }
 

@@ -17,7 +17,10 @@ class DataStorage;
 
 namespace Brivo::Kickline::UI {
 
-/// The in-match display: both flags, the score, the whole seconds left and the pause button.
+class TextTable;
+
+/// The in-match display: both flags, the score, the whole seconds left (of the golden goal once
+/// it is on, with its caption) and the pause button.
 class MatchUI : public kl::Component, public MenuCommandTarget {
 public:
     /// Its handlers and widget fields, for the layouts.
@@ -27,6 +30,9 @@ public:
     kl::Image* TeamLogo2 = nullptr;
     std::array<kl::Text*, 2> TeamScores{};
     kl::Text* MatchTime = nullptr;
+    /// Says a golden goal or the penalties are on; empty in normal time.
+    kl::Text* PhaseText = nullptr;
+    const TextTable* m_Texts = nullptr;
     Catalog::Content* m_Contents = nullptr;
     Catalog::DataStorage* m_DataStorage = nullptr;
 

@@ -109,6 +109,7 @@ public:
     kl::Object* MatchDisplay() const override { return m_MatchUI; }
     kl::Object* PauseScreen() const override { return m_PauseMenuUI; }
     kl::Object* MatchEndScreen() const override { return m_MatchEndMenuUI; }
+    kl::Object* ShootoutScreen() const override { return Screen("m_PenaltyShootoutUI"); }
 
     /// The shown screens that take commands, top first: a higher canvas order, then the one
     /// shown later.

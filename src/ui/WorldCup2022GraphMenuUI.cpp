@@ -180,7 +180,7 @@ void WorldCup2022GraphMenuUI::DebugMatchResults() {
     m_DataStorage->Team1ID = league.WorldCup2022_TeamID1;
     m_DataStorage->Team2ID = league.WorldCup2022_TeamID2;
     m_DataStorage->MatchType = Catalog::MatchTypes::WorldCup2022;
-    TakeCupResultSteps(league.HandleMatchEnd_WorldCup2022({2, 1}), league, *m_DataStorage,
+    TakeCupResultSteps(league.HandleMatchEnd_WorldCup2022({{2, 1}}), league, *m_DataStorage,
                        Ctx().scenes());
     league.CalculateNextLevel_WorldCup2022();
     league.CalculateNextMatch_WorldCup2022();

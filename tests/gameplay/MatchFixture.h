@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 #include "app/KicklineGame.h"
 #include "gameplay/Ball.h"
@@ -25,6 +26,7 @@ protected:
         options.assetsDir = KL_TEST_ASSETS_DIR;
         options.match.side1Control = side1Control;
         options.match.side2Control = side2Control;
+        options.match.knockOut = knockOut;
         game = std::make_unique<Brivo::Kickline::App::KicklineGame>(kl::Services::ForTests(seed),
                                                                     options);
         game->Start("Scene1");
@@ -59,4 +61,6 @@ protected:
     }
 
     std::unique_ptr<Brivo::Kickline::App::KicklineGame> game;
+    /// Whether the match must have a winner; absent: as the profile's match kind says.
+    std::optional<bool> knockOut;
 };

@@ -37,8 +37,9 @@ protected:
         league.SaveData();
     }
     /// A result handed over, and the saves it leaves due taken, as its screens take them.
-    CupMatchOutcome Record(const std::array<std::int32_t, 2>& scores) {
-        const CupMatchOutcome outcome = league.HandleMatchEnd_WorldCup2022(scores);
+    CupMatchOutcome Record(const std::array<std::int32_t, 2>& scores, int shootoutWinner = -1) {
+        const CupMatchOutcome outcome =
+            league.HandleMatchEnd_WorldCup2022({scores, shootoutWinner});
         for (const CupSave save : outcome.saves) {
             if (save == CupSave::League)
                 league.SaveData();
@@ -366,17 +367,41 @@ TEST_F(WorldCupTest, AResultReportsItsStepTheProfileChangesAndTheSavesDue) {
         const char* what;
         std::int32_t wins;  ///< matches won before this one
         std::array<std::int32_t, 2> score;
+        int shootoutWinner;  ///< -1: no shoot-out
         CupStep step;
         bool champion;
         std::vector<CupSave> saves;
     };
     const Case cases[] = {
-        {"a loss in the last 16", 0, {0, 1}, CupStep::Eliminated, false, {kCup, kProfile}},
-        {"a loss in the final", 3, {1, 2}, CupStep::Eliminated, false, {kCup, kProfile}},
-        {"a draw in the last 16", 0, {1, 1}, CupStep::NextStage, false, {kProfile}},
-        {"a win in the semi-final", 2, {2, 1}, CupStep::NextStage, false, {kProfile}},
-        {"the final won", 3, {3, 2}, CupStep::Champion, true, {kProfile, kProfile}},
-        {"the final drawn", 3, {0, 0}, CupStep::Champion, true, {kProfile, kProfile}},
+        {"a loss in the last 16", 0, {0, 1}, -1, CupStep::Eliminated, false, {kCup, kProfile}},
+        {"a loss in the final", 3, {1, 2}, -1, CupStep::Eliminated, false, {kCup, kProfile}},
+        {"a draw in the last 16", 0, {1, 1}, -1, CupStep::NextStage, false, {kProfile}},
+        {"a win in the semi-final", 2, {2, 1}, -1, CupStep::NextStage, false, {kProfile}},
+        {"the final won", 3, {3, 2}, -1, CupStep::Champion, true, {kProfile, kProfile}},
+        {"the final drawn", 3, {0, 0}, -1, CupStep::Champion, true, {kProfile, kProfile}},
+        {"level, lost on penalties in the last 16",
+         0,
+         {0, 0},
+         1,
+         CupStep::Eliminated,
+         false,
+         {kCup, kProfile}},
+        {"level, won on penalties in the quarter-final",
+         1,
+         {2, 2},
+         0,
+         CupStep::NextStage,
+         false,
+         {kProfile}},
+        {"the final won on penalties", 3, {1, 1}, 0, CupStep::Champion, true, {kProfile, kProfile}},
+        {"the final lost on penalties", 3, {1, 1}, 1, CupStep::Eliminated, false, {kCup, kProfile}},
+        {"a win on goals whatever a stray shoot-out says",
+         0,
+         {2, 1},
+         1,
+         CupStep::NextStage,
+         false,
+         {kProfile}},
     };
     for (const Case& c : cases) {
         NewCup(9);
@@ -386,7 +411,8 @@ TEST_F(WorldCupTest, AResultReportsItsStepTheProfileChangesAndTheSavesDue) {
         profile.m_IsChampion = false;
         const std::int32_t level = league.WorldCup2022_Level;
         const int saves = store.SaveCount();
-        const CupMatchOutcome outcome = league.HandleMatchEnd_WorldCup2022(c.score);
+        const CupMatchOutcome outcome =
+            league.HandleMatchEnd_WorldCup2022({c.score, c.shootoutWinner});
         const bool out = c.step == CupStep::Eliminated;
         EXPECT_EQ(outcome.step, c.step) << c.what;
         EXPECT_TRUE(outcome.playedCupMatch) << c.what;
