@@ -109,6 +109,35 @@ TEST_F(WorldCupGameTest, ALostCupMatchClosesTheStoredCup) {
     EXPECT_FALSE(restarted.HaveSavedWorldCup2022);
 }
 
+// The fault a player met: an idle person's cup match ended level and a draw went through, so a
+// whole cup was won without a key. Now it is played out on the pitch and the idle person,
+// whose kicks are never taken, goes out, whatever the seed.
+TEST_F(WorldCupGameTest, AnIdlePersonsLevelCupMatchIsLostOnPenalties) {
+    for (unsigned seed : {1u, 2u, 3u}) {
+        game = Game(seed);
+        NewCup(*game, 9);
+        DataStorage& profile = game->Profile();
+        profile.MatchType = MatchTypes::WorldCup2022;
+        profile.DifficultyLevel = 2;
+        profile.Team1ID = game->League().WorldCup2022_TeamID1;
+        profile.Team2ID = game->League().WorldCup2022_TeamID2;
+        game->Start("Scene1");
+        auto* control = Gameplay::GameControl::m_Main.Get();
+        ASSERT_NE(control, nullptr);
+        for (int i = 0; i < 60 * 300 && control->m_GameState != Gameplay::GameControl::kStateOver;
+             ++i)
+            game->Engine().Frame(1.0 / 60);
+        ASSERT_EQ(control->m_GameState, Gameplay::GameControl::kStateOver) << "seed " << seed;
+        EXPECT_EQ(control->m_PlayersScore, (std::array<std::int32_t, 2>{0, 0})) << "seed " << seed;
+        EXPECT_TRUE(control->m_Shootout.Decided()) << "seed " << seed;
+        EXPECT_EQ(control->Winner(), 1) << "seed " << seed;
+        game->Engine().ActiveScene()->FindComponent<UI::MatchEndMenuUI>()->Next();
+        game->Engine().Frame(1.0 / 60);
+        EXPECT_TRUE(game->League().WorldCup2022_Eliminated) << "seed " << seed;
+        EXPECT_FALSE(game->League().HaveSavedWorldCup2022) << "seed " << seed;
+    }
+}
+
 TEST(WorldCupStartUpTest, ABadStoredCupIsDroppedWithALogLineAndTheMenuRuns) {
     auto services = kl::Services::ForTests(11);
     services.store->SetInt("HaveSavedWorldCup2022", 1);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "gameplay/GameControl.h"
 #include "platform/widgets/Text.h"
@@ -78,6 +79,60 @@ TEST_F(CupMatchEndTest, AWonFinalShowsTheTitleThenTheMainMenu) {
     Frames(1);
     EXPECT_EQ(SceneLoads(), m_LoadsBeforeNext + 1);
     EXPECT_EQ(game->Engine().ActiveScene()->Name(), "MainMenu");
+}
+
+// A level match decided on penalties: the end screen says so with the shoot-out's score, and
+// the cup goes on only for the shoot-out's winner.
+TEST_F(CupMatchEndTest, ALevelMatchGoesToTheShootoutsWinnerAndItsEndScreenSaysSo) {
+    struct Case {
+        const char* what;
+        std::string kicks;
+        std::string result;
+        std::string penalties;
+        bool out;
+    };
+    const Case cases[] = {
+        {"won 4-3 on penalties", "oooxooxoox", " win on penalties", "(pens 4 – 3)", false},
+        {"lost 3-4 on penalties", "ooooxooox", " win on penalties", "(pens 3 – 4)", true},
+        {"lost in sudden death", "ooooooooooxo", " win on penalties", "(pens 5 – 6)", true},
+    };
+    for (const Case& c : cases) {
+        StartMenu(false, "Scene1");
+        SeedCup(1);
+        Profile().MatchType = MatchTypes::WorldCup2022;
+        auto& gc = Screen<GameControl>();
+        gc.m_PlayersScore = {1, 1};
+        for (const char k : c.kicks)
+            gc.m_Shootout.Record(k == 'o');
+        ASSERT_TRUE(gc.m_Shootout.Decided()) << c.what;
+        UIControl::Show(Screens().m_MatchEndMenuUI);
+        Frames(1);
+        auto& end = Screen<MatchEndMenuUI>();
+        EXPECT_NE(end.ResultText->text.find(c.result), std::string::npos)
+            << c.what << ": " << end.ResultText->text;
+        EXPECT_EQ(end.PenaltiesText->text, c.penalties) << c.what;
+        EXPECT_EQ(end.TeamScores[0]->text, "1") << c.what;
+        EXPECT_EQ(end.TeamScores[1]->text, "1") << c.what;
+        end.Next();
+        Frames(1);
+        EXPECT_EQ(League().WorldCup2022_Eliminated, c.out) << c.what;
+        EXPECT_EQ(League().HaveSavedWorldCup2022, !c.out) << c.what;
+        EXPECT_EQ(Profile().PlayedCupMatch, !c.out) << c.what;
+        EXPECT_EQ(League().WorldCup2022_Level, c.out ? 1 : 2) << c.what;
+    }
+}
+
+// A match won on goals or drawn with no shoot-out shows no penalties line.
+TEST_F(CupMatchEndTest, NoShootoutNoPenaltiesLine) {
+    for (const auto score :
+         {std::array<std::int32_t, 2>{2, 1}, std::array<std::int32_t, 2>{0, 0}}) {
+        StartMenu(false, "Scene1");
+        Screen<GameControl>().m_PlayersScore = score;
+        UIControl::Show(Screens().m_MatchEndMenuUI);
+        Frames(1);
+        EXPECT_EQ(Screen<MatchEndMenuUI>().PenaltiesText->text, "");
+        EXPECT_EQ(Screen<MatchEndMenuUI>().ResultText->text.find("penalties"), std::string::npos);
+    }
 }
 
 }  // namespace
