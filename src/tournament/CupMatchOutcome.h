@@ -6,9 +6,9 @@ namespace Brivo::Kickline::Catalog {
 
 /// Where a World Cup result leaves the player's team.
 enum class CupStep {
-    NextStage,   ///< won or drawn before the final: on to the next stage's bracket
-    Eliminated,  ///< lost: out, and the stored cup is closed
-    Champion,    ///< the final won or drawn: the cup is the player's
+    NextStage,   ///< through before the final (on goals or penalties): the next stage's bracket
+    Eliminated,  ///< lost on goals or on penalties: out, and the stored cup is closed
+    Champion,    ///< the final won (on goals or penalties): the cup is the player's
 };
 
 /// A save a World Cup result makes due: the cup's own state or the profile.
