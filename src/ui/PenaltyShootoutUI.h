@@ -31,7 +31,7 @@ public:
     static constexpr std::size_t kMarks = 7;
     static constexpr kl::Color kScored{0.2f, 0.72f, 0.32f, 1.0f};
     static constexpr kl::Color kMissed{0.86f, 0.26f, 0.24f, 1.0f};
-    static constexpr kl::Color kToCome{1.0f, 1.0f, 1.0f, 0.3f};
+    static constexpr kl::Color kToCome{1.0f, 1.0f, 1.0f, 0.35f};
 
     /// Its widget fields, for the layouts.
     static ScreenType Type();
