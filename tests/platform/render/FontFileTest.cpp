@@ -62,7 +62,7 @@ TEST_F(FontFileTest, EveryCutOfThePersianFontIsRefused) {
 }
 
 TEST_F(FontFileTest, CutsOfTheUiFontAreRefused) {
-    const std::string whole = kl::test::ReadBytes(kAssets / "fonts" / "DejaVuSans-Bold.ttf");
+    const std::string whole = kl::test::ReadBytes(kAssets / "fonts" / "Vazirmatn-Bold.ttf");
     std::set<std::size_t> cuts;
     for (std::size_t cut = 1; cut < 400; ++cut)
         cuts.insert(cut);  // header and table directory
@@ -71,11 +71,11 @@ TEST_F(FontFileTest, CutsOfTheUiFontAreRefused) {
     // Its last byte pads the last table to four bytes: without it the font is still whole.
     for (std::size_t back = 2; back < 64; ++back)
         cuts.insert(whole.size() - back);
-    ExpectCutsRefused(whole, "DejaVuSans-Bold.ttf", cuts);
+    ExpectCutsRefused(whole, "Vazirmatn-Bold.ttf", cuts);
 }
 
 TEST_F(FontFileTest, TheShippedFontsOpenAndDraw) {
-    for (const fs::path& file : {kAssets / "fonts" / "DejaVuSans-Bold.ttf",
+    for (const fs::path& file : {kAssets / "fonts" / "Vazirmatn-Bold.ttf",
                                  kAssets / "Languages" / "Assets" / "FA" / "font.ttf",
                                  kAssets / "Languages" / "Assets" / "EN" / "font.ttf"}) {
         std::string error;
