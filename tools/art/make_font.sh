@@ -32,10 +32,15 @@ pkg="$tmp/node_modules/vazirmatn"
 
 mkdir -p "$assets/fonts" "$assets/LICENSES"
 cp "$tmp/font.ttf" "$assets/fonts/Vazirmatn-Bold.ttf"
-# Every font the language list names (each language's own folder).
-mapfile -t fonts < <("$py" -c 'import json, sys
+# Every font the language list names (each language's own folder), never a path out of assets/.
+list="$assets/Languages/languages.json"
+fonts_txt=$("$py" -c 'import json, pathlib, sys
 for entry in json.load(open(sys.argv[1], encoding="utf-8"))["languages"]:
-    print(entry["font"])' "$assets/Languages/languages.json")
+    font = pathlib.PurePosixPath(entry["font"])
+    if font.is_absolute() or ".." in font.parts or font.suffix != ".ttf":
+        sys.exit(f"{sys.argv[1]}: font {str(font)!r} is no .ttf path under assets/")
+    print(font)' "$list")
+mapfile -t fonts <<<"$fonts_txt"
 for font in "${fonts[@]}"; do
   mkdir -p "$(dirname "$assets/$font")"
   cp "$tmp/font.ttf" "$assets/$font"

@@ -68,7 +68,7 @@ TEST_F(FontFileTest, CutsOfTheUiFontAreRefused) {
         cuts.insert(cut);  // header and table directory
     for (std::size_t i = 1; i < 200; ++i)
         cuts.insert(whole.size() * i / 200);
-    // Its last byte pads the last table to four bytes: without it the font is still whole.
+    // A font's last byte may only pad its last table to four bytes: without it, it is whole.
     for (std::size_t back = 2; back < 64; ++back)
         cuts.insert(whole.size() - back);
     ExpectCutsRefused(whole, "Vazirmatn-Bold.ttf", cuts);
