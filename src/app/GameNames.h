@@ -13,7 +13,7 @@ struct GameNames {
     static constexpr const char* kWindowTitle = "Kickline";
     /// For texts that name no font. Named, not found by listing fonts/: the APK's packed assets
     /// cannot be listed.
-    static constexpr const char* kDefaultFont = "fonts/DejaVuSans-Bold.ttf";
+    static constexpr const char* kDefaultFont = "fonts/Vazirmatn-Bold.ttf";
 };
 
 }  // namespace Brivo::Kickline::App

@@ -156,6 +156,29 @@ INSTANTIATE_TEST_SUITE_P(
                                   "is not \"RTL\", the direction"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Every character a language shows must be in its font, or it draws as an empty box: the
+// message names the file, the language, the text and each missing character.
+INSTANTIATE_TEST_SUITE_P(
+    GlyphFaults, LayoutCheck,
+    ::testing::Values(
+        LayoutFault{"EnglishTextWithASign", R"("pause.title": "Paused")",
+                    "\"pause.title\": \"Paused \u00A7\"", "Languages/EN/strings.json",
+                    "EN: text 'pause.title'", "has U+00A7, which its font"},
+        // Typed Persian, not run through the shaper: its letters are no presentation forms.
+        LayoutFault{"PersianTextNotShaped", "\"pause.title\": \"\uFED2\uFED7\uFEEE\uFE97\"",
+                    "\"pause.title\": \"\u062A\u0648\u0642\u0641\"", "Languages/FA/strings.json",
+                    "FA: text 'pause.title' has U+062A U+0648 U+0642 U+0641, which its font",
+                    "Languages/Assets/FA/font.ttf lacks"},
+        LayoutFault{"PersianTeamName", "\"Qatar\": \"\uFEAE\uFEC4\uFED7\"",
+                    "\"Qatar\": \"\uFEAE\uFEC4\uFED7 \u2605\"", "Languages/FA/catalog.json",
+                    "FA: m_Teams \"Qatar\"", "has U+2605"},
+        LayoutFault{"EnglishTeamName", R"("Name": "Qatar")", "\"Name\": \"Qatar \u00AE\"",
+                    "catalog.json", "EN: m_Teams \"Qatar \u00AE\"", "has U+00AE"},
+        LayoutFault{"LayoutLiteral", R"("literal": "0 %")", "\"literal\": \"0 \u2030\"",
+                    "ui/screens/MatchLoadingMenuUI.json", "EN: literal text of",
+                    "LoadingText has U+2030"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // The language list and what it names: each fault is reported with the file to fix.
 INSTANTIATE_TEST_SUITE_P(
     LanguageListFaults, LayoutCheck,
@@ -173,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "Languages/languages.json", "FA",
                     "flag 'flag_xx' is not in the sprite manifest"},
         LayoutFault{"MissingFont", R"("Languages/Assets/FA/font.ttf")",
-                    R"("Languages/Assets/FA/nazli.ttf")", "Languages/Assets/FA/nazli.ttf", "",
+                    R"("Languages/Assets/FA/other.ttf")", "Languages/Assets/FA/other.ttf", "",
                     "the font Languages/languages.json names is missing",
                     "Languages/languages.json"},
         LayoutFault{"UnlistedLanguageFolder", R"(},
@@ -275,7 +298,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CutFile{"Sprite", "sprites/button_green.png", 857,
                               "not a whole PNG (cut inside the chunk header at byte 856)"},
                       CutFile{"Font", "Languages/Assets/FA/font.ttf", 0,
-                              "not a whole font (cut inside the 'glyf' table"},
+                              "not a whole font (cut inside the 'GDEF' table"},
                       CutFile{"Sound", "sounds/Kick.ogg", 0,
                               "not a whole Ogg file (cut inside the page at byte"}),
     [](const auto& info) { return std::string(info.param.name); });

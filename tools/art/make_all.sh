@@ -2,9 +2,9 @@
 # Regenerates every art asset: sprites (SVG -> PNG), manifest, flags, font.
 # Needs python3, rsvg-convert (librsvg2-bin), fontconfig, fonts-dejavu-core;
 # pngquant (the backdrops and full-screen pictures); optipng (lossless) shrinks the PNGs
-# when installed; flags also need npm.
+# when installed; flags and the font also need npm, the font python3-fonttools.
 #   tools/art/make_all.sh            everything
-#   SKIP_FLAGS=1 tools/art/make_all.sh   offline: keep the committed flags
+#   SKIP_FLAGS=1 tools/art/make_all.sh   offline: keep the committed flags and font
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -51,6 +51,8 @@ fi
 
 # The full-screen pictures are composed from the sprites just drawn.
 python3 "$here/pictures.py"
-"$here/make_font.sh"
+if [[ "${SKIP_FLAGS:-0}" != 1 ]]; then
+  "$here/make_font.sh"
+fi
 python3 "$here/check_assets.py"
 echo "sprites: $(wc -l <<<"$list") written to $sprites"

@@ -375,16 +375,17 @@ TEST_F(TextDrawTest, AlignmentPlacesTextInEachOfTheNinePositions) {
                 EXPECT_NEAR(ink.right, kHi, 8);
                 break;
         }
-        // Line boxes have room above capitals and below the baseline.
+        // Line boxes have room above capitals and below the baseline: the UI font's, at 50 px,
+        // 16 px above and 27 below (room for the Persian letters' tails).
         switch (i / 3) {
             case 0:
-                EXPECT_NEAR(ink.top, kHi - 12, 10);
+                EXPECT_NEAR(ink.top, kHi - 16, 10);
                 break;
             case 1:
                 EXPECT_NEAR(ink.CentreY(), 225.0f, 8.0f);
                 break;
             case 2:
-                EXPECT_NEAR(ink.bottom, kLo + 12, 10);
+                EXPECT_NEAR(ink.bottom, kLo + 27, 10);
                 break;
         }
     }
@@ -566,22 +567,22 @@ TEST_F(TextDrawTest, EveryLabelOfAFullScreenShowsItsOwnText) {
 }
 
 // Best fit shrinks a text until its letters fit; the font's line box may reach past the rect.
-// The Persian font's line is 1.6 times its size, its letters sit in the middle of it: judged
+// The Persian font's line is about 1.6 times its size, its letters sit in the middle of it: judged
 // by the line, a Persian label shrank below its English twin in a box made for it.
 TEST_F(TextDrawTest, BestFitKeepsLettersThatFitAtTheirSizeAndShrinksTheRestIntoTheRect) {
     const std::string persian = KL_TEST_ASSETS_DIR "/Languages/Assets/FA/font.ttf";
     struct Case {
         const char* what;
-        std::string font;  // empty: DejaVu Sans Bold
+        std::string font;  // empty: the UI font
         const char* text;
         float boxHeight;  // canvas units, 0.5 px each; the font is 100 units (50 px)
         bool keepsSize;
     };
     const Case cases[] = {
-        // DejaVu's line is 58 px, capitals 36.
+        // The UI font's line is 78 px, capitals 36.
         {"capitals in a box lower than their line", "", "HH", 100.0f, true},
         {"capitals in a box lower than their letters", "", "HH", 40.0f, false},
-        // Nazli's line is 81 px, this word's letters 42 ("keys", display-ready).
+        // The Persian font's line is 78 px, this word's letters 46 ("keys", display-ready).
         {"a Persian word in a box lower than its line", persian,
          "\uFE8E\uFEEB\uFEAA\uFBFF\uFEE0\uFB90", 120.0f, true},
         {"a Persian word in a box lower than its letters", persian,

@@ -62,20 +62,20 @@ TEST_F(FontFileTest, EveryCutOfThePersianFontIsRefused) {
 }
 
 TEST_F(FontFileTest, CutsOfTheUiFontAreRefused) {
-    const std::string whole = kl::test::ReadBytes(kAssets / "fonts" / "DejaVuSans-Bold.ttf");
+    const std::string whole = kl::test::ReadBytes(kAssets / "fonts" / "Vazirmatn-Bold.ttf");
     std::set<std::size_t> cuts;
     for (std::size_t cut = 1; cut < 400; ++cut)
         cuts.insert(cut);  // header and table directory
     for (std::size_t i = 1; i < 200; ++i)
         cuts.insert(whole.size() * i / 200);
-    // Its last byte pads the last table to four bytes: without it the font is still whole.
+    // A font's last byte may only pad its last table to four bytes: without it, it is whole.
     for (std::size_t back = 2; back < 64; ++back)
         cuts.insert(whole.size() - back);
-    ExpectCutsRefused(whole, "DejaVuSans-Bold.ttf", cuts);
+    ExpectCutsRefused(whole, "Vazirmatn-Bold.ttf", cuts);
 }
 
 TEST_F(FontFileTest, TheShippedFontsOpenAndDraw) {
-    for (const fs::path& file : {kAssets / "fonts" / "DejaVuSans-Bold.ttf",
+    for (const fs::path& file : {kAssets / "fonts" / "Vazirmatn-Bold.ttf",
                                  kAssets / "Languages" / "Assets" / "FA" / "font.ttf",
                                  kAssets / "Languages" / "Assets" / "EN" / "font.ttf"}) {
         std::string error;

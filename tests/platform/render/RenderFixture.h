@@ -55,8 +55,8 @@ public:
     TempAssets() {
         std::filesystem::create_directories(m_Dir / "sprites");
         std::filesystem::create_directories(m_Dir / "fonts");
-        std::filesystem::copy_file(KL_TEST_ASSETS_DIR "/fonts/DejaVuSans-Bold.ttf",
-                                   m_Dir / "fonts" / "DejaVuSans-Bold.ttf");
+        std::filesystem::copy_file(KL_TEST_ASSETS_DIR "/fonts/Vazirmatn-Bold.ttf",
+                                   m_Dir / "fonts" / "Vazirmatn-Bold.ttf");
         WriteManifest();
     }
 
