@@ -18,6 +18,7 @@
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Camera.h"
 #include "platform/store/SettingsStore.h"
+#include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
 #include "presentation/AdSettings.h"
 #include "presentation/LocalizedText.h"
@@ -202,6 +203,15 @@ nlohmann::json ShownTexts(const kl::Scene& scene) {
     return texts;
 }
 
+// The pictures shown now and the sprite each draws ("" for a plain colour, or a picture never
+// filled in).
+nlohmann::json ShownImages(const kl::Scene& scene) {
+    nlohmann::json images = nlohmann::json::array();
+    for (const kl::Image* i : scene.FindComponents<kl::Image>(false))
+        images.push_back({{"path", i->GetObject().Path()}, {"sprite", i->sprite}});
+    return images;
+}
+
 }  // namespace
 
 nlohmann::json KicklineGame::Dump() const {
@@ -220,6 +230,7 @@ nlohmann::json KicklineGame::Dump() const {
     d["shown"] = shown;
     d["language"] = ctx.localization().CurrentLanguageName();
     d["texts"] = scene ? ShownTexts(*scene) : nlohmann::json::array();
+    d["images"] = scene ? ShownImages(*scene) : nlohmann::json::array();
     d["volume"] = ctx.audio() ? ctx.audio()->MasterVolume() : 1.0f;
     // Saves asked for and files actually written: the store writes once a frame at most.
     const kl::SettingsStore& store = ctx.store();

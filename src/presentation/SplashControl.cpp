@@ -13,7 +13,8 @@ void SplashControl::Start() {
     ScreenNum = 0;
     StartTime = Ctx().time().time;
     if (FadeSystem* fade = FadeSystem::CurrentFadeSystem.Get()) fade->StartFadeIn(kFadeSpeed);
-    // The first run shows the whole splash once; after that it may be skipped.
+    // The first run shows the first picture whole; after that, and on every later run from the
+    // start, a press skips.
     kl::SettingsStore& store = Ctx().store();
     m_Skippable = store.GetInt(kSeenKey) == 1;
     if (!m_Skippable) {
@@ -26,7 +27,7 @@ bool SplashControl::SkipPressed() const {
     const kl::Input& in = Ctx().input();
     if (in.AnyKeyDown() || in.GetMouseButtonDown()) return true;
     return std::any_of(in.Touches().begin(), in.Touches().end(),
-                       [](const kl::Touch& t) { return t.phase == kl::TouchPhase::Began; });
+                       [](const kl::Touch& t) { return t.began; });
 }
 
 void SplashControl::Update() {
@@ -39,6 +40,7 @@ void SplashControl::Update() {
     if (now > StartTime + kShowSeconds) {
         ++ScreenNum;
         StartTime = now;
+        m_Skippable = true;
         if (FadeSystem* fade = FadeSystem::CurrentFadeSystem.Get()) fade->StartFadeIn(kFadeSpeed);
     }
     if (ScreenNum >= 2) {

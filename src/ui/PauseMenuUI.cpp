@@ -40,7 +40,15 @@ std::string PauseMenuUI::ClockText(float matchTime, float matchLimitTime) {
     return two(minutes) + " : " + two(seconds);
 }
 
+void PauseMenuUI::OnEnabled() {
+    Refresh();
+}
+
 void PauseMenuUI::LateUpdate() {
+    Refresh();
+}
+
+void PauseMenuUI::Refresh() {
     const GameControl* gc = GameControl::m_Main.Get();
     if (m_Contents && m_DataStorage)
         ShowSides(TeamLogo1, TeamLogo2, TeamScores, *m_Contents, *m_DataStorage,

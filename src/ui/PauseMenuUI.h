@@ -41,8 +41,16 @@ public:
 
     /// Start, the Pause key and every Back (Escape, a controller's B) do what BtnResume does.
     bool OnMenuCommand(const kl::MenuCommand& command) override;
+    /// Filled in as it is shown: the key that pauses reaches it in the pause frame's Update,
+    /// before it has started, and a paused match draws that frame's picture until the next
+    /// input.
+    void OnEnabled() override;
     /// Refreshes while paused too (the time scale is 0 then).
     void LateUpdate() override;
+
+private:
+    /// Flags, score and clock from the running match.
+    void Refresh();
 };
 
 }  // namespace Brivo::Kickline::UI

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <memory>
+#include <utility>
 
 #include "platform/core/Random.h"
 #include "platform/core/Template.h"
@@ -110,6 +111,10 @@ protected:
         engine.SetEventPump([this](kl::Input& in) {
             if (tapKey) in.SetKey(SDLK_SPACE, true);
             if (!tapKey) in.SetKey(SDLK_SPACE, false);
+            if (std::exchange(tapGlass, false)) {
+                in.TouchDown(2, {50.0f, 50.0f});
+                in.TouchUp(2);
+            }
         });
     }
     std::string Scene() { return engine.ActiveScene()->Name(); }
@@ -118,6 +123,7 @@ protected:
     kl::Engine engine{kl::Services::ForTests()};
     SplashControl* splash = nullptr;
     bool tapKey = false;
+    bool tapGlass = false;  // a finger that lands and lifts before the next frame
 };
 
 TEST_F(SplashTest, EachPictureStaysFourSecondsThenTheMainMenuFollows) {
@@ -139,10 +145,42 @@ TEST_F(SplashTest, EachPictureStaysFourSecondsThenTheMainMenuFollows) {
     EXPECT_EQ(Scene(), "MainMenu") << "about eight seconds in all";
 }
 
-TEST_F(SplashTest, AKeySkipsToTheMenuOnlyOnALaterRun) {
+TEST_F(SplashTest, TheFirstRunShowsItsFirstPictureWholeThenAKeySkips) {
     engine.Scenes().LoadNow("Splash");
     engine.Frame(0.1);
-    EXPECT_FALSE(splash->Skippable()) << "the first run shows the whole splash";
+    EXPECT_FALSE(splash->Skippable()) << "the first picture is shown whole";
+    EXPECT_EQ(engine.Ctx().store().GetInt(SplashControl::kSeenKey), 1) << "saved at once";
+    tapKey = true;
+    engine.Frame(0.1);
+    tapKey = false;
+    engine.Frame(0.1);
+    EXPECT_EQ(Scene(), "Splash");
+    const double start = splash->StartTime;
+    while (splash->ScreenNum == 0)
+        engine.Frame(0.1);
+    EXPECT_GT(Now(), start + SplashControl::kShowSeconds);
+    EXPECT_TRUE(splash->Skippable()) << "the second picture may be skipped";
+    engine.Frame(0.1);
+    EXPECT_EQ(Scene(), "Splash") << "nothing pressed, nothing skipped";
+    tapKey = true;
+    engine.Frame(0.1);
+    tapKey = false;
+    EXPECT_EQ(Scene(), "MainMenu") << "well before the eight seconds";
+    EXPECT_LT(Now(), start + 2 * SplashControl::kShowSeconds);
+}
+
+TEST_F(SplashTest, ALaterRunIsSkippedByAFingerThatLandsAndLiftsWithinOneFrame) {
+    engine.Ctx().store().SetInt(SplashControl::kSeenKey, 1);
+    engine.Scenes().LoadNow("Splash");
+    engine.Frame(0.1);
+    tapGlass = true;
+    engine.Frame(0.1);
+    EXPECT_EQ(Scene(), "MainMenu");
+}
+
+TEST_F(SplashTest, AKeyOnTheFirstRunsFirstPictureSkipsNothingALaterRunsSkips) {
+    engine.Scenes().LoadNow("Splash");
+    engine.Frame(0.1);
     tapKey = true;
     engine.Frame(0.1);
     tapKey = false;

@@ -1,15 +1,21 @@
 #include <SDL_keycode.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "gameplay/PlayFixture.h"
 #include "platform/input/Input.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Text.h"
+#include "ui/PauseMenuUI.h"
 #include "ui/UIControl.h"
 #include "ui/kit/FocusRing.h"
 
 namespace {
 
+using Brivo::Kickline::Gameplay::PlayerPhysics;
+using Brivo::Kickline::UI::PauseMenuUI;
 using Brivo::Kickline::UI::UIControl;
 
 /// A match with a person on side 1, driven by keys and a controller as they arrive: down for
@@ -67,6 +73,63 @@ TEST_F(MatchKeys, TwoCommandsInOneFrameEachGoToTheScreenOnTopWhenItArrives) {
     Frames(1);
     EXPECT_FALSE(Control().Pause);
     EXPECT_TRUE(Shown(Screens().m_MatchUI));
+}
+
+// A laptop's or a remote desktop's Escape arrives down and up in one frame; the pause screen
+// that frame shows is the picture a paused match keeps, so it is filled in that frame.
+TEST_F(MatchKeys, AnEscapeWithinOneFrameShowsThePauseScreenFilledInInThatFrame) {
+    Control().m_PlayersScore = {2, 1};
+    Seconds(2.0);
+    Queue([](kl::Input& in) {
+        in.SetKey(SDLK_ESCAPE, true);
+        in.SetKey(SDLK_ESCAPE, false);
+    });
+    Frames(1);
+    ASSERT_TRUE(Control().Pause);
+    auto* pause = Screens().m_PauseMenuUI->GetComponent<PauseMenuUI>();
+    ASSERT_NE(pause, nullptr);
+    const std::string clock = PauseMenuUI::ClockText(Control().MatchTime, Control().MatchLimitTime);
+    EXPECT_NE(clock, "00 : 00");
+    EXPECT_EQ(pause->MatchTime->text, clock);
+    EXPECT_EQ(pause->TeamScores[0]->text, "2");
+    EXPECT_EQ(pause->TeamScores[1]->text, "1");
+    EXPECT_FALSE(pause->TeamLogo1->sprite.empty()) << "team 1's flag, not a blank picture";
+    EXPECT_FALSE(pause->TeamLogo2->sprite.empty());
+    EXPECT_NE(pause->TeamLogo1->sprite, pause->TeamLogo2->sprite);
+    Frames(3);
+    EXPECT_TRUE(Control().Pause) << "the tap paused once";
+}
+
+// A key tapped within one frame still does what it does: a move runs for that frame, a jump
+// and a shot happen once.
+TEST_F(MatchKeys, KeysTappedWithinOneFrameMoveJumpAndShoot) {
+    Player& p = Side(0);
+    ASSERT_TRUE(RunUntilPlaying());
+    const struct {
+        const char* name;
+        int key;
+        std::function<bool()> happened;
+    } cases[] = {
+        {"Right runs", SDLK_RIGHT,
+         [&] { return BodyOf(p).Velocity().x >= PlayerPhysics::kAcceleration / 2.0f; }},
+        {"B jumps", SDLK_b,
+         [&] { return BodyOf(p).Velocity().y >= PlayerPhysics::kJumpSpeed / 2.0f; }},
+        {"M shoots low", SDLK_m, [&] { return p.m_IsShooting && p.m_ShotType == 0; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Seconds(1.0);  // back on the ground, the last shot over
+        PlaceStill(p, {-20.0f, p.GetObject().Position().y, 0.0f});
+        HoldBallAt({-15.0f, 3.0f, 0.0f});
+        Frames(1);
+        ASSERT_FALSE(c.happened());
+        Queue([key = c.key](kl::Input& in) {
+            in.SetKey(key, true);
+            in.SetKey(key, false);
+        });
+        Frames(2);  // read in the tap's frame, acted on in the next physics step
+        EXPECT_TRUE(c.happened());
+    }
 }
 
 TEST_F(MatchKeys, AControllersBShootsInPlayAndIsBackOnThePauseScreen) {

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 
 #include "platform/audio/RecordingAudio.h"
 #include "platform/core/Context.h"
@@ -50,6 +51,17 @@ protected:
             prompt->m_Links = &links;
         });
         engine.SetEventPump([this](kl::Input& in) {
+            if (std::exchange(tapNow, false)) {
+                // Down and up between two frames, as a touchpad's tap or a quick finger.
+                if (withMouse) {
+                    in.SetMouseButton(true);
+                    in.SetMouseButton(false);
+                } else {
+                    in.TouchDown(1, {100.0f, 100.0f});
+                    in.TouchUp(1);
+                }
+                return;
+            }
             if (withMouse) return in.SetMouseButton(touching);
             if (touching && in.Touches().empty()) in.TouchDown(0, {100.0f, 100.0f});
             if (!touching && !in.Touches().empty()) in.TouchUp(0);
@@ -87,6 +99,7 @@ protected:
     RateQuestionMenuUI* prompt = nullptr;
     bool touching = false;
     bool withMouse = false;  // the primary button held in place of a finger
+    bool tapNow = false;     // a tap that lands and lifts before the next frame
 };
 
 TEST_F(TutorialTest, AHeldFingerTurnsAPageJustOverEverySecondAndLeavesAfterTheLast) {
@@ -121,6 +134,28 @@ TEST_F(TutorialTest, ATouchInTheFirstSecondDoesNothing) {
     touching = true;
     Frame();
     EXPECT_EQ(Shown(), 1) << "past the second, the next touch turns";
+}
+
+TEST_F(TutorialTest, AClickOrATapWithinOneFrameTurnsThePage) {
+    for (const bool mouse : {true, false}) {
+        SCOPED_TRACE(mouse ? "mouse click" : "touch");
+        withMouse = mouse;
+        Build(2);
+        OpenTutorial();
+        tapNow = true;
+        Frame();
+        EXPECT_EQ(Shown(), 0) << "in the first second it does nothing";
+        Frames(4);
+        tapNow = true;
+        Frame();
+        EXPECT_EQ(Shown(), 1);
+        Frames(2);
+        EXPECT_EQ(Shown(), 1) << "one tap, one page";
+        Frames(2);
+        tapNow = true;
+        Frame();
+        EXPECT_TRUE(InMenu()) << "a tap after the last page returns to the menu";
+    }
 }
 
 TEST_F(TutorialTest, ASinglePageReturnsToTheMenuOnTheFirstTouchAfterASecond) {

@@ -92,12 +92,14 @@ void Engine::Frame(double realSeconds) {
             t.inFixedStep = false;
             t.deltaTime = frameDelta;
         }
-        scene->RunStarts();
+        // A screen shown in the last frame's Update starts now and fills itself in its first
+        // Start or LateUpdate: that frame is drawn, even in a paused match.
+        const bool started = scene->RunStarts();
         scene->RunUpdates();
         scene->ResumeRoutines();
         scene->RunLateUpdates();
         // Asked before anything else, so the request is taken every frame.
-        const bool requested = m_Ctx.TakeRedrawRequest();
+        const bool requested = m_Ctx.TakeRedrawRequest() || started;
         const bool motion = m_Ctx.TakeMotionRequest();
         const bool settled = m_SkipStill && !requested && m_Scenes.LoadCount() == m_LastDrawnLoad &&
                              !m_Scenes.Loading() && scene->IsQuiet();

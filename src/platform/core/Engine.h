@@ -27,8 +27,8 @@ public:
     void SetDrawing(bool draw) { m_Draw = draw; }
     /// A window's choice: a frame in which nothing changed since the last drawn one is not
     /// drawn. Changed means: a redraw was requested (Context::RequestRedraw: input, animations),
-    /// the scene changed or lost objects, an asynchronous load is under way, or the scene is
-    /// not quiet (Scene::IsQuiet). The frame's updates still run.
+    /// a component started, the scene changed or lost objects, an asynchronous load is under
+    /// way, or the scene is not quiet (Scene::IsQuiet). The frame's updates still run.
     void SetSkipStillFrames(bool skip) { m_SkipStill = skip; }
     /// Frames a second for looping decorations alone (Context::RequestMotionRedraw).
     static constexpr double kMotionRate = 30.0;

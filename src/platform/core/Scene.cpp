@@ -202,10 +202,11 @@ void Scene::RunFixedUpdates() {
     ForEachStarted(m_FixedUpdaters, [](Component& c) { c.FixedUpdate(); });
 }
 
-void Scene::RunStarts() {
+bool Scene::RunStarts() {
     // Nothing was added or enabled since the last pass: nothing can start.
-    if (!m_StartsDue) return;
+    if (!m_StartsDue) return false;
     m_StartsDue = false;
+    bool started = false;
     // Only the components that have not started are looked at; those added meanwhile (a Start
     // may add some) wait for the next frame, and the order stays the order they were added.
     const std::size_t count = m_Unstarted.size();
@@ -218,11 +219,13 @@ void Scene::RunStarts() {
             continue;
         }
         c->m_Started = true;
+        started = true;
         ReadyChanged();
         c->Start();
     }
     m_Unstarted.erase(m_Unstarted.begin() + static_cast<std::ptrdiff_t>(kept),
                       m_Unstarted.begin() + static_cast<std::ptrdiff_t>(count));
+    return started;
 }
 
 void Scene::RunUpdates() {

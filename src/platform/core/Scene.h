@@ -105,7 +105,8 @@ private:
 
     // Frame phases, in the order the engine calls them.
     void RunFixedUpdates();
-    void RunStarts();
+    /// Whether any component started: what it sets up on its first frame is a change to draw.
+    bool RunStarts();
     void RunUpdates();
     void ResumeRoutines() {
         m_RoutinesRan = m_Routines.Count() > 0;

@@ -74,8 +74,10 @@ void Input::NewFrame() {
     for (auto& pad : m_Pads)
         pad.pressed.fill(false);
     std::erase_if(m_Touches, [](const Touch& t) { return t.phase == TouchPhase::Ended; });
-    for (auto& t : m_Touches)
+    for (auto& t : m_Touches) {
         t.phase = TouchPhase::Stationary;
+        t.began = false;
+    }
 }
 
 void Input::Command(MenuAction action, MenuSource source, int pad) {
@@ -111,7 +113,7 @@ void Input::TouchDown(int id, Vec2 position) {
     m_Menu.focusShown = false;
     TouchUp(id);
     std::erase_if(m_Touches, [id](const Touch& t) { return t.id == id; });
-    m_Touches.push_back({id, position, TouchPhase::Began});
+    m_Touches.push_back({id, position, TouchPhase::Began, true});
 }
 
 void Input::TouchMove(int id, Vec2 position) {
@@ -183,7 +185,7 @@ void Input::SetPadButton(int slot, PadButton button, bool down) {
 bool Input::GetPadButton(int slot, PadButton button) const {
     const Pad* pad = PadAt(slot);
     const auto b = static_cast<std::size_t>(button);
-    return pad && b < pad->held.size() && pad->held[b];
+    return pad && b < pad->held.size() && (pad->held[b] || pad->pressed[b]);
 }
 
 bool Input::GetPadButtonDown(int slot, PadButton button) const {

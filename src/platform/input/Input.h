@@ -16,6 +16,9 @@ struct Touch {
     int id = 0;
     Vec2 position;  // screen pixels, origin bottom-left
     TouchPhase phase = TouchPhase::Began;
+    /// It went down in this frame. A tap that lands and lifts within one frame is Ended and
+    /// began both: a press and its release.
+    bool began = false;
 };
 
 /// Buttons of a game controller, laid out as SDL's game controller API names them (A at the
@@ -27,13 +30,16 @@ enum class PadButton { A, B, X, Y, Back, Start, DpadUp, DpadDown, DpadLeft, Dpad
 /// to a menu (Menu()). Written by the event pump (SDL or the automation driver) before the
 /// frame; read by components during it.
 /// Keys are SDL keycodes (SDLK_LEFT, SDLK_b, ...).
+/// A press released within the frame it came in (a laptop's or a remote desktop's key, a
+/// touchpad's tap) is a press: it is down and up in that frame, and held for that frame too.
 class Input {
 public:
     /// Starts a frame: forgets this-frame presses and releases and drops ended touches.
     void NewFrame();
 
     void SetKey(std::int32_t key, bool down);
-    bool GetKey(std::int32_t key) const { return m_Held.count(key) > 0; }
+    /// Held now, or pressed in this frame.
+    bool GetKey(std::int32_t key) const { return m_Held.count(key) > 0 || GetKeyDown(key); }
     bool GetKeyDown(std::int32_t key) const { return m_Pressed.count(key) > 0; }
     bool GetKeyUp(std::int32_t key) const { return m_Released.count(key) > 0; }
     /// Some key went down this frame.
@@ -45,7 +51,8 @@ public:
     Vec2 MousePosition() const { return m_Mouse; }
     /// A press hides the menus' focus (see Menu()).
     void SetMouseButton(bool down);
-    bool GetMouseButton() const { return m_MouseHeld; }
+    /// Held now, or pressed in this frame.
+    bool GetMouseButton() const { return m_MouseHeld || m_MousePressed; }
     bool GetMouseButtonDown() const { return m_MousePressed; }
     bool GetMouseButtonUp() const { return m_MouseReleased; }
 
@@ -60,6 +67,7 @@ public:
     void SetPadConnected(int slot, bool connected);
     bool PadConnected(int slot) const;
     void SetPadButton(int slot, PadButton button, bool down);
+    /// Held now, or pressed in this frame.
     bool GetPadButton(int slot, PadButton button) const;
     bool GetPadButtonDown(int slot, PadButton button) const;
     /// The left stick's horizontal position, -1 (left) to 1.

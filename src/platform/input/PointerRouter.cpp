@@ -58,11 +58,13 @@ void PointerRouter::Process(Scene& scene, const Input& input, Vec2 screen) {
             Release(scene, it->position, screen);
         return;
     }
-    if (m_Source == Source::None && !touches.empty() &&
-        touches.front().phase == TouchPhase::Began) {
+    if (m_Source == Source::None && !touches.empty() && touches.front().began) {
+        const Touch& touch = touches.front();
         m_Source = Source::Touch;
-        m_Touch = touches.front().id;
-        Press(scene, touches.front().position, screen);
+        m_Touch = touch.id;
+        Press(scene, touch.position, screen);
+        // A tap that lifted in the frame it landed is its release too.
+        if (touch.phase == TouchPhase::Ended) Release(scene, touch.position, screen);
         return;
     }
     if (m_Source == Source::None && input.GetMouseButtonDown()) {

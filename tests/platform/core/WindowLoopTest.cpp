@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Context.h"
@@ -28,6 +29,27 @@ public:
     bool moving = false;
     void Update() override {
         if (moving) Ctx().RequestRedraw();
+    }
+};
+
+/// A screen that fills itself in when it starts, as a screen shown by a key does a frame after
+/// the key (it is shown in the Update pass, after the frame's starts).
+class FillsOnStart : public kl::Component {
+public:
+    void Start() override { filled = true; }
+    bool filled = false;
+};
+
+/// Shows `screen` in its Update when asked, as the screen registry does with a key's command;
+/// the key's event has asked for a redraw.
+class ShowsOnKey : public kl::Component {
+public:
+    kl::Object* screen = nullptr;
+    bool key = false;
+    void Update() override {
+        if (!std::exchange(key, false)) return;
+        Ctx().RequestRedraw();
+        screen->SetActive(true);
     }
 };
 
@@ -117,6 +139,27 @@ TEST_F(WindowLoopTest, ASceneChangeOrADestroyedObjectIsDrawn) {
     EXPECT_EQ(draws, 3) << "the new scene's first frame";
     Steps(3);
     EXPECT_EQ(draws, 3);
+}
+
+TEST_F(WindowLoopTest, AFrameInWhichAScreenStartsIsDrawnInAPausedMatch) {
+    Open(false);
+    engine->Ctx().time().timeScale = 0.0;
+    kl::Object& screen = scene->CreateObject("PauseScreen");
+    screen.SetActive(false);
+    auto& fills = screen.AddComponent<FillsOnStart>();
+    auto& registry = scene->CreateObject("Registry").AddComponent<ShowsOnKey>();
+    registry.screen = &screen;
+    Steps(3);
+    ASSERT_EQ(draws, 1);
+    registry.key = true;
+    Steps(1);
+    EXPECT_EQ(draws, 2);
+    EXPECT_FALSE(fills.filled);
+    Steps(1);
+    EXPECT_TRUE(fills.filled);
+    EXPECT_EQ(draws, 3) << "the frame it filled itself in is the picture the pause keeps";
+    Steps(3);
+    EXPECT_EQ(draws, 3) << "then still again";
 }
 
 TEST_F(WindowLoopTest, APausedMatchWaitsAndRunningRoutinesKeepAMenuDrawn) {

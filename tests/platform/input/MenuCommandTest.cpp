@@ -169,7 +169,7 @@ TEST(MenuCommandTest, AKeyPressedAndReleasedWithinOneFrameStillCounts) {
         e.key.keysym.sym = SDLK_RETURN;
         pump.Handle(e, in);
     }
-    EXPECT_FALSE(in.GetKey(SDLK_RETURN));
+    EXPECT_TRUE(in.GetKey(SDLK_RETURN)) << "held for the frame it was pressed in";
     EXPECT_EQ(Actions(in), std::vector<MenuAction>{MenuAction::Press});
 }
 

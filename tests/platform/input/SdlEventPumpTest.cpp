@@ -79,6 +79,7 @@ TEST_F(SdlEventPumpTest, APhonesBackButtonIsEscape) {
     EXPECT_TRUE(input.GetKeyDown(SDLK_ESCAPE));
     Send(Key(SDL_KEYUP, SDLK_AC_BACK));
     EXPECT_TRUE(input.GetKeyUp(SDLK_ESCAPE));
+    input.NewFrame();
     EXPECT_FALSE(input.GetKey(SDLK_ESCAPE));
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "platform/input/Input.h"
@@ -101,6 +102,43 @@ TEST_F(PointerRouterTest, ButtonIsPressedWhileHeldAndTouchesClickToo) {
     EXPECT_EQ(clicks, 1);
     Touch(7, kOnButton, false);
     EXPECT_EQ(clicks, 2);
+}
+
+// A touchpad's tap and a quick tap on glass land and lift between two frames: one click, and
+// nothing held after it.
+TEST_F(PointerRouterTest, APressAndReleaseWithinOneFrameIsOneClick) {
+    const struct {
+        const char* name;
+        std::function<void(Input&)> tap;
+    } cases[] = {
+        {"mouse",
+         [](Input& in) {
+             in.SetMousePosition(kOnButton);
+             in.SetMouseButton(true);
+             in.SetMouseButton(false);
+         }},
+        {"touch",
+         [](Input& in) {
+             in.TouchDown(4, kOnButton);
+             in.TouchUp(4);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        clicks = 0;
+        input.NewFrame();
+        c.tap(input);
+        router.Process(*scene, input, kScreen);
+        EXPECT_EQ(clicks, 1);
+        EXPECT_FALSE(button->IsPressed());
+        EXPECT_EQ(router.Pressed(*scene), nullptr);
+        input.NewFrame();
+        router.Process(*scene, input, kScreen);
+        EXPECT_EQ(clicks, 1) << "once";
+        Mouse(kOnButton, true);  // the next press is taken as usual
+        Mouse(kOnButton, false);
+        EXPECT_EQ(clicks, 2);
+    }
 }
 
 TEST_F(PointerRouterTest, WhatLiesOverTheButtonDecides) {
