@@ -1,5 +1,8 @@
 #include "gameplay/GameControl.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "catalog/Content.h"
 #include "gameplay/Ball.h"
 #include "gameplay/CameraControl.h"
@@ -44,10 +47,15 @@ void GameControl::OnCreated() {
     m_Published = m_Main.Publish(*this);
 }
 
+float GameControl::MatchSeconds(std::int32_t minutes) {
+    const auto m = static_cast<float>(std::clamp(minutes, 3, 6));
+    return std::round(kShortestMatchSeconds * m / 3.0f);
+}
+
 void GameControl::Start() {
     m_GameState = kStatePlaying;
-    MatchTime = 40.0f;
-    MatchLimitTime = 40.0f;
+    MatchLimitTime = MatchSeconds(m_DataStorage ? m_DataStorage->MatchMaxTime : 3);
+    MatchTime = MatchLimitTime;
     m_PlayersScore = {0, 0};
     // Set-up keeps the ball index in range; the controller trusts it.
     const auto& prefab = m_Content->m_Balls[static_cast<std::size_t>(m_DataStorage->Ball)].m_Prefab;

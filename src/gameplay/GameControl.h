@@ -29,6 +29,12 @@ public:
     static constexpr float kDeadBallSeconds = 3.0f;
     /// Slower than this (units per second) the ball counts as lying still.
     static constexpr float kStillSpeed = 1.0f;
+    /// The clock of a match set up as 3 minutes, the shortest; longer ones run in proportion.
+    static constexpr float kShortestMatchSeconds = 40.0f;
+
+    /// Seconds of play for a match length chosen in set-up (3 to 6 minutes; kept within them):
+    /// 40, 53, 67 and 80.
+    static float MatchSeconds(std::int32_t minutes);
 
     /// The controller of the running match; the latest created wins.
     static inline kl::Current<GameControl> m_Main;
