@@ -19,6 +19,7 @@
 #include "platform/physics/Rigidbody2D.h"
 #include "presentation/SoundGallery.h"
 #include "profile/DataStorage.h"
+#include "profile/MatchTypes.h"
 
 namespace Brivo::Kickline::Gameplay {
 namespace {
@@ -57,6 +58,13 @@ void GameControl::Start() {
     MatchLimitTime = MatchSeconds(m_DataStorage ? m_DataStorage->MatchMaxTime : 3);
     MatchTime = MatchLimitTime;
     m_PlayersScore = {0, 0};
+    // The day's match counts once it starts: a match left (or replayed) is a match played.
+    if (m_DataStorage && m_DataStorage->MatchType == Catalog::MatchTypes::DailyMatch) {
+        m_PaysDailyReward = m_DataStorage->UseDailyMatch();
+        m_DataStorage->SaveData();
+        Ctx().log().Write(m_PaysDailyReward ? "daily match: today's match used at kick-off"
+                                            : "daily match: played again today; it pays nothing");
+    }
     // Set-up keeps the ball index in range; the controller trusts it.
     const auto& prefab = m_Content->m_Balls[static_cast<std::size_t>(m_DataStorage->Ball)].m_Prefab;
     GetScene().Instantiate(*prefab, PitchGeometry::kBallRestart);

@@ -53,6 +53,9 @@ public:
     MatchScreenRegistry* m_Screens = nullptr;
     /// Seconds of play the ball has lain still out of every character's reach.
     float m_DeadBallTime = 0.0f;
+    /// This daily match used up the day as it started, so a win pays the day's reward; a
+    /// replay on a used day pays nothing.
+    bool m_PaysDailyReward = false;
 
     /// A goal went into goal `goalNum`; acted on only while playing.
     void HandleGoalTrigger(std::int32_t goalNum);

@@ -47,16 +47,16 @@ void MatchEndMenuUI::BackToMainMenu() {
 }
 
 void MatchEndMenuUI::Next() {
-    const Gameplay::GameControl* gc = Gameplay::GameControl::m_Main.Get();
+    Gameplay::GameControl* gc = Gameplay::GameControl::m_Main.Get();
     if (!m_DataStorage || !gc) return;
     const auto score = gc->m_PlayersScore;
     if (m_DataStorage->MatchType == Catalog::MatchTypes::DailyMatch && m_Contents) {
-        // The day's fixture counts once: it is marked played, and a win pays its reward.
-        m_DataStorage->MarkDailyMatchPlayed();
+        // The day was used up at kick-off; a win in the match that used it pays its reward.
         const auto& fixtures = m_Contents->m_DailyMatches;
         const auto index = static_cast<std::size_t>(m_DataStorage->DailyMatch);
-        if (score[0] > score[1] && index < fixtures.size())
+        if (gc->m_PaysDailyReward && score[0] > score[1] && index < fixtures.size())
             m_DataStorage->Coin = Catalog::Earn(m_DataStorage->Coin, fixtures[index].m_Reward);
+        gc->m_PaysDailyReward = false;  // a second press before the menu loads pays nothing
         return BackToMainMenu();
     }
     if (m_DataStorage->MatchType != Catalog::MatchTypes::WorldCup2022 || !m_LeagueControl)

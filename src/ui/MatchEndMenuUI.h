@@ -20,7 +20,7 @@ namespace Brivo::Kickline::UI {
 class TextTable;
 
 /// The match-end screen: both flags, names and the final score. `Next` hands a World Cup
-/// result to the tournament, marks a daily match as played (paying its reward on a win) and
+/// result to the tournament, pays a won daily match's reward (the day was used at kick-off) and
 /// goes back to the main menu; a lost World Cup match leaves the elimination screen shown.
 class MatchEndMenuUI : public kl::Component {
 public:
