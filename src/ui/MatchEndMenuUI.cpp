@@ -5,6 +5,7 @@
 #include "catalog/Content.h"
 #include "gameplay/GameControl.h"
 #include "platform/core/Context.h"
+#include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
@@ -82,9 +83,22 @@ void MatchEndMenuUI::Next() {
         Ctx().scenes().LoadScene("MainMenu");
 }
 
+bool MatchEndMenuUI::PlayAgainOffered() const {
+    return m_DataStorage && m_DataStorage->MatchType == Catalog::MatchTypes::Friendly;
+}
+
+void MatchEndMenuUI::PlayAgain() {
+    if (!PlayAgainOffered()) return;
+    // The profile still holds the teams and the set-up: the scene plays them again.
+    Ctx().time().timeScale = 1.0;
+    Ctx().scenes().LoadScene(GetScene().Name());
+}
+
 ScreenType MatchEndMenuUI::Type() {
     return ScreenTypeOf<MatchEndMenuUI>("MatchEndMenuUI")
         .Handler("Next", &MatchEndMenuUI::Next)
+        .Handler("PlayAgain", &MatchEndMenuUI::PlayAgain)
+        .State("playAgain", [](const MatchEndMenuUI& s) { return s.PlayAgainOffered(); })
         .Field("TeamLogo1", &MatchEndMenuUI::TeamLogo1)
         .Field("TeamLogo2", &MatchEndMenuUI::TeamLogo2)
         .Field("TeamNames", &MatchEndMenuUI::TeamNames)
