@@ -12,6 +12,9 @@ namespace {
 // A ball this little above its resting height, or this slow upwards, counts as on the ground.
 constexpr float kInAirHeight = 1.0f;
 constexpr float kBelowGround = -1000.0f;
+// Frames further apart than this (a goal, the end, a pause) start the watch of a still ball
+// again rather than counting the time nobody steered.
+constexpr double kWatchGap = 0.5;
 
 }  // namespace
 
@@ -68,16 +71,36 @@ kl::Vec2 ComputerOpponent::SeenBall(const View& view) {
     return m_History.front().ball;
 }
 
+bool ComputerOpponent::LeftLying(const View& view) {
+    const bool gap =
+        m_LastSeen < 0.0 || view.time < m_LastSeen || view.time - m_LastSeen > kWatchGap;
+    m_LastSeen = view.time;
+    const bool still = Player::Sign(view.ball.x) == view.attackDir &&
+                       view.ballVelocity.Length() < kStillSpeed &&
+                       view.ball.y - view.ballRestHeight <= kStillHeight;
+    if (!still) {
+        m_StillSince = -1.0;
+        return false;
+    }
+    if (gap || m_StillSince < 0.0) m_StillSince = view.time;
+    return view.time - m_StillSince >= kStillSeconds;
+}
+
+Player::Decision ComputerOpponent::Rules(const View& view, kl::Vec2 ball, bool chase) {
+    return chase ? Player::ChaseRules(view.self, ball, view.isShooting)
+                 : Player::ComputerRules(view.self, ball, view.attackDir, view.isShooting);
+}
+
 Player::Decision ComputerOpponent::Decide(const View& view, kl::Random& random) {
     Player::Decision d;
+    const bool chase = LeftLying(view);
     switch (m_Level) {
         case Difficulty::Normal:
-            d = Player::ComputerRules(view.self, view.ball, view.attackDir, view.isShooting);
+            d = Rules(view, view.ball, chase);
             if (d.shoot) d.shotType = random.Range(0, 2);
             return d;
         case Difficulty::Easy: {
-            const kl::Vec2 seen = SeenBall(view);
-            d = Player::ComputerRules(view.self, seen, view.attackDir, view.isShooting);
+            d = Rules(view, SeenBall(view), chase);
             if (d.shoot) d.shotType = random.Range(0, 2);
             return d;
         }
@@ -85,8 +108,7 @@ Player::Decision ComputerOpponent::Decide(const View& view, kl::Random& random) 
             // Run to where the ball comes down, not to where it is now.
             const float landing = LandingX(view.ball, view.ballVelocity, view.ballGravity,
                                            view.ballRestHeight, PitchGeometry::kWall);
-            d = Player::ComputerRules(view.self, {landing, view.ball.y}, view.attackDir,
-                                      view.isShooting);
+            d = Rules(view, {landing, view.ball.y}, chase);
             // A ball far overhead is waited for under it, not jumped at.
             if (d.jump && view.ball.y > view.self.y + kHighestJump) d.jump = false;
             if (d.shoot) d.shotType = ChooseShot(view.ball, view.attackDir, view.ballGravity);

@@ -16,9 +16,17 @@ namespace Brivo::Kickline::Gameplay {
 /// The computer's steering at one difficulty level. Normal applies `Player::ComputerRules` to
 /// what it sees this frame and nothing else. Easy sees the ball as it was a moment ago and
 /// shoots a little off line. Hard runs to where a ball in the air will come down and picks the
-/// shot whose flight enters the goal.
+/// shot whose flight enters the goal. At every level a ball left lying in the half it attacks
+/// is gone for once it has lain there `kStillSeconds`, so an idle person cannot stall a match.
 class ComputerOpponent {
 public:
+    /// How long a still ball may lie in the attacked half before the computer goes for it.
+    static constexpr double kStillSeconds = 2.0;
+    /// Slower than this (units a second) and at most `kStillHeight` above its resting height,
+    /// the ball counts as lying still.
+    static constexpr float kStillSpeed = 4.0f;
+    static constexpr float kStillHeight = 4.0f;
+
     /// How late the easy computer sees the ball.
     static constexpr double kReactionSeconds = 0.3;
     /// The easy computer's shots leave up to this many degrees off their line.
@@ -66,8 +74,15 @@ public:
 private:
     /// The ball as the easy computer sees it: where it was `kReactionSeconds` ago.
     kl::Vec2 SeenBall(const View& view);
+    /// True once the ball has lain still in the attacked half for `kStillSeconds`.
+    bool LeftLying(const View& view);
+    /// The rules for this frame, towards `ball`: the usual ones, or a chase of a ball left lying.
+    static Player::Decision Rules(const View& view, kl::Vec2 ball, bool chase);
 
     Difficulty m_Level;
+    /// When the ball began to lie still in the attacked half, and the last frame seen.
+    double m_StillSince = -1.0;
+    double m_LastSeen = -1.0;
     struct Sample {
         double time;
         kl::Vec2 ball;

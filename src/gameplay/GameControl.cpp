@@ -1,5 +1,8 @@
 #include "gameplay/GameControl.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "catalog/Content.h"
 #include "gameplay/Ball.h"
 #include "gameplay/CameraControl.h"
@@ -17,6 +20,7 @@
 #include "platform/physics/Rigidbody2D.h"
 #include "presentation/SoundGallery.h"
 #include "profile/DataStorage.h"
+#include "profile/MatchTypes.h"
 
 namespace Brivo::Kickline::Gameplay {
 namespace {
@@ -35,11 +39,23 @@ void GameControl::OnCreated() {
     m_Published = m_Main.Publish(*this);
 }
 
+float GameControl::MatchSeconds(std::int32_t minutes) {
+    const auto m = static_cast<float>(std::clamp(minutes, 3, 6));
+    return std::round(kShortestMatchSeconds * m / 3.0f);
+}
+
 void GameControl::Start() {
     m_GameState = kStatePlaying;
-    MatchTime = 40.0f;
-    MatchLimitTime = 40.0f;
+    MatchLimitTime = MatchSeconds(m_DataStorage ? m_DataStorage->MatchMaxTime : 3);
+    MatchTime = MatchLimitTime;
     m_PlayersScore = {0, 0};
+    // The day's match counts once it starts: a match left (or replayed) is a match played.
+    if (m_DataStorage && m_DataStorage->MatchType == Catalog::MatchTypes::DailyMatch) {
+        m_PaysDailyReward = m_DataStorage->UseDailyMatch();
+        m_DataStorage->SaveData();
+        Ctx().log().Write(m_PaysDailyReward ? "daily match: today's match used at kick-off"
+                                            : "daily match: played again today; it pays nothing");
+    }
     // Set-up keeps the ball index in range; the controller trusts it.
     const auto& prefab = m_Content->m_Balls[static_cast<std::size_t>(m_DataStorage->Ball)].m_Prefab;
     GetScene().Instantiate(*prefab, PitchGeometry::kBallRestart);

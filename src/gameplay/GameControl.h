@@ -46,6 +46,12 @@ public:
     static constexpr float kDeadBallSeconds = 3.0f;
     /// Slower than this (units per second) the ball counts as lying still.
     static constexpr float kStillSpeed = 1.0f;
+    /// The clock of a match set up as 3 minutes, the shortest; longer ones run in proportion.
+    static constexpr float kShortestMatchSeconds = 40.0f;
+
+    /// Seconds of play for a match length chosen in set-up (3 to 6 minutes; kept within them):
+    /// 40, 53, 67 and 80.
+    static float MatchSeconds(std::int32_t minutes);
 
     /// The controller of the running match; the latest created wins.
     static inline kl::Current<GameControl> m_Main;
@@ -73,6 +79,9 @@ public:
 
     /// The side index that won (0 side 1, 1 side 2) on goals or on penalties; -1 a draw.
     int Winner() const;
+    /// This daily match used up the day as it started, so a win pays the day's reward; a
+    /// replay on a used day pays nothing.
+    bool m_PaysDailyReward = false;
 
     /// A goal went into goal `goalNum`; acted on only while playing.
     void HandleGoalTrigger(std::int32_t goalNum);

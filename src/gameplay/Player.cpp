@@ -85,6 +85,11 @@ Player::Decision Player::ComputerRules(kl::Vec2 self, kl::Vec2 ball, int attackD
             d.faceAttack = true;
         return d;
     }
+    return ChaseRules(self, ball, isShooting);
+}
+
+Player::Decision Player::ChaseRules(kl::Vec2 self, kl::Vec2 ball, bool isShooting) {
+    Decision d;
     if (std::fabs(ball.x - self.x) > kShotReach)
         d.input = {static_cast<float>(Sign(ball.x - self.x)), 0.0f};
     else if (ball.y > self.y + kHeadHeight)

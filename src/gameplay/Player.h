@@ -92,6 +92,8 @@ public:
     /// The computer's rules for one frame. The random shot type of a requested shot is left
     /// to the caller.
     static Decision ComputerRules(kl::Vec2 self, kl::Vec2 ball, int attackDir, bool isShooting);
+    /// The computer's rules for a ball in its own half: run at it, jump for it or shoot.
+    static Decision ChaseRules(kl::Vec2 self, kl::Vec2 ball, bool isShooting);
 
     void Start() override;
     void Update() override;

@@ -100,6 +100,12 @@ void DataStorage::MarkDailyMatchPlayed() {
     LastDailyMatch_CalendarYear = DailyMatch_CalendarYear;
 }
 
+bool DataStorage::UseDailyMatch() {
+    if (DailyMatchPlayedToday()) return false;
+    MarkDailyMatchPlayed();
+    return true;
+}
+
 bool DataStorage::CheckInternet() const {
     if (!m_Device) return false;
     const auto r = m_Device->InternetReachability();

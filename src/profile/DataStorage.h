@@ -109,6 +109,9 @@ public:
     bool DailyMatchPlayedToday() const;
     /// Records today's daily match as played (not saved).
     void MarkDailyMatchPlayed();
+    /// Uses up today's daily match as one starts (not saved): true when the day was still
+    /// unused, so that this match may pay the reward; false for another go on a used day.
+    bool UseDailyMatch();
     /// True when the device reports the internet reachable (carrier data or local network).
     bool CheckInternet() const;
 };

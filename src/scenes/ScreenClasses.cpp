@@ -7,6 +7,7 @@
 #include "ui/CoinPanel.h"
 #include "ui/CupRewardMenuUI.h"
 #include "ui/FreindlyTeamMenuUI.h"
+#include "ui/LinkNoticeMenuUI.h"
 #include "ui/MatchEndMenuUI.h"
 #include "ui/MatchItemsMenuUI.h"
 #include "ui/MatchLoadingMenuUI.h"
@@ -61,9 +62,9 @@ UI::ScreenTypes ScreenClasses() {
                       UI::WorldCup2022EliminateMenuUI::Type(), UI::CupRewardMenuUI::Type()})
         types.Add(std::move(type));
     // The main menu and the screens it opens.
-    for (auto type :
-         {UI::MainMenuUI::Type(), UI::CoinMenuUI::Type(), UI::CoinReceiveMenuUI::Type(),
-          UI::NoCoinMenuUI::Type(), UI::TutorialUI::Type(), UI::RateQuestionMenuUI::Type()})
+    for (auto type : {UI::MainMenuUI::Type(), UI::CoinMenuUI::Type(), UI::CoinReceiveMenuUI::Type(),
+                      UI::NoCoinMenuUI::Type(), UI::TutorialUI::Type(),
+                      UI::RateQuestionMenuUI::Type(), UI::LinkNoticeMenuUI::Type()})
         types.Add(std::move(type));
     // Friendly choice, set-up and loading, and the standings row.
     for (auto type : {UI::FreindlyTeamMenuUI::Type(), UI::MatchItemsMenuUI::Type(),

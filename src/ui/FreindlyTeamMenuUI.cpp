@@ -13,6 +13,11 @@ void FreindlyTeamMenuUI::StorePicks() {
     if (m_TeamPanels[1]) m_DataStorage->Team2ID = m_TeamPanels[1]->TeamNum;
 }
 
+void FreindlyTeamMenuUI::Start() {
+    // The screen starts before its pickers (they are built inside it).
+    if (m_TeamPanels[1]) m_TeamPanels[1]->m_FirstTeam = 1;
+}
+
 void FreindlyTeamMenuUI::BtnBack() {
     PlayMenuSound("Click");
     StorePicks();

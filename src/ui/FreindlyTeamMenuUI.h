@@ -26,6 +26,8 @@ public:
     Catalog::Content* m_Contents = nullptr;
     Catalog::DataStorage* m_DataStorage = nullptr;
 
+    /// The second picker starts one team on, so the first friendly is not a team against itself.
+    void Start() override;
     void BtnBack();
     void BtnNext();
     void BtnAddCoin();

@@ -15,6 +15,7 @@
 #include "profile/DataStorage.h"
 #include "profile/MatchTypes.h"
 #include "tournament/LeagueControl.h"
+#include "ui/LinkNoticeMenuUI.h"
 #include "ui/MenuSound.h"
 #include "ui/StoreLinks.h"
 #include "ui/UIControl.h"
@@ -253,7 +254,7 @@ void MainMenuUI::OpenLink(const char* key) {
         Ctx().log().Write(std::string("links: no links file for \"") + key + "\"");
         return;
     }
-    if (const auto url = m_Links->Get(key, Ctx().log())) Ctx().device().OpenUrl(*url);
+    if (const auto url = m_Links->Get(key, Ctx().log())) LinkNoticeMenuUI::Open(Ctx(), *url);
 }
 
 void MainMenuUI::BtnRate() {

@@ -5,6 +5,7 @@
 #include "catalog/Content.h"
 #include "gameplay/GameControl.h"
 #include "platform/core/Context.h"
+#include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
@@ -56,16 +57,16 @@ void MatchEndMenuUI::BackToMainMenu() {
 }
 
 void MatchEndMenuUI::Next() {
-    const Gameplay::GameControl* gc = Gameplay::GameControl::m_Main.Get();
+    Gameplay::GameControl* gc = Gameplay::GameControl::m_Main.Get();
     if (!m_DataStorage || !gc) return;
     const auto score = gc->m_PlayersScore;
     if (m_DataStorage->MatchType == Catalog::MatchTypes::DailyMatch && m_Contents) {
-        // The day's fixture counts once: it is marked played, and a win pays its reward.
-        m_DataStorage->MarkDailyMatchPlayed();
+        // The day was used up at kick-off; a win in the match that used it pays its reward.
         const auto& fixtures = m_Contents->m_DailyMatches;
         const auto index = static_cast<std::size_t>(m_DataStorage->DailyMatch);
-        if (score[0] > score[1] && index < fixtures.size())
+        if (gc->m_PaysDailyReward && score[0] > score[1] && index < fixtures.size())
             m_DataStorage->Coin = Catalog::Earn(m_DataStorage->Coin, fixtures[index].m_Reward);
+        gc->m_PaysDailyReward = false;  // a second press before the menu loads pays nothing
         return BackToMainMenu();
     }
     if (m_DataStorage->MatchType != Catalog::MatchTypes::WorldCup2022 || !m_LeagueControl)
@@ -91,9 +92,22 @@ void MatchEndMenuUI::Next() {
         Ctx().scenes().LoadScene("MainMenu");
 }
 
+bool MatchEndMenuUI::PlayAgainOffered() const {
+    return m_DataStorage && m_DataStorage->MatchType == Catalog::MatchTypes::Friendly;
+}
+
+void MatchEndMenuUI::PlayAgain() {
+    if (!PlayAgainOffered()) return;
+    // The profile still holds the teams and the set-up: the scene plays them again.
+    Ctx().time().timeScale = 1.0;
+    Ctx().scenes().LoadScene(GetScene().Name());
+}
+
 ScreenType MatchEndMenuUI::Type() {
     return ScreenTypeOf<MatchEndMenuUI>("MatchEndMenuUI")
         .Handler("Next", &MatchEndMenuUI::Next)
+        .Handler("PlayAgain", &MatchEndMenuUI::PlayAgain)
+        .State("playAgain", [](const MatchEndMenuUI& s) { return s.PlayAgainOffered(); })
         .Field("TeamLogo1", &MatchEndMenuUI::TeamLogo1)
         .Field("TeamLogo2", &MatchEndMenuUI::TeamLogo2)
         .Field("TeamNames", &MatchEndMenuUI::TeamNames)

@@ -20,9 +20,9 @@ namespace Brivo::Kickline::UI {
 class TextTable;
 
 /// The match-end screen: both flags, names, the final score and the shoot-out's, if any. `Next`
-/// hands a World Cup result to the tournament, marks a daily match as played (paying its reward on
-/// a win) and goes back to the main menu; a lost World Cup match leaves the elimination screen
-/// shown.
+/// hands a World Cup result to the tournament, pays a won daily match's reward (the day was used
+/// at kick-off) and goes back to the main menu; a lost World Cup match leaves the elimination
+/// screen shown. After a friendly, `PlayAgain` plays the same teams and set-up again from kick-off.
 class MatchEndMenuUI : public kl::Component {
 public:
     /// Its handlers and widget fields, for the layouts.
@@ -41,6 +41,10 @@ public:
     const TextTable* m_Texts = nullptr;
 
     void Next();
+    /// A fresh match of the same teams and set-up; offered after a friendly only (a daily
+    /// match's day is used, a cup match must be recorded by Next).
+    void PlayAgain();
+    bool PlayAgainOffered() const;
 
     /// After the updates, so it shows what this frame made of the match and the profile.
     void LateUpdate() override;

@@ -3,6 +3,7 @@
 #include "platform/core/Context.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
+#include "ui/LinkNoticeMenuUI.h"
 #include "ui/StoreLinks.h"
 #include "ui/UIControl.h"
 
@@ -11,7 +12,7 @@ namespace Brivo::Kickline::UI {
 void RateQuestionMenuUI::Yes() {
     if (!m_Links) return;
     if (const auto url = m_Links->Get(StoreLinks::kGamePage, Ctx().log()))
-        Ctx().device().OpenUrl(*url);
+        LinkNoticeMenuUI::Open(Ctx(), *url);
 }
 
 void RateQuestionMenuUI::No() {

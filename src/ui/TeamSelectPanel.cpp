@@ -40,7 +40,7 @@ void TeamSelectPanel::BtnLeft() {
 
 void TeamSelectPanel::Start() {
     if (!Active()) return;
-    TeamNum = 0;
+    TeamNum = std::clamp(m_FirstTeam, 0, kTeams - 1);
     UpdateItem();
 }
 

@@ -28,6 +28,8 @@ public:
     static ScreenType Type();
 
     std::int32_t TeamNum = 0;
+    /// The team the picker shows the first time it is shown in a scene.
+    std::int32_t m_FirstTeam = 0;
     kl::Text* TeamTitle = nullptr;
     kl::Image* TeamIcon = nullptr;
     kl::Text* TeamCountText = nullptr;
@@ -40,7 +42,7 @@ public:
     void BtnRight();
     void BtnLeft();
 
-    /// The first time the picker is shown in a scene it starts at team 0.
+    /// The first time the picker is shown in a scene it starts at `m_FirstTeam`.
     void Start() override;
     /// The position counter follows the pick every frame.
     void Update() override;

@@ -47,6 +47,7 @@ namespace Brivo::Kickline::UI {
     X(m_PremierLeaguePlayerTeamMenuUI)    \
     X(m_LaLigaPlayerTeamMenuUI)           \
     X(m_LeagueSelectUI)                   \
+    X(m_LinkNoticeMenuUI)                 \
     X(m_MainMenuUI)                       \
     X(m_MatchEndMenuUI)                   \
     X(m_MatchItemsMenuUI)                 \

@@ -70,4 +70,33 @@ TEST_F(ComputerLevels, EasyStrikesOffLineNormalOnIt) {
     }
 }
 
+// An idle person and a ball that comes to rest beside them, in the person's reach so it is
+// never dropped again: the computer waits at home for two seconds, then runs the length of the
+// pitch and shoots, at every level.
+TEST_F(ComputerLevels, TheComputerFetchesABallLeftLyingInThePersonsHalf) {
+    for (const int level : {0, 1, 2}) {
+        StartPlay(7, 1, 0);
+        Player& computer = Side(1);
+        computer.m_Difficulty = level;
+        Seconds(0.5);
+        HoldBallAt({-34.0f, 2.5f, 0.0f});
+        BallBody().SetSimulated(true);
+        Seconds(1.5);
+        EXPECT_GT(computer.GetObject().Position().x, 30.0f)
+            << "level " << level << ": still at home while the ball has lain a moment";
+        // From home to the ball takes the computer about two and a half seconds.
+        double shotAt = -1.0;
+        for (int f = 0; f < static_cast<int>(3.5 / kStep) && shotAt < 0.0; ++f) {
+            Frames(1);
+            if (computer.m_IsShooting) shotAt = 1.5 + f * kStep;
+        }
+        ASSERT_GE(shotAt, 0.0) << "level " << level << ": the ball is still lying there";
+        EXPECT_GT(shotAt, ComputerOpponent::kStillSeconds) << "level " << level;
+        // Out of the shot the ball flies towards side 1's goal.
+        for (int f = 0; f < 40 && !BallBody().Simulated(); ++f)
+            Frames(1);
+        EXPECT_LT(BallBody().Velocity().x, -20.0f) << "level " << level;
+    }
+}
+
 }  // namespace

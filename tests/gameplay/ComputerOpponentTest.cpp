@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "gameplay/PitchGeometry.h"
 #include "platform/core/Random.h"
@@ -139,6 +140,91 @@ TEST(ComputerOpponentShot, HardPicksAShotThatEntersTheGoal) {
     // Close in and high, the low shot would go into the ground short of the line; the lifted
     // one goes in.
     EXPECT_EQ(ComputerOpponent::ChooseShot({45.0f, 30.0f}, 1, 75.0f), 1);
+}
+
+// Side 1 at its home spot with the ball lying in the half it attacks, where the usual rules
+// leave it. Each story is a list of frames; at every level the computer stays home until the
+// ball has lain still for two seconds and then runs at it, and anything that is not a still ball
+// on the ground starts the watch again.
+TEST(ComputerOpponentStillBall, GoesForABallLeftLyingInTheAttackedHalf) {
+    struct Frame {
+        double time;
+        kl::Vec2 ball;
+        kl::Vec2 velocity;
+        float run;              // the input's x: 0 waits at home, +1 runs at the ball
+        bool afterGap = false;  // nobody steered since the frame before (a goal, a pause)
+    };
+    struct Story {
+        const char* name;
+        std::vector<Frame> frames;
+    };
+    const kl::Vec2 lying{30.0f, 2.5f};
+    const Story stories[] = {
+        {"lying still",
+         {{0.0, lying, {}, 0.0f},
+          {1.0, lying, {}, 0.0f},
+          {1.9, lying, {}, 0.0f},
+          {2.0, lying, {}, 1.0f},
+          {2.4, lying, {}, 1.0f}}},
+        {"rolling slowly counts as lying",
+         {{0.0, lying, {2.0f, 0.0f}, 0.0f},
+          {1.0, lying, {-2.0f, 0.0f}, 0.0f},
+          {2.1, lying, {1.0f, 0.0f}, 1.0f}}},
+        {"a moving ball is left to come back",
+         {{0.0, lying, {20.0f, 0.0f}, 0.0f},
+          {1.0, lying, {20.0f, 0.0f}, 0.0f},
+          {2.5, lying, {20.0f, 0.0f}, 0.0f}}},
+        {"a ball resting high up is not on the ground",
+         {{0.0, {30.0f, 20.0f}, {}, 0.0f}, {2.5, {30.0f, 20.0f}, {}, 0.0f}}},
+        {"a kick in between starts the watch again",
+         {{0.0, lying, {}, 0.0f},
+          {1.5, lying, {30.0f, 0.0f}, 0.0f},
+          {1.6, lying, {}, 0.0f},
+          {3.0, lying, {}, 0.0f},
+          {3.6, lying, {}, 1.0f}}},
+        {"the ball back in its own half and out again",
+         {{0.0, lying, {}, 0.0f},
+          {1.5, {-60.0f, 2.5f}, {}, -1.0f},
+          {1.9, lying, {}, 0.0f},
+          {3.0, lying, {}, 0.0f},
+          {3.6, lying, {}, 1.0f}}},
+        {"time nobody steered does not count",
+         {{0.0, lying, {}, 0.0f},
+          {1.5, lying, {}, 0.0f},
+          {4.0, lying, {}, 0.0f, true},
+          {5.9, lying, {}, 0.0f},
+          {6.0, lying, {}, 1.0f}}},
+    };
+    for (const Difficulty level : {Difficulty::Easy, Difficulty::Normal, Difficulty::Hard})
+        for (const Story& story : stories) {
+            ComputerOpponent computer(level);
+            kl::Random random(1);
+            double last = 0.0;
+            for (const Frame& f : story.frames) {
+                // Frames every 0.05 s since the one before, with this frame's ball.
+                if (!f.afterGap)
+                    for (double t = last + 0.05; t < f.time - 1e-9; t += 0.05)
+                        computer.Decide(At(t, {-40.0f, 0.0f}, f.ball, f.velocity), random);
+                last = f.time;
+                EXPECT_EQ(
+                    computer.Decide(At(f.time, {-40.0f, 0.0f}, f.ball, f.velocity), random).input.x,
+                    f.run)
+                    << story.name << ", level " << static_cast<int>(level) << ", t = " << f.time;
+            }
+        }
+}
+
+// Once at the ball it shoots as it would in its own half.
+TEST(ComputerOpponentStillBall, ShootsTheBallItWentFor) {
+    for (const Difficulty level : {Difficulty::Easy, Difficulty::Normal, Difficulty::Hard}) {
+        ComputerOpponent computer(level);
+        kl::Random random(1);
+        Player::Decision d;
+        for (double t = 0.0; t < 2.5; t += 0.05)
+            d = computer.Decide(At(t, {25.0f, 0.0f}, {30.0f, 2.5f}), random);
+        EXPECT_TRUE(d.shoot) << "level " << static_cast<int>(level);
+        EXPECT_GE(d.shotType, 0);
+    }
 }
 
 }  // namespace

@@ -2,11 +2,15 @@
 
 #include "gameplay/MatchFixture.h"
 #include "platform/device/TestDevice.h"
+#include "platform/widgets/Text.h"
+#include "profile/DataStorage.h"
+#include "ui/PauseMenuUI.h"
 
 namespace {
 
 using Brivo::Kickline::Gameplay::Ball;
 using Brivo::Kickline::Gameplay::GameControl;
+using Brivo::Kickline::UI::PauseMenuUI;
 
 class GameControlTest : public MatchFixture {};
 
@@ -37,6 +41,34 @@ TEST_F(GameControlTest, TimeUpEndsTheMatchWhateverTheScore) {
         EXPECT_FALSE(gc.m_Players[1]->m_ControlEnabled);
         EXPECT_FALSE(Screens().m_MatchUI->ActiveSelf());
         EXPECT_TRUE(Screens().m_MatchEndMenuUI->ActiveSelf());
+    }
+}
+
+// The length chosen in set-up sets the clock in proportion to the 40 seconds of 3 minutes; the
+// pause screen's 90 minutes stretch over the whole of it.
+TEST_F(GameControlTest, TheSetUpLengthSetsTheClock) {
+    const struct {
+        std::int32_t minutes;
+        float seconds;
+    } cases[] = {{3, 40.0f}, {4, 53.0f}, {5, 67.0f}, {6, 80.0f}, {9, 80.0f}, {0, 40.0f}};
+    for (const auto& c : cases) {
+        StartMatch();
+        game->Profile().MatchMaxTime = c.minutes;
+        game->Start("Scene1");
+        Frames(1);
+        auto& gc = Control();
+        EXPECT_FLOAT_EQ(gc.MatchLimitTime, c.seconds) << c.minutes << " minutes";
+        Seconds(c.seconds / 2.0f);
+        const auto& pause = *game->Engine().ActiveScene()->FindComponent<PauseMenuUI>(true);
+        Control().PauseGame();
+        Frames(1);
+        ASSERT_NE(pause.MatchTime, nullptr);
+        EXPECT_EQ(pause.MatchTime->text.substr(0, 2), "45") << c.minutes << " minutes, half way";
+        Control().ResumeGame();
+        Seconds(c.seconds / 2.0f - 0.5f);
+        EXPECT_EQ(Control().m_GameState, GameControl::kStatePlaying) << c.minutes << " minutes";
+        Seconds(1.0);
+        EXPECT_EQ(Control().m_GameState, GameControl::kStateOver) << c.minutes << " minutes";
     }
 }
 

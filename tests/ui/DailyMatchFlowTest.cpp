@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <limits>
 #include <memory>
 
@@ -15,6 +16,7 @@
 #include "profile/DataStorage.h"
 #include "ui/MainMenuUI.h"
 #include "ui/MatchEndMenuUI.h"
+#include "ui/PauseMenuUI.h"
 
 namespace {
 
@@ -41,20 +43,44 @@ protected:
     MainMenuUI& Menu() { return *game->Engine().ActiveScene()->FindComponent<MainMenuUI>(); }
     kl::SettingsStore& Store() { return game->Engine().Ctx().store(); }
 
-    /// Plays today's fixture to `score` and presses Next on the match-end screen.
-    void PlayDaily(std::array<std::int32_t, 2> score) {
+    /// Presses today's fixture on the main menu and kicks off.
+    void StartDaily() {
         Menu().BtnDailyMatch();
         game->Start("Scene1");
         Frame();
-        auto* scene = game->Engine().ActiveScene();
-        scene->FindComponent<Brivo::Kickline::Gameplay::GameControl>()->m_PlayersScore = score;
-        auto* end = scene->FindComponent<Brivo::Kickline::UI::MatchEndMenuUI>();
-        ASSERT_NE(end, nullptr);
-        end->GetObject().SetActive(true);
-        end->Next();
+    }
+    template <typename T>
+    T& InMatch() {
+        T* found = game->Engine().ActiveScene()->FindComponent<T>();
+        EXPECT_NE(found, nullptr);
+        return *found;
+    }
+    /// Ends the running match at `score` and presses Next on the match-end screen `presses`
+    /// times before the main menu comes back.
+    void EndWith(std::array<std::int32_t, 2> score, int presses = 1) {
+        InMatch<Brivo::Kickline::Gameplay::GameControl>().m_PlayersScore = score;
+        auto& end = InMatch<Brivo::Kickline::UI::MatchEndMenuUI>();
+        end.GetObject().SetActive(true);
+        for (int i = 0; i < presses; ++i)
+            end.Next();
+        BackToMenu();
+    }
+    void BackToMenu() {
         Frame();  // the main menu is loaded at the end of this frame
         Frame();  // and starts in this one
         ASSERT_EQ(game->Engine().ActiveScene()->Name(), "MainMenu");
+    }
+    /// Plays today's fixture to `score` and presses Next on the match-end screen.
+    void PlayDaily(std::array<std::int32_t, 2> score) {
+        StartDaily();
+        EndWith(score);
+    }
+    /// A profile that has not played today's fixture, holding `coins`.
+    void FreshDay(std::int32_t coins = 0) {
+        Store().SetInt("LastDailyMatch_Year", 0);
+        Store().SetInt("LastDailyMatch_CalendarYear", 0);
+        Store().SetInt("Coin", coins);
+        game->Profile().LoadData();
     }
 
     std::unique_ptr<KicklineGame> game;
@@ -80,15 +106,61 @@ TEST_F(DailyMatchFlowTest, APlayedFixtureIsMarkedAndOnlyAWinPays) {
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message()
                      << c.score[0] << "-" << c.score[1] << " from " << c.before);
-        Store().SetInt("LastDailyMatch_Year", 0);
-        Store().SetInt("LastDailyMatch_CalendarYear", 0);
-        Store().SetInt("Coin", c.before);
-        game->Profile().LoadData();
+        FreshDay(c.before);
         PlayDaily(c.score);
         EXPECT_EQ(Store().GetInt("LastDailyMatch_Year"), 200);
         EXPECT_EQ(Store().GetInt("LastDailyMatch_CalendarYear"), 2031);
         EXPECT_EQ(Store().GetInt("Coin"), c.coins);
         EXPECT_FALSE(Menu().m_DailyMatchPanel->ActiveSelf()) << "played today: panel away";
+        EXPECT_TRUE(Menu().m_DailyDonePanel->ActiveSelf());
+    }
+}
+
+// The day is used up at kick-off, whichever way the match is left: leaving through the pause
+// screen cannot keep the card for another try, and a replay (the pause screen's, on a used day)
+// plays for nothing. Only the match that used the day pays, and only once.
+TEST_F(DailyMatchFlowTest, TheDayIsUsedAtKickOffAndOnlyThatMatchPays) {
+    using Brivo::Kickline::UI::PauseMenuUI;
+    const auto reward = game->Content().m_DailyMatches[15].m_Reward;
+    struct Case {
+        const char* way;
+        std::function<void()> play;
+        std::int32_t coins;
+    };
+    const Case cases[] = {
+        {"left through the pause screen",
+         [&] {
+             InMatch<Brivo::Kickline::Gameplay::GameControl>().PauseGame();
+             Frame();
+             InMatch<PauseMenuUI>().BtnExit();
+             BackToMenu();
+         },
+         0},
+        {"replayed from the pause screen and won",
+         [&] {
+             InMatch<Brivo::Kickline::Gameplay::GameControl>().PauseGame();
+             InMatch<PauseMenuUI>().BtnRematch();
+             Frame();
+             Frame();
+             ASSERT_EQ(game->Engine().ActiveScene()->Name(), "Scene1");
+             EndWith({3, 0});
+         },
+         0},
+        {"won, Next pressed twice",
+         [&] {
+             EndWith({2, 1}, 2);
+         },
+         reward},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.way);
+        FreshDay();
+        StartDaily();
+        EXPECT_EQ(Store().GetInt("LastDailyMatch_Year"), 200) << "saved at kick-off";
+        EXPECT_EQ(Store().GetInt("LastDailyMatch_CalendarYear"), 2031);
+        c.play();
+        EXPECT_EQ(Store().GetInt("Coin"), c.coins);
+        EXPECT_FALSE(Menu().m_DailyMatchPanel->ActiveSelf()) << "the card is used";
         EXPECT_TRUE(Menu().m_DailyDonePanel->ActiveSelf());
     }
 }

@@ -33,7 +33,9 @@ TEST_P(FriendlyLeaves, StoresBothPicksAsTheMatchSides) {
     kl::Object* friendly = Screens().m_FriendlyTeamMenuUI;
     for (int i = 0; i < 3; ++i)
         Click(friendly, "Team1Panel/Arrows/BtnRight");
-    Click(friendly, "Team2Panel/Arrows/BtnLeft");
+    // The second picker starts at team 1: twice left wraps to the last team.
+    for (int i = 0; i < 2; ++i)
+        Click(friendly, "Team2Panel/Arrows/BtnLeft");
 
     Click(friendly, GetParam().control);
     EXPECT_EQ(Profile().Team1ID, 3);
@@ -55,7 +57,9 @@ TEST_F(MatchSetupFixture, ThePicksAreTheTeamsTheMatchPlaysAndItsEndScreenNames) 
     kl::Object* friendly = Screens().m_FriendlyTeamMenuUI;
     for (int i = 0; i < 3; ++i)
         Click(friendly, "Team1Panel/Arrows/BtnRight");
-    Click(friendly, "Team2Panel/Arrows/BtnLeft");
+    // The second picker starts at team 1: twice left wraps to the last team.
+    for (int i = 0; i < 2; ++i)
+        Click(friendly, "Team2Panel/Arrows/BtnLeft");
     Click(friendly, "BtnNext");
     ASSERT_EQ(Profile().Team1ID, 3);
     ASSERT_EQ(Profile().Team2ID, 31);
@@ -86,7 +90,29 @@ TEST_F(MatchSetupFixture, FriendlyChoiceKeepsItsPicksWhenShownAgain) {
     UIControl::Go(Screens().m_MainMenuUI, friendly);
     Frames(1);
     EXPECT_EQ(Friendly().m_TeamPanels[0]->TeamNum, 0);
-    EXPECT_EQ(Friendly().m_TeamPanels[1]->TeamNum, 1);
+    EXPECT_EQ(Friendly().m_TeamPanels[1]->TeamNum, 2);
+}
+
+// A first friendly is two different teams, shown as such; the pairing stored earlier (here a team
+// against itself, chosen on purpose) stays in the profile until the player leaves the screen.
+TEST_F(MatchSetupFixture, TheFirstFriendlyIsTwoDifferentTeams) {
+    StandIn(&UIControl::m_MainMenuUI, "MainMenuUI");
+    Profile().Team1ID = 5;
+    Profile().Team2ID = 5;
+    ShowFriendly();
+    const auto& panels = Friendly().m_TeamPanels;
+    const auto& teams = Catalogue().m_Teams;
+    EXPECT_EQ(panels[0]->TeamNum, 0);
+    EXPECT_EQ(panels[1]->TeamNum, 1);
+    EXPECT_EQ(panels[0]->TeamTitle->text, teams[0].Name);
+    EXPECT_EQ(panels[1]->TeamTitle->text, teams[1].Name);
+    EXPECT_EQ(panels[1]->TeamIcon->sprite, teams[1].FlagImage);
+    EXPECT_EQ(Profile().Team1ID, 5);
+    EXPECT_EQ(Profile().Team2ID, 5);
+
+    Click(Screens().m_FriendlyTeamMenuUI, "BtnNext");
+    EXPECT_EQ(Profile().Team1ID, 0);
+    EXPECT_EQ(Profile().Team2ID, 1);
 }
 
 TEST_F(MatchSetupFixture, FriendlyCoinControlOpensTheCoinMenuOverTheChoice) {

@@ -166,7 +166,7 @@ TEST_F(MatchKeys, TheMatchEndTakesNoPressInItsFirstMoments) {
     PadTap(kl::PadButton::A);
     Frames(2);
     EXPECT_EQ(game->Engine().ActiveScene()->Name(), "Scene1") << "the result stays up";
-    EXPECT_EQ(Ringed(), "Next");
+    EXPECT_EQ(Ringed(), "NextInRow") << "a friendly's Next, beside Play again";
     Seconds(0.5);
     PadTap(kl::PadButton::A);
     Frames(2);

@@ -187,7 +187,7 @@ TEST_F(MenuFocus, LeftAndRightStepAnArrowPairUpAndDownLeaveIt) {
     EXPECT_EQ(Ringed(), "Team1Panel");
     Tap(SDLK_DOWN);
     EXPECT_EQ(Ringed(), "BtnBack");
-    EXPECT_EQ(Friendly().m_TeamPanels[1]->TeamNum, 0) << "the other picker untouched";
+    EXPECT_EQ(Friendly().m_TeamPanels[1]->TeamNum, 1) << "the other picker untouched";
 }
 
 TEST_F(MenuFocus, EnterOnAPairWithAControlBetweenItsArrowsPressesThatControl) {

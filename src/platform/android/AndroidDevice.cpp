@@ -80,17 +80,17 @@ LocalDateTime AndroidDevice::Now() const {
     return DesktopDevice::LocalNow();
 }
 
-void AndroidDevice::OpenUrl(const std::string& url) {
+bool AndroidDevice::OpenUrl(const std::string& url) {
     JniSteps j(m_Host->Env(), m_Log, "open " + url);
     if (!DesktopDevice::IsOpenableUrl(url)) {
         j.Fail("address", "not an http or https address");
-        return;
+        return false;
     }
-    if (!j.Ok()) return;
+    if (!j.Ok()) return false;
     const LocalRef activity(j.Env(), m_Host->Activity());
     if (!activity) {
         j.Fail("activity", "no activity");
-        return;
+        return false;
     }
     const LocalRef intentClass = j.FindClass("android/content/Intent");
     const LocalRef uriClass = j.FindClass("android/net/Uri");
@@ -105,6 +105,7 @@ void AndroidDevice::OpenUrl(const std::string& url) {
     const LocalRef intent = j.New(intentClass, make, action.get(), uri.get());
     const jmethodID start = j.Method(activityClass, "startActivity", "(Landroid/content/Intent;)V");
     j.CallVoid(activity.get(), start, intent.get());
+    return j.Ok();
 }
 
 bool AndroidDevice::OpenStorePage(const std::string& storeLink, const std::string& storePackage) {

@@ -34,7 +34,7 @@ public:
     Reachability InternetReachability() const override;
     LocalDateTime Now() const override;
     /// A view intent for an http(s) address; anything else is refused and logged.
-    void OpenUrl(const std::string& url) override;
+    bool OpenUrl(const std::string& url) override;
     /// The store's rating intent: a new Intent, its action ACTION_EDIT, the parsed store link as
     /// its data, the store client's package, started from the current activity, in that order.
     bool OpenStorePage(const std::string& storeLink, const std::string& storePackage) override;

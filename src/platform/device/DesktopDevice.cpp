@@ -184,20 +184,22 @@ bool DesktopDevice::IsOpenableUrl(std::string_view url) {
     });
 }
 
-void DesktopDevice::OpenUrl(const std::string& url) {
+bool DesktopDevice::OpenUrl(const std::string& url) {
     if (!IsOpenableUrl(url)) {
         if (m_Log)
             m_Log->Write("device: refusing to open \"" + Printable(url) +
                          "\" (only http and https)");
-        return;
+        return false;
     }
     if (!m_BrowserEnabled) {
-        if (m_Log) m_Log->Write("device: open URL " + url);
-        return;
+        if (m_Log) m_Log->Write("device: cannot open " + url + " (no browser in this run)");
+        return false;
     }
-    if (SDL_OpenURL(url.c_str()) != 0 && m_Log) {
-        m_Log->Write("device: cannot open " + url + " (" + SDL_GetError() + ")");
+    if (SDL_OpenURL(url.c_str()) != 0) {
+        if (m_Log) m_Log->Write("device: cannot open " + url + " (" + SDL_GetError() + ")");
+        return false;
     }
+    return true;
 }
 
 }  // namespace kl

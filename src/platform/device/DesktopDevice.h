@@ -29,8 +29,8 @@ public:
     Reachability InternetReachability() const override;
     LocalDateTime Now() const override;
     /// Hands http and https URLs to the desktop's browser; anything else is refused and logged.
-    /// With the browser off the URL is only logged ("device: open URL <url>").
-    void OpenUrl(const std::string& url) override;
+    /// With the browser off, or when SDL finds no opener, nothing opens: logged, and false.
+    bool OpenUrl(const std::string& url) override;
     /// Headless runs and their tests keep the browser off: nothing is launched on the machine.
     void SetBrowserEnabled(bool enabled) { m_BrowserEnabled = enabled; }
     void Quit() override { m_QuitRequested = true; }

@@ -26,7 +26,9 @@ public:
     virtual PlatformKind Platform() const = 0;
     virtual Reachability InternetReachability() const = 0;
     virtual LocalDateTime Now() const = 0;
-    virtual void OpenUrl(const std::string& url) = 0;
+    /// Hands a web address to whatever opens it here (a browser, the phone's viewer). False,
+    /// with the reason logged, when nothing took it: the caller shows the address instead.
+    virtual bool OpenUrl(const std::string& url) = 0;
     /// Opens the game's page in the app store's own client: `storeLink` in the store's URI
     /// scheme, `storePackage` the client's package. False where there is no such client or it
     /// could not be asked (the caller may open the web page instead).

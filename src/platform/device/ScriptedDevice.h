@@ -22,7 +22,7 @@ public:
         return reachability.value_or(m_Real->InternetReachability());
     }
     LocalDateTime Now() const override { return m_Real->Now(); }
-    void OpenUrl(const std::string& url) override { m_Real->OpenUrl(url); }
+    bool OpenUrl(const std::string& url) override { return m_Real->OpenUrl(url); }
     void Quit() override { m_Real->Quit(); }
     bool QuitRequested() const override { return m_Real->QuitRequested(); }
 

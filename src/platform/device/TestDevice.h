@@ -22,7 +22,13 @@ public:
     PlatformKind Platform() const override { return platform; }
     Reachability InternetReachability() const override { return reachability; }
     LocalDateTime Now() const override { return now; }
-    void OpenUrl(const std::string& url) override { openedUrls.push_back(url); }
+    bool opensUrls = true;  // false: no browser, nothing opens
+
+    bool OpenUrl(const std::string& url) override {
+        if (!opensUrls) return false;
+        openedUrls.push_back(url);
+        return true;
+    }
     bool OpenStorePage(const std::string& storeLink, const std::string& storePackage) override {
         if (!storeClientInstalled) return false;
         storePages.push_back(storeLink + " " + storePackage);

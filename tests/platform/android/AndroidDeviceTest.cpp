@@ -134,7 +134,7 @@ TEST(AndroidDeviceStorePage, WithoutSettingsNothingIsAsked) {
 TEST(AndroidDeviceOpenUrl, DeveloperPageGoesThroughAViewIntent) {
     Phone phone;
     phone.jni.AnswerField("android/content/Intent.ACTION_VIEW", "android.intent.action.VIEW");
-    phone.device.OpenUrl("https://cafebazaar.ir/developer/brivo");
+    EXPECT_TRUE(phone.device.OpenUrl("https://cafebazaar.ir/developer/brivo"));
     auto& jni = phone.jni;
     EXPECT_THAT(jni.Texts(),
                 ElementsAre("get android/content/Intent.ACTION_VIEW",
@@ -150,9 +150,23 @@ TEST(AndroidDeviceOpenUrl, DeveloperPageGoesThroughAViewIntent) {
 TEST(AndroidDeviceOpenUrl, OnlyWebAddressesAreOpened) {
     Phone phone;
     for (const char* url : {"javascript:alert(1)", "file:///data/x", "intent://x", ""})
-        phone.device.OpenUrl(url);
+        EXPECT_FALSE(phone.device.OpenUrl(url)) << url;
     EXPECT_THAT(phone.jni.calls, IsEmpty());
     EXPECT_EQ(phone.log.Lines().size(), 4u);
+}
+
+// No viewer for web addresses on the phone: the failure is logged and reported to the caller.
+TEST(AndroidDeviceOpenUrl, NoViewerIsReportedAndLogged) {
+    Phone phone;
+    phone.jni.AnswerField("android/content/Intent.ACTION_VIEW", "android.intent.action.VIEW");
+    phone.jni.Throw("android/app/Activity.startActivity",
+                    "android/content/ActivityNotFoundException", "No Activity found");
+    EXPECT_FALSE(phone.device.OpenUrl("https://cafebazaar.ir/developer/brivo"));
+    ASSERT_EQ(phone.log.Lines().size(), 1u);
+    EXPECT_NE(phone.log.Lines()[0].find("ActivityNotFoundException: No Activity found"),
+              std::string::npos)
+        << phone.log.Lines()[0];
+    phone.ExpectClean();
 }
 
 TEST(AndroidDevice, ScreenIsKeptOnThroughTheActivityWhenTheWishChanges) {

@@ -253,13 +253,16 @@ TEST_F(DesktopDeviceTest, RefusedUrlIsLoggedOnOneLine) {
     EXPECT_EQ(line.find('\n'), std::string::npos) << line;
 }
 
-TEST_F(DesktopDeviceTest, WithTheBrowserOffAWebUrlIsOnlyLogged) {
+// With the browser off nothing opens: the caller is told so (it shows the address) and the log
+// says why, for a web address and for a refused one alike.
+TEST_F(DesktopDeviceTest, WithTheBrowserOffNothingOpensAndTheLogSaysSo) {
     auto device = Device(std::nullopt);
     device.SetBrowserEnabled(false);
-    device.OpenUrl("https://example.com/store?id=1");
-    device.OpenUrl("file:///etc/passwd");  // still refused, not logged as opened
+    EXPECT_FALSE(device.OpenUrl("https://example.com/store?id=1"));
+    EXPECT_FALSE(device.OpenUrl("file:///etc/passwd"));
     ASSERT_EQ(m_Log.Lines().size(), 2u);
-    EXPECT_EQ(m_Log.Lines()[0], "device: open URL https://example.com/store?id=1");
+    EXPECT_EQ(m_Log.Lines()[0],
+              "device: cannot open https://example.com/store?id=1 (no browser in this run)");
     EXPECT_NE(m_Log.Lines()[1].find("refusing"), std::string::npos) << m_Log.Lines()[1];
 }
 
