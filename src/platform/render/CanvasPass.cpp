@@ -130,7 +130,8 @@ float FitScale(const TextureCache::View& view, const Rect& box, TextAnchor align
 
 void DrawText(const Text& text, const WidgetNode& n, Color tint, const Painter& painter,
               TextureCache& textures, std::int64_t frame) {
-    text.drawn = {frame, 0, 0, 0, 0.0f};
+    text.drawn = Text::Drawn{};
+    text.drawn.frame = frame;
     const Rect& box = n.screenRect;
     TextureCache::TextRequest r;
     r.font = text.font;
@@ -156,7 +157,18 @@ void DrawText(const Text& text, const WidgetNode& n, Color tint, const Painter& 
     placed.x = std::round(placed.x);
     placed.y = std::round(placed.y);
     const float alpha = text.color.a * tint.a;
-    text.drawn = {frame, r.pixelSize, view->width, view->height, alpha};
+    const Rect ink{placed.x + static_cast<float>(view->inkLeft),
+                   placed.y + static_cast<float>(view->height - view->inkBottom),
+                   static_cast<float>(std::max(0, view->inkRight - view->inkLeft)),
+                   static_cast<float>(std::max(0, view->inkBottom - view->inkTop))};
+    text.drawn = {frame,
+                  r.pixelSize,
+                  view->width,
+                  view->height,
+                  alpha,
+                  view->serial,
+                  painter.FromTopLeft(box),
+                  painter.FromTopLeft(ink)};
     painter.Draw(view->texture, nullptr, placed, {tint.r, tint.g, tint.b, alpha});
 }
 
@@ -164,7 +176,10 @@ void DrawNode(const WidgetNode& n, const Painter& painter, TextureCache& texture
               std::int64_t frame) {
     if (n.alpha <= 0.0f) {
         // Faded out with its group: visited, nothing to show.
-        if (const auto* text = n.object->GetComponent<Text>()) text->drawn = {frame, 0, 0, 0, 0.0f};
+        if (const auto* text = n.object->GetComponent<Text>()) {
+            text->drawn = Text::Drawn{};
+            text->drawn.frame = frame;
+        }
         return;
     }
     Color tint{1.0f, 1.0f, 1.0f, n.alpha};
