@@ -9,6 +9,7 @@
 #include "platform/core/Context.h"
 #include "platform/core/Object.h"
 #include "platform/input/Input.h"
+#include "platform/localization/Localization.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
 #include "profile/DataStorage.h"
@@ -29,7 +30,8 @@ void MatchUI::LateUpdate() {
         ShowSides(TeamLogo1, TeamLogo2, TeamScores, *m_Contents, *m_DataStorage,
                   gc ? &gc->m_PlayersScore : nullptr);
     // Whole seconds, fraction cut off: 39.99 shows 39.
-    if (gc && MatchTime) MatchTime->text = std::to_string(static_cast<int>(gc->MatchTime));
+    if (gc && MatchTime)
+        MatchTime->text = Ctx().localization().Number(static_cast<int>(gc->MatchTime));
 }
 
 void MatchUI::Start() {

@@ -4,6 +4,7 @@
 
 #include "platform/localization/Localization.h"
 #include "platform/widgets/Text.h"
+#include "presentation/LocalizedNumber.h"
 #include "presentation/LocalizedText.h"
 #include "ui/MainMenuUI.h"
 #include "ui/MatchSetupFixture.h"
@@ -63,6 +64,53 @@ TEST_F(LanguageScreens, KeyedSideLabelsMoveToTheRightInPersianAndNumbersStay) {
     ASSERT_TRUE(Ctx().localization().SwitchLanguage(LanguageCode::EN));
     EXPECT_EQ(label.alignment, kl::TextAnchor::MiddleLeft);
     EXPECT_EQ(label.fontSize, 52.0f);
+}
+
+// A number the layout fixes (the leagues' price, a reward) is shown in the language's digits,
+// on a screen shown at the switch and on one shown after it; the daily match's reward, which
+// code writes, the same.
+TEST_F(LanguageScreens, NumbersAreShownInTheLanguagesDigits) {
+    auto& languages = Ctx().localization();
+    const std::string persian = "\u06F0\u06F1\u06F2\u06F3\u06F4\u06F5\u06F6\u06F7\u06F8\u06F9";
+    struct Step {
+        LanguageCode code;
+        std::string price;
+    };
+    const Step steps[] = {
+        {LanguageCode::FA, "\u06F5\u06F0\u06F0\u06F0"},
+        {LanguageCode::EN, "5000"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(kl::LanguageName(step.code));
+        ASSERT_TRUE(languages.SwitchLanguage(step.code));
+        int prices = 0;
+        for (kl::Object* screen : Screens().Screens()) {
+            if (!screen) continue;
+            const bool shown = screen->ActiveSelf();
+            screen->SetActive(true);
+            for (auto* number :
+                 screen->GetComponentsInChildren<Brivo::Kickline::UI::LocalizedNumber>(false)) {
+                const auto* text = number->GetObject().GetComponent<kl::Text>();
+                ASSERT_NE(text, nullptr);
+                if (number->latin != "5000") continue;
+                ++prices;
+                EXPECT_EQ(text->text, step.price) << screen->Name();
+            }
+            screen->SetActive(shown);
+        }
+        EXPECT_GT(prices, 0) << "the leagues' prices are fixed numbers";
+        game->Engine().Frame(1.0 / 60.0);
+        const kl::Text* reward = ScreenOf<Brivo::Kickline::UI::MainMenuUI>().m_DailyReward;
+        ASSERT_NE(reward, nullptr);
+        const auto has = [&](const std::string& digits) {
+            for (std::size_t at = 0; at < digits.size(); at += digits.size() / 10)
+                if (reward->text.find(digits.substr(at, digits.size() / 10)) != std::string::npos)
+                    return true;
+            return false;
+        };
+        EXPECT_EQ(has("0123456789"), step.code == LanguageCode::EN) << reward->text;
+        EXPECT_EQ(has(persian), step.code == LanguageCode::FA) << reward->text;
+    }
 }
 
 TEST_F(LanguageScreens, TheDumpTellsThePackagesLanguage) {

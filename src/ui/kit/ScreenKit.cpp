@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -17,6 +18,7 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
+#include "presentation/LocalizedNumber.h"
 #include "presentation/LocalizedText.h"
 #include "ui/UIControl.h"
 #include "ui/kit/BackControl.h"
@@ -241,6 +243,7 @@ private:
 
     std::string Text(const json& node) const {
         if (node.contains("literal")) return Str(node, "literal");
+        if (const auto number = Number(node)) return m_Kit.m_Texts.Digits(*number);
         const std::string key = Str(node, "text");
         if (key.empty()) return {};
         // Only the asset check reports a missing key: a game built in a language whose table
@@ -250,12 +253,33 @@ private:
         return m_Kit.m_Texts.Get(key);
     }
 
+    /// A label's `number`, a whole number or a caption of digits and signs ("+50"), in Latin
+    /// digits; shown in the language's.
+    std::optional<std::string> Number(const json& node) const {
+        const auto it = node.find("number");
+        if (it == node.end()) return std::nullopt;
+        if (it->is_number_integer()) return std::to_string(it->get<long long>());
+        const std::string text = it->is_string() ? it->get<std::string>() : std::string();
+        const bool digits =
+            std::any_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }) &&
+            std::all_of(text.begin(), text.end(), [](char c) {
+                return (c >= '0' && c <= '9') ||
+                       std::string_view("+-/:., ").find(c) != std::string_view::npos;
+            });
+        if (!digits) {
+            Problem("'number' is a whole number or digits with signs (\"+50\"), not " + it->dump());
+            return std::nullopt;
+        }
+        return text;
+    }
+
     /// Every label follows the language: its text when the layout gives a key (a literal is
     /// code's to write), its font, its alignment and the sizes the layout gives per language
     /// (`"sizes": {"FA": 40}`; the style's size stands for English unless given).
     void Localize(const json& node, kl::Object& o, float styleSize) const {
         auto& localized = o.AddComponent<LocalizedText>();
-        const bool literal = node.contains("literal");
+        const bool literal = node.contains("literal") || node.contains("number");
+        if (const auto number = Number(node)) o.AddComponent<LocalizedNumber>().latin = *number;
         localized.textId = literal ? std::string() : Str(node, "text");
         localized.text = !localized.textId.empty();
         // What code writes (numbers beside their icons, names) stays where the layout put it
