@@ -200,6 +200,7 @@ nlohmann::json ShownTexts(const kl::Scene& scene, const kl::Renderer* renderer) 
         if (const auto* localized = o.GetComponent<UI::LocalizedText>();
             localized && localized->text)
             entry["key"] = localized->textId;
+        if (!t->row.empty()) entry["row"] = t->row;
         if (t->drawn.frame >= 0)
             entry["drawn"] = {{"frame", t->drawn.frame},
                               {"pixelSize", t->drawn.pixelSize},

@@ -117,6 +117,8 @@ TEST_P(ScreenTexts, EveryShownLabelDrawsItsOwnTextInsideItsBox) {
     // Ten characters 0 to 9, as the language list gives them.
     const std::string digits = Digits(run.language);
     std::map<long long, std::string> pictures;  // the text each drawn picture showed
+    // Per screen and row, the size its labels were drawn at and the first label drawn.
+    std::map<std::string, std::pair<int, std::string>> rows;
     for (const json& text : dump.at("texts")) {
         const std::string path = text.at("path");
         const std::string shown = text.at("text");
@@ -141,6 +143,15 @@ TEST_P(ScreenTexts, EveryShownLabelDrawsItsOwnTextInsideItsBox) {
         const auto [seen, added] = pictures.emplace(drawn.at("picture").get<long long>(), shown);
         EXPECT_TRUE(added || seen->second == shown)
             << path << " (" << shown << ") shows the picture of " << seen->second;
+        if (text.contains("row")) {
+            const std::string screen = path.substr(0, path.find('/', path.find('/') + 1));
+            const int size = drawn.at("pixelSize");
+            const auto [row, first] = rows.emplace(
+                screen + " row " + text.at("row").get<std::string>(), std::pair{size, path});
+            EXPECT_TRUE(first || row->second.first == size)
+                << path << " is drawn at " << size << " px, " << row->second.second
+                << " of its row at " << row->second.first;
+        }
         if (digits != "0123456789") {
             EXPECT_EQ(shown.find_first_of("0123456789"), std::string::npos)
                 << path << " shows Latin digits in " << run.language << ": " << shown;

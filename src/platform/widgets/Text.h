@@ -26,6 +26,9 @@ public:
     bool wrap = false;
     /// Shrinks the font until the text's letters fit the rect (its line box may reach past it).
     bool bestFit = false;
+    /// Labels of one canvas with the same row (not empty) are drawn at one size: the smallest
+    /// that best fit gives any of them shown, so neighbours never differ in size.
+    std::string row;
     /// Labels let presses through to the button or panel under them.
     bool raycastTarget = false;
 

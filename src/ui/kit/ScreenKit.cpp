@@ -399,6 +399,7 @@ private:
             text.color = node.contains("color") ? Color(node.at("color")) : style.color;
             text.alignment = Align(Str(node, "align"));
             text.bestFit = node.value("fit", true);
+            text.row = Str(node, "row");
             Localize(node, o, style.size);
         } else if (type == "button") {
             ButtonNode(node, o, owner);
@@ -512,12 +513,16 @@ private:
             kl::Object& label = m_Scene.CreateObject("Label", &o);
             auto& rt = label.AddComponent<kl::RectTransform>();
             rt.Stretch();
-            rt.sizeDelta = {-24.0f, -12.0f};
+            // Room on each side for a fifth of the button's height: a label that shrinks to
+            // fit stops short of the button's rounded ends instead of touching them.
+            const float side = std::max(12.0f, 0.2f * Vec(node, "size", {100.0f, 100.0f}).y);
+            rt.sizeDelta = {-2.0f * side, -12.0f};
             rt.anchoredPosition = Vec(node, "textAt", {0.0f, 0.0f});
             const auto& style = m_Kit.m_Theme.StyleOf(Str(node, "style", "button"), "style");
             auto& text = label.AddComponent<kl::Text>(Text(node), style.size);
             text.color = style.color;
             text.bestFit = true;
+            text.row = Str(node, "row");
             Localize(node, label, style.size);
         }
     }
@@ -583,9 +588,17 @@ private:
             right["name"] = node.at("names").at(1);
         }
         out["children"] = json::array({std::move(left), std::move(right)});
+        // A label between the arrows keeps clear of them: at most the room between them, less
+        // a gap of a fifth of an arrow on each side, however wide the layout made it.
+        const float room = size.x - 2.0f * side - 0.4f * side;
         if (node.contains("children"))
-            for (const auto& c : node.at("children"))
-                out["children"].push_back(c);
+            for (json c : node.at("children")) {
+                if (c.value("type", "") == "label" && c.contains("size") && room > 0.0f) {
+                    const kl::Vec2 asked = Vec(c, "size", {room, size.y});
+                    if (asked.x > room) c["size"] = {room, asked.y};
+                }
+                out["children"].push_back(std::move(c));
+            }
         return out;
     }
 

@@ -562,6 +562,58 @@ TEST_F(TextDrawTest, TheDrawnInkIsWhereTheLettersLanded) {
     }
 }
 
+// Labels of one row are drawn at one size, the smallest best fit gives any of them: a long word
+// in a narrow box no longer stands out smaller than its neighbours. Apart, each fits alone;
+// a row's label faded out does not shrink the others.
+TEST_F(TextDrawTest, LabelsOfARowShareTheSmallestSizeThatFits) {
+    struct Case {
+        const char* what;
+        const char* rowOfLong;
+        const char* rowOfShort;
+        float alphaOfLong;
+        bool same;
+    };
+    const Case cases[] = {
+        {"one row", "buttons", "buttons", 1.0f, true},
+        {"no rows", "", "", 1.0f, false},
+        {"two rows", "left", "right", 1.0f, false},
+        {"the long one faded out", "buttons", "buttons", 0.0f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Text* longer = nullptr;
+        Text* shorter = nullptr;
+        Load([&](Scene& s) {
+            auto& canvas = s.CreateObject("UI");
+            canvas.AddComponent<Canvas>();
+            const auto label = [&](const char* name, float x, const char* text, const char* row) {
+                auto& o = s.CreateObject(name, &canvas);
+                auto& rt = o.AddComponent<RectTransform>();
+                rt.anchoredPosition = {x, 0.0f};
+                rt.sizeDelta = {300.0f, 100.0f};
+                auto& t = o.AddComponent<Text>(text, 80.0f);
+                t.bestFit = true;
+                t.row = row;
+                return &t;
+            };
+            longer = label("Long", -200.0f, "Restore defaults", c.rowOfLong);
+            shorter = label("Short", 200.0f, "Back", c.rowOfShort);
+            if (c.alphaOfLong <= 0.0f)
+                longer->GetObject().AddComponent<CanvasGroup>().alpha = c.alphaOfLong;
+        });
+        Frame();
+        ASSERT_GT(shorter->drawn.pixelSize, 0);
+        if (c.same) {
+            EXPECT_EQ(shorter->drawn.pixelSize, longer->drawn.pixelSize);
+        } else {
+            EXPECT_EQ(shorter->drawn.pixelSize, 40) << "its own size: it fits";
+        }
+        if (c.alphaOfLong > 0.0f) {
+            EXPECT_LT(longer->drawn.pixelSize, 40) << "shrunk to fit";
+        }
+    }
+}
+
 // A frame's drawings are replayed at its end: a string dropped for room before then would
 // leave its drawing naming a freed texture, which SDL refuses (the label is missing) or which
 // a string made later in the frame has taken (another label's words in its place).
