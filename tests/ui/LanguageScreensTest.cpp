@@ -3,6 +3,8 @@
 #include <string>
 
 #include "platform/localization/Localization.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/CanvasWalker.h"
 #include "platform/widgets/Text.h"
 #include "presentation/LocalizedNumber.h"
 #include "presentation/LocalizedText.h"
@@ -110,6 +112,34 @@ TEST_F(LanguageScreens, NumbersAreShownInTheLanguagesDigits) {
         };
         EXPECT_EQ(has("0123456789"), step.code == LanguageCode::EN) << reward->text;
         EXPECT_EQ(has(persian), step.code == LanguageCode::FA) << reward->text;
+    }
+}
+
+// A label beside buttons of its own group (a value between its arrows, the coin count beside
+// its add button) keeps a gap from them: a label that fills its box would touch the arrow.
+TEST_F(LanguageScreens, NoLabelReachesToAButtonBesideIt) {
+    const kl::Vec2 screen{1280.0f, 720.0f};
+    constexpr float kGap = 4.0f;  // pixels
+    const auto overlap = [](const kl::Rect& a, const kl::Rect& b) {
+        return a.x < b.x + b.width + kGap && b.x < a.x + a.width + kGap &&
+               a.y < b.y + b.height + kGap && b.y < a.y + a.height + kGap;
+    };
+    for (kl::Object* shown : Screens().Screens()) {
+        if (!shown) continue;
+        for (const kl::Text* text : shown->GetComponentsInChildren<kl::Text>(true)) {
+            const kl::Object& label = text->GetObject();
+            const kl::Object* group = label.Parent();
+            if (!group || label.GetComponent<kl::Button>()) continue;
+            const auto at = kl::CanvasWalker::Locate(label, screen);
+            if (!at) continue;
+            for (const kl::Object* sibling : group->Children()) {
+                if (sibling == &label || !sibling->GetComponent<kl::Button>()) continue;
+                const auto button = kl::CanvasWalker::Locate(*sibling, screen);
+                ASSERT_TRUE(button);
+                EXPECT_FALSE(overlap(at->screenRect, button->screenRect))
+                    << shown->Name() << ": " << label.Path() << " reaches to " << sibling->Name();
+            }
+        }
     }
 }
 

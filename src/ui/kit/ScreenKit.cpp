@@ -646,7 +646,7 @@ private:
                             {"style", "coins"},
                             {"anchor", {0.5f, 0.5f}},
                             {"at", {0.0f, 0.0f}},
-                            {"size", {150.0f, 64.0f}},
+                            {"size", {136.0f, 64.0f}},  // clear of the coin and the add button
                             {"bind", "CoinCountText"}});
         if (owner.type && owner.type->handlers.count("BtnAddCoin"))
             children.push_back({{"type", "button"},
