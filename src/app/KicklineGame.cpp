@@ -17,6 +17,7 @@
 #include "platform/localization/Localization.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
@@ -183,9 +184,16 @@ nlohmann::json CharacterState(const Gameplay::Player& p) {
     return c;
 }
 
+nlohmann::json Box(const kl::Rect& r) {
+    return nlohmann::json::array({r.x, r.y, r.width, r.height});
+}
+
 // The texts shown now and what the last drawn frame made of each: a label that did not come
 // out is drawn at a size of zero; one never drawn (a run that draws nothing) has no "drawn".
-nlohmann::json ShownTexts(const kl::Scene& scene) {
+// "picture" is the rendered string it drew and "shows" that string's text while the renderer
+// keeps it (null once it went: the frame named a freed picture); "box" is its rect and "ink"
+// where its letters landed, pixels from the top-left as in a screenshot.
+nlohmann::json ShownTexts(const kl::Scene& scene, const kl::Renderer* renderer) {
     nlohmann::json texts = nlohmann::json::array();
     for (const kl::Text* t : scene.FindComponents<kl::Text>(false)) {
         const kl::Object& o = t->GetObject();
@@ -193,11 +201,19 @@ nlohmann::json ShownTexts(const kl::Scene& scene) {
         if (const auto* localized = o.GetComponent<UI::LocalizedText>();
             localized && localized->text)
             entry["key"] = localized->textId;
+        if (!t->row.empty()) entry["row"] = t->row;
         if (t->drawn.frame >= 0)
             entry["drawn"] = {{"frame", t->drawn.frame},
                               {"pixelSize", t->drawn.pixelSize},
                               {"size", {t->drawn.width, t->drawn.height}},
-                              {"alpha", t->drawn.alpha}};
+                              {"alpha", t->drawn.alpha},
+                              {"box", Box(t->drawn.box)},
+                              {"ink", Box(t->drawn.ink)}};
+        if (t->drawn.picture != 0) {
+            const auto shows = renderer ? renderer->TextPicture(t->drawn.picture) : std::nullopt;
+            entry["drawn"]["picture"] = t->drawn.picture;
+            entry["drawn"]["shows"] = shows ? nlohmann::json(*shows) : nlohmann::json();
+        }
         texts.push_back(std::move(entry));
     }
     return texts;
@@ -229,7 +245,7 @@ nlohmann::json KicklineGame::Dump() const {
                 if (screen && screen->ActiveInHierarchy()) shown.push_back(screen->Name());
     d["shown"] = shown;
     d["language"] = ctx.localization().CurrentLanguageName();
-    d["texts"] = scene ? ShownTexts(*scene) : nlohmann::json::array();
+    d["texts"] = scene ? ShownTexts(*scene, ctx.renderer()) : nlohmann::json::array();
     d["images"] = scene ? ShownImages(*scene) : nlohmann::json::array();
     d["volume"] = ctx.audio() ? ctx.audio()->MasterVolume() : 1.0f;
     // Saves asked for and files actually written: the store writes once a frame at most.

@@ -7,6 +7,7 @@
 #include "platform/core/Context.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
+#include "platform/localization/Localization.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
@@ -54,7 +55,7 @@ void CoinPanel::LateUpdate() {
     // Real time: the count runs on while the game is paused.
     const bool counting = m_Elapsed < kCountSeconds;
     m_Elapsed += Ctx().time().unscaledDeltaTime;
-    CoinCountText->text = std::to_string(Counted(m_From, m_To, m_Elapsed));
+    CoinCountText->text = Ctx().localization().Number(Counted(m_From, m_To, m_Elapsed));
     if (counting) Ctx().RequestRedraw();  // a still menu would not show the count otherwise
 }
 

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "platform/core/Context.h"
 #include "platform/core/Object.h"
+#include "platform/localization/Localization.h"
 #include "platform/widgets/Text.h"
 #include "profile/Coins.h"
 #include "ui/UIControl.h"
@@ -24,7 +26,7 @@ void CoinReceiveMenuUI::Yes() {
 }
 
 void CoinReceiveMenuUI::LateUpdate() {
-    if (m_Amount) m_Amount->text = "+" + std::to_string(Coins);
+    if (m_Amount) m_Amount->text = "+" + Ctx().localization().Number(Coins);
 }
 
 ScreenType CoinReceiveMenuUI::Type() {

@@ -20,9 +20,9 @@ std::int32_t DailyVideoPanel::Today() const {
 }
 
 std::string DailyVideoPanel::WaitCaption(const TextTable* texts, int hours, int minutes) {
-    const std::string h = std::to_string(hours);
-    const std::string m = std::to_string(minutes);
-    if (!texts) return h + ":" + m;
+    if (!texts) return std::to_string(hours) + ":" + std::to_string(minutes);
+    const std::string h = texts->Number(hours);
+    const std::string m = texts->Number(minutes);
     return texts->Format("dailyvideo.wait", {{"h", h}, {"m", m}});
 }
 

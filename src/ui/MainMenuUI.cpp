@@ -172,7 +172,7 @@ void MainMenuUI::ShowDailyPanel() {
         if (m_DailyTeamLogos[side]) m_DailyTeamLogos[side]->sprite = team.FlagImage;
         if (m_DailyTeamNames[side]) m_DailyTeamNames[side]->text = team.Names.Or(code, team.Name);
     }
-    if (m_DailyReward) m_DailyReward->text = "+" + std::to_string(fixture.m_Reward);
+    if (m_DailyReward) m_DailyReward->text = "+" + Ctx().localization().Number(fixture.m_Reward);
 }
 
 // --- navigation ---

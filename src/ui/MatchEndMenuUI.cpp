@@ -44,8 +44,8 @@ void MatchEndMenuUI::LateUpdate() {
     if (PenaltiesText) {
         const auto pens = gc->m_Shootout.Goals();
         PenaltiesText->text =
-            onPenalties ? m_Texts->Format("match_end.penalties", {{"p1", std::to_string(pens[0])},
-                                                                  {"p2", std::to_string(pens[1])}})
+            onPenalties ? m_Texts->Format("match_end.penalties", {{"p1", m_Texts->Number(pens[0])},
+                                                                  {"p2", m_Texts->Number(pens[1])}})
                         : std::string();
     }
 }

@@ -41,7 +41,7 @@ void ToggleKit(std::int32_t& kit, const kl::Button* swatch, const Team* team) {
 
 /// The match length as the set-up shows it, from the language's table ("4 Mins").
 std::string MinutesText(std::int32_t minutes, const TextTable& texts) {
-    return texts.Format("match_items.minutes", {{"minutes", std::to_string(minutes)}});
+    return texts.Format("match_items.minutes", {{"minutes", texts.Number(minutes)}});
 }
 
 // The levels in the order the arrows walk them; the stored values are `Gameplay::Difficulty`'s.

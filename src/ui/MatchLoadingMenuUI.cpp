@@ -51,7 +51,7 @@ void MatchLoadingMenuUI::LateUpdate() {
     const int percent = static_cast<int>(progress * 100.0f);
     if (LoadingText && m_Texts)
         LoadingText->text =
-            m_Texts->Format("match_loading.progress", {{"percent", std::to_string(percent)}});
+            m_Texts->Format("match_loading.progress", {{"percent", m_Texts->Number(percent)}});
     if (m_ProgressBar) {
         m_ProgressBar->anchorMin.x = 0.0f;
         m_ProgressBar->anchorMax.x = progress;

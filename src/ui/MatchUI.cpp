@@ -9,6 +9,7 @@
 #include "platform/core/Context.h"
 #include "platform/core/Object.h"
 #include "platform/input/Input.h"
+#include "platform/localization/Localization.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
 #include "profile/DataStorage.h"
@@ -33,7 +34,7 @@ void MatchUI::LateUpdate() {
     using Phase = GameControl::Phase;
     // Whole seconds, fraction cut off: 39.99 shows 39.
     const float left = gc->m_Phase == Phase::GoldenGoal ? gc->GoldenGoalTime : gc->MatchTime;
-    if (MatchTime) MatchTime->text = std::to_string(static_cast<int>(left));
+    if (MatchTime) MatchTime->text = Ctx().localization().Number(static_cast<int>(left));
     if (PhaseText && m_Texts)
         PhaseText->text = gc->m_Phase == Phase::GoldenGoal ? m_Texts->Get("match.golden_goal")
                           : gc->m_Phase == Phase::Shootout ? m_Texts->Get("match.penalties")

@@ -7,6 +7,7 @@
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
+#include "platform/localization/Localization.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
 #include "ui/SideDisplay.h"
@@ -53,7 +54,8 @@ void PauseMenuUI::Refresh() {
     if (m_Contents && m_DataStorage)
         ShowSides(TeamLogo1, TeamLogo2, TeamScores, *m_Contents, *m_DataStorage,
                   gc ? &gc->m_PlayersScore : nullptr);
-    if (gc && MatchTime) MatchTime->text = ClockText(gc->MatchTime, gc->MatchLimitTime);
+    if (gc && MatchTime)
+        MatchTime->text = Ctx().localization().Digits(ClockText(gc->MatchTime, gc->MatchLimitTime));
 }
 
 bool PauseMenuUI::OnMenuCommand(const kl::MenuCommand& command) {

@@ -8,6 +8,7 @@
 #include "platform/core/Context.h"
 #include "platform/core/Object.h"
 #include "platform/input/Input.h"
+#include "platform/localization/Localization.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Text.h"
 #include "profile/GameSettings.h"
@@ -142,8 +143,8 @@ void SettingsMenuUI::Update() {
 void SettingsMenuUI::LateUpdate() {
     if (!m_Settings) return;
     const GameSettings& s = *m_Settings;
-    if (m_MusicVolume) m_MusicVolume->text = std::to_string(s.MusicVolume);
-    if (m_EffectsVolume) m_EffectsVolume->text = std::to_string(s.EffectsVolume);
+    if (m_MusicVolume) m_MusicVolume->text = Ctx().localization().Number(s.MusicVolume);
+    if (m_EffectsVolume) m_EffectsVolume->text = Ctx().localization().Number(s.EffectsVolume);
     SetShown(m_MusicDown, s.MusicVolume > 0);
     SetShown(m_MusicUp, s.MusicVolume < GameSettings::kFullVolume);
     SetShown(m_EffectsDown, s.EffectsVolume > 0);

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "catalog/Content.h"
+#include "platform/core/Context.h"
+#include "platform/localization/Localization.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
 #include "profile/DataStorage.h"
@@ -24,7 +26,8 @@ void ShowSides(kl::Image* logo1, kl::Image* logo2, const std::array<kl::Text*, 2
     if (logo2 && team2) logo2->sprite = team2->FlagImage;
     if (!score) return;
     for (std::size_t side = 0; side < 2; ++side)
-        if (scores[side]) scores[side]->text = std::to_string((*score)[side]);
+        if (scores[side])
+            scores[side]->text = scores[side]->Ctx().localization().Number((*score)[side]);
 }
 
 }  // namespace Brivo::Kickline::UI

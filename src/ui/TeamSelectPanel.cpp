@@ -4,6 +4,8 @@
 #include <string>
 
 #include "catalog/Content.h"
+#include "platform/core/Context.h"
+#include "platform/localization/Localization.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
 #include "profile/DataStorage.h"
@@ -46,7 +48,8 @@ void TeamSelectPanel::Start() {
 
 void TeamSelectPanel::Update() {
     if (!Active() || !TeamCountText) return;
-    TeamCountText->text = std::to_string(TeamNum + 1) + " / " + std::to_string(kTeams);
+    TeamCountText->text =
+        Ctx().localization().Number(TeamNum + 1) + " / " + Ctx().localization().Number(kTeams);
 }
 
 ScreenType TeamSelectPanel::Type() {

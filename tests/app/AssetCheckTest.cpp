@@ -200,7 +200,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "the font Languages/languages.json names is missing",
                     "Languages/languages.json"},
         LayoutFault{"UnlistedLanguageFolder", R"(},
-    { "code": "FA", "name": "Persian", "font": "Languages/Assets/FA/font.ttf", "direction": "rtl", "flag": "flag_ir" })",
+    { "code": "FA", "name": "Persian", "font": "Languages/Assets/FA/font.ttf", "direction": "rtl", "flag": "flag_ir", "digits": "۰۱۲۳۴۵۶۷۸۹" })",
                     "}", "Languages/FA", "", "does not list", "Languages/languages.json"},
         LayoutFault{"TeamWithoutPersianName", "\"Qatar\": \"\uFEAE\uFEC4\uFED7\",", "",
                     "Languages/FA/catalog.json", "m_Teams", "no name for \"Qatar\""},

@@ -3,7 +3,10 @@
 #include <string>
 
 #include "platform/localization/Localization.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/CanvasWalker.h"
 #include "platform/widgets/Text.h"
+#include "presentation/LocalizedNumber.h"
 #include "presentation/LocalizedText.h"
 #include "ui/MainMenuUI.h"
 #include "ui/MatchSetupFixture.h"
@@ -63,6 +66,81 @@ TEST_F(LanguageScreens, KeyedSideLabelsMoveToTheRightInPersianAndNumbersStay) {
     ASSERT_TRUE(Ctx().localization().SwitchLanguage(LanguageCode::EN));
     EXPECT_EQ(label.alignment, kl::TextAnchor::MiddleLeft);
     EXPECT_EQ(label.fontSize, 52.0f);
+}
+
+// A number the layout fixes (the leagues' price, a reward) is shown in the language's digits,
+// on a screen shown at the switch and on one shown after it; the daily match's reward, which
+// code writes, the same.
+TEST_F(LanguageScreens, NumbersAreShownInTheLanguagesDigits) {
+    auto& languages = Ctx().localization();
+    const std::string persian = "\u06F0\u06F1\u06F2\u06F3\u06F4\u06F5\u06F6\u06F7\u06F8\u06F9";
+    struct Step {
+        LanguageCode code;
+        std::string price;
+    };
+    const Step steps[] = {
+        {LanguageCode::FA, "\u06F5\u06F0\u06F0\u06F0"},
+        {LanguageCode::EN, "5000"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(kl::LanguageName(step.code));
+        ASSERT_TRUE(languages.SwitchLanguage(step.code));
+        int prices = 0;
+        for (kl::Object* screen : Screens().Screens()) {
+            if (!screen) continue;
+            const bool shown = screen->ActiveSelf();
+            screen->SetActive(true);
+            for (auto* number :
+                 screen->GetComponentsInChildren<Brivo::Kickline::UI::LocalizedNumber>(false)) {
+                const auto* text = number->GetObject().GetComponent<kl::Text>();
+                ASSERT_NE(text, nullptr);
+                if (number->latin != "5000") continue;
+                ++prices;
+                EXPECT_EQ(text->text, step.price) << screen->Name();
+            }
+            screen->SetActive(shown);
+        }
+        EXPECT_GT(prices, 0) << "the leagues' prices are fixed numbers";
+        game->Engine().Frame(1.0 / 60.0);
+        const kl::Text* reward = ScreenOf<Brivo::Kickline::UI::MainMenuUI>().m_DailyReward;
+        ASSERT_NE(reward, nullptr);
+        const auto has = [&](const std::string& digits) {
+            for (std::size_t at = 0; at < digits.size(); at += digits.size() / 10)
+                if (reward->text.find(digits.substr(at, digits.size() / 10)) != std::string::npos)
+                    return true;
+            return false;
+        };
+        EXPECT_EQ(has("0123456789"), step.code == LanguageCode::EN) << reward->text;
+        EXPECT_EQ(has(persian), step.code == LanguageCode::FA) << reward->text;
+    }
+}
+
+// A label beside buttons of its own group (a value between its arrows, the coin count beside
+// its add button) keeps a gap from them: a label that fills its box would touch the arrow.
+TEST_F(LanguageScreens, NoLabelReachesToAButtonBesideIt) {
+    const kl::Vec2 screen{1280.0f, 720.0f};
+    constexpr float kGap = 4.0f;  // pixels
+    const auto overlap = [](const kl::Rect& a, const kl::Rect& b) {
+        return a.x < b.x + b.width + kGap && b.x < a.x + a.width + kGap &&
+               a.y < b.y + b.height + kGap && b.y < a.y + a.height + kGap;
+    };
+    for (kl::Object* shown : Screens().Screens()) {
+        if (!shown) continue;
+        for (const kl::Text* text : shown->GetComponentsInChildren<kl::Text>(true)) {
+            const kl::Object& label = text->GetObject();
+            const kl::Object* group = label.Parent();
+            if (!group || label.GetComponent<kl::Button>()) continue;
+            const auto at = kl::CanvasWalker::Locate(label, screen);
+            if (!at) continue;
+            for (const kl::Object* sibling : group->Children()) {
+                if (sibling == &label || !sibling->GetComponent<kl::Button>()) continue;
+                const auto button = kl::CanvasWalker::Locate(*sibling, screen);
+                ASSERT_TRUE(button);
+                EXPECT_FALSE(overlap(at->screenRect, button->screenRect))
+                    << shown->Name() << ": " << label.Path() << " reaches to " << sibling->Name();
+            }
+        }
+    }
 }
 
 TEST_F(LanguageScreens, TheDumpTellsThePackagesLanguage) {

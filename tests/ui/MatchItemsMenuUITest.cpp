@@ -200,7 +200,8 @@ TEST_F(MatchSetupFixture, SetupTextsFollowTheInterfaceLanguage) {
 
     ASSERT_TRUE(Ctx().localization().SwitchLanguage(kl::LanguageCode::FA));
     Frames(1);
-    EXPECT_EQ(SetupScreen().m_MatchTime->text, "\uFEEA\uFED8\uFBFF\uFED7\uFEA9  4");
+    EXPECT_EQ(SetupScreen().m_MatchTime->text, "\uFEEA\uFED8\uFBFF\uFED7\uFEA9  \u06F4")
+        << "the minutes in Persian digits";
     EXPECT_EQ(SetupScreen().PlayerTeamTitle->text, Catalogue().m_Teams[4].FarsiName());
     EXPECT_EQ(SetupScreen().OpponentTeamTitle->text, Catalogue().m_Teams[5].FarsiName());
 }

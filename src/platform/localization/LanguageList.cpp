@@ -40,7 +40,7 @@ void CheckKnownKeys(const json& object, std::initializer_list<std::string_view> 
 
 LanguageEntry ParseEntry(const json& object, const std::string& where, const std::string& source) {
     if (!object.is_object()) Fail(source, where + "must be an object");
-    CheckKnownKeys(object, {"code", "name", "font", "direction", "flag"}, where, source);
+    CheckKnownKeys(object, {"code", "name", "font", "direction", "flag", "digits"}, where, source);
     LanguageEntry entry;
     entry.code = Code(Text(object, "code", where, source), where, source);
     const std::string named = where + std::string(LanguageName(entry.code)) + ": ";
@@ -54,6 +54,10 @@ LanguageEntry ParseEntry(const json& object, const std::string& where, const std
         entry.direction = TextDirection::RightToLeft;
     else
         Fail(source, named + "direction must be \"ltr\" or \"rtl\", not \"" + direction + "\"");
+    if (object.contains("digits")) {
+        entry.digits = Text(object, "digits", named, source);
+        if (std::string why; !ShownNumber::Valid(entry.digits, why)) Fail(source, named + why);
+    }
     return entry;
 }
 

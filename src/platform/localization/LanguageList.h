@@ -8,6 +8,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "platform/localization/LanguageCode.h"
+#include "platform/localization/ShownNumber.h"
 
 namespace kl {
 
@@ -29,6 +30,8 @@ struct LanguageEntry {
     TextDirection direction = TextDirection::LeftToRight;
     /// The sprite that stands for the language (the flag the language control shows).
     std::string flag;
+    /// The ten characters its numbers are shown with, 0 to 9 (ShownNumber); Latin unless given.
+    std::string digits{ShownNumber::kLatin};
 };
 
 /// The languages of the game, in the order the language control steps through them, and the

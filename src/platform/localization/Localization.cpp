@@ -186,4 +186,13 @@ std::optional<std::string> Localization::GetAsset(std::string_view name) {
     return it->second;
 }
 
+std::string Localization::Number(long long value) {
+    return Digits(std::to_string(value));
+}
+
+std::string Localization::Digits(std::string_view text) {
+    const LanguageEntry* entry = m_Languages.Find(CurrentLanguage());
+    return ShownNumber::Digits(text, entry ? entry->digits : ShownNumber::kLatin);
+}
+
 }  // namespace kl

@@ -69,6 +69,11 @@ public:
     /// The key's text in the current language, or "MISSING LANG:" and the key.
     std::string GetText(std::string_view key);
     bool HasText(std::string_view key);
+    /// `value` as the player reads it in the current language: in its digits from the language
+    /// list (Latin for a language the list does not give digits).
+    std::string Number(long long value);
+    /// Every Latin digit of `text` in the current language's digits.
+    std::string Digits(std::string_view text);
     /// The current language's asset `name` (a path under the assets folder, or what `SetAsset`
     /// gave), or nothing.
     std::optional<std::string> GetAsset(std::string_view name);

@@ -1,8 +1,13 @@
 #include "platform/render/CanvasPass.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "platform/core/Context.h"
 #include "platform/core/Object.h"
@@ -128,19 +133,19 @@ float FitScale(const TextureCache::View& view, const Rect& box, TextAnchor align
     return k;
 }
 
-void DrawText(const Text& text, const WidgetNode& n, Color tint, const Painter& painter,
-              TextureCache& textures, std::int64_t frame) {
-    text.drawn = {frame, 0, 0, 0, 0.0f};
+/// The largest size up to the text's own (and `cap`) at which best fit finds its letters fit
+/// its rect, with the request and picture for it (null: nothing to draw).
+const TextureCache::View* Fit(const Text& text, const WidgetNode& n, TextureCache& textures,
+                              int cap, TextureCache::TextRequest& r) {
     const Rect& box = n.screenRect;
-    TextureCache::TextRequest r;
     r.font = text.font;
-    r.pixelSize = static_cast<int>(std::lround(text.fontSize * n.pixelScale));
+    r.pixelSize = std::min(cap, static_cast<int>(std::lround(text.fontSize * n.pixelScale)));
     r.color = {Painter::ToByte(text.color.r), Painter::ToByte(text.color.g),
                Painter::ToByte(text.color.b), 255};
     r.text = text.text;
     r.wrapWidth = text.wrap ? std::max(1, static_cast<int>(box.width)) : 0;
     r.align = static_cast<int>(AnchorFractions(text.alignment).x * 2.0f + 0.5f);
-    if (r.text.empty() || r.pixelSize <= 0) return;
+    if (r.text.empty() || r.pixelSize <= 0) return nullptr;
     const TextureCache::View* view = textures.Text(r);
     for (int i = 0; view && text.bestFit && i < kBestFitTries; ++i) {
         const float k = FitScale(*view, box, text.alignment);
@@ -149,6 +154,34 @@ void DrawText(const Text& text, const WidgetNode& n, Color tint, const Painter& 
             std::max(1, static_cast<int>(std::floor(static_cast<float>(r.pixelSize) * k)));
         view = textures.Text(r);
     }
+    return view;
+}
+
+/// Per row (Text::row) of a canvas, the smallest size its shown labels fit at.
+using RowSizes = std::map<std::string, int, std::less<>>;
+
+RowSizes FitRows(const std::vector<WidgetNode>& nodes, TextureCache& textures) {
+    RowSizes rows;
+    for (const WidgetNode& n : nodes) {
+        const auto* text = n.object->GetComponent<Text>();
+        if (!text || text->row.empty() || n.alpha <= 0.0f) continue;
+        TextureCache::TextRequest r;
+        if (!Fit(*text, n, textures, INT_MAX, r)) continue;
+        const auto [at, added] = rows.emplace(text->row, r.pixelSize);
+        if (!added) at->second = std::min(at->second, r.pixelSize);
+    }
+    return rows;
+}
+
+void DrawText(const Text& text, const WidgetNode& n, Color tint, const Painter& painter,
+              TextureCache& textures, std::int64_t frame, const RowSizes& rows) {
+    text.drawn = Text::Drawn{};
+    text.drawn.frame = frame;
+    const Rect& box = n.screenRect;
+    const auto row = text.row.empty() ? rows.end() : rows.find(text.row);
+    TextureCache::TextRequest r;
+    const TextureCache::View* view =
+        Fit(text, n, textures, row == rows.end() ? INT_MAX : row->second, r);
     if (!view) return;
     Rect placed = PlaceByAnchor(
         box, {static_cast<float>(view->width), static_cast<float>(view->height)}, text.alignment);
@@ -156,15 +189,29 @@ void DrawText(const Text& text, const WidgetNode& n, Color tint, const Painter& 
     placed.x = std::round(placed.x);
     placed.y = std::round(placed.y);
     const float alpha = text.color.a * tint.a;
-    text.drawn = {frame, r.pixelSize, view->width, view->height, alpha};
+    const Rect ink{placed.x + static_cast<float>(view->inkLeft),
+                   placed.y + static_cast<float>(view->height - view->inkBottom),
+                   static_cast<float>(std::max(0, view->inkRight - view->inkLeft)),
+                   static_cast<float>(std::max(0, view->inkBottom - view->inkTop))};
+    text.drawn = {frame,
+                  r.pixelSize,
+                  view->width,
+                  view->height,
+                  alpha,
+                  view->serial,
+                  painter.FromTopLeft(box),
+                  painter.FromTopLeft(ink)};
     painter.Draw(view->texture, nullptr, placed, {tint.r, tint.g, tint.b, alpha});
 }
 
 void DrawNode(const WidgetNode& n, const Painter& painter, TextureCache& textures,
-              std::int64_t frame) {
+              std::int64_t frame, const RowSizes& rows) {
     if (n.alpha <= 0.0f) {
         // Faded out with its group: visited, nothing to show.
-        if (const auto* text = n.object->GetComponent<Text>()) text->drawn = {frame, 0, 0, 0, 0.0f};
+        if (const auto* text = n.object->GetComponent<Text>()) {
+            text->drawn = Text::Drawn{};
+            text->drawn.frame = frame;
+        }
         return;
     }
     Color tint{1.0f, 1.0f, 1.0f, n.alpha};
@@ -180,7 +227,7 @@ void DrawNode(const WidgetNode& n, const Painter& painter, TextureCache& texture
         else if (const auto* raw = dynamic_cast<const RawImage*>(c.get()))
             DrawRawImage(*raw, n, Painter::Multiply(raw->color, tint), painter, textures);
         else if (const auto* text = dynamic_cast<const Text*>(c.get()))
-            DrawText(*text, n, tint, painter, textures, frame);
+            DrawText(*text, n, tint, painter, textures, frame, rows);
     }
 }
 
@@ -188,9 +235,16 @@ void DrawNode(const WidgetNode& n, const Painter& painter, TextureCache& texture
 
 void CanvasPass::Draw(const Scene& scene, const Painter& painter, TextureCache& textures) {
     const std::int64_t frame = scene.Ctx().time().frameCount;
-    for (const Canvas* canvas : CanvasWalker::DrawOrder(scene))
+    std::vector<WidgetNode> nodes;
+    for (const Canvas* canvas : CanvasWalker::DrawOrder(scene)) {
+        // The labels of a row are fitted before any is drawn: they share the smallest size.
+        nodes.clear();
         CanvasWalker::Walk(*canvas, painter.Screen(),
-                           [&](const WidgetNode& n) { DrawNode(n, painter, textures, frame); });
+                           [&](const WidgetNode& n) { nodes.push_back(n); });
+        const RowSizes rows = FitRows(nodes, textures);
+        for (const WidgetNode& n : nodes)
+            DrawNode(n, painter, textures, frame, rows);
+    }
 }
 
 }  // namespace kl

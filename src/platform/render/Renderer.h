@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/core/Scene.h"
@@ -26,6 +28,12 @@ public:
     /// A sprite's picture size, pixels per unit and pivot, for hit tests on world sprites;
     /// nullopt when the sprite is unknown (or this renderer has no pictures).
     virtual std::optional<SpriteFrame> FindSprite(std::string_view /*name*/) {
+        return std::nullopt;
+    }
+
+    /// The text of rendered string `serial` (Text::Drawn::picture) while the renderer keeps
+    /// it; nothing once it went (or for a renderer that keeps none).
+    virtual std::optional<std::string> TextPicture(std::uint64_t /*serial*/) const {
         return std::nullopt;
     }
 

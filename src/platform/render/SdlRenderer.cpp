@@ -306,6 +306,11 @@ void SdlRenderer::DrawGui(const Painter& painter) {
     }
 }
 
+std::optional<std::string> SdlRenderer::TextPicture(std::uint64_t serial) const {
+    const std::string* text = m_Textures ? m_Textures->TextOf(serial) : nullptr;
+    return text ? std::optional<std::string>(*text) : std::nullopt;
+}
+
 UniqueSurface SdlRenderer::Capture() {
     const Vec2 screen = ScreenSize();
     const int w = static_cast<int>(screen.x);

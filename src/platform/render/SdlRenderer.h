@@ -69,6 +69,7 @@ public:
     Vec2 ScreenSize() const override;
     bool Screenshot(const std::filesystem::path& file) override;
     std::optional<SpriteFrame> FindSprite(std::string_view name) override;
+    std::optional<std::string> TextPicture(std::uint64_t serial) const override;
 
     /// A copy of the last drawn frame, RGBA32 with the origin at the top-left; null on failure.
     UniqueSurface Capture();

@@ -49,25 +49,36 @@ bool IsSolidWhite(SDL_Surface& loaded) {
     return true;
 }
 
-/// The rows of a rendered string (32 bits a pixel, as SDL_ttf's blended text) with any ink.
-void InkRows(const SDL_Surface& text, int& top, int& bottom) {
-    top = 0;
-    bottom = 0;
+/// The rows and columns of a rendered string (32 bits a pixel, as SDL_ttf's blended text) with
+/// any ink.
+void FindInk(const SDL_Surface& text, TextureCache::View& view) {
+    view.inkTop = view.inkBottom = view.inkLeft = view.inkRight = 0;
     if (text.format->BytesPerPixel != 4 || !text.format->Amask) return;
-    const auto inked = [&text](int y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(text.pixels) +
-                                                          y * text.pitch);
-        return std::any_of(row, row + text.w,
-                           [&](Uint32 p) { return (p & text.format->Amask) != 0; });
+    const auto row = [&text](int y) {
+        return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(text.pixels) +
+                                               y * text.pitch);
+    };
+    const Uint32 mask = text.format->Amask;
+    const auto inked = [&](int y) {
+        return std::any_of(row(y), row(y) + text.w, [mask](Uint32 p) { return (p & mask) != 0; });
     };
     int y = 0;
     while (y < text.h && !inked(y))
         ++y;
     if (y == text.h) return;
-    top = y;
-    bottom = text.h;
-    while (bottom > top && !inked(bottom - 1))
-        --bottom;
+    view.inkTop = y;
+    view.inkBottom = text.h;
+    while (view.inkBottom > view.inkTop && !inked(view.inkBottom - 1))
+        --view.inkBottom;
+    view.inkLeft = text.w;
+    for (y = view.inkTop; y < view.inkBottom; ++y) {
+        const Uint32* pixels = row(y);
+        for (int x = 0; x < text.w; ++x)
+            if (pixels[x] & mask) {
+                view.inkLeft = std::min(view.inkLeft, x);
+                view.inkRight = std::max(view.inkRight, x + 1);
+            }
+    }
 }
 
 }  // namespace
@@ -632,14 +643,21 @@ const TextureCache::View* TextureCache::Text(const TextRequest& r) {
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     View view{texture.get(), surface->w, surface->h};
-    InkRows(*surface, view.inkTop, view.inkBottom);
+    FindInk(*surface, view);
+    view.serial = ++m_TextsMade;
     const std::size_t bytes = static_cast<std::size_t>(surface->w) *
                               static_cast<std::size_t>(surface->h) * sizeof(Uint32);
-    m_Texts.push_front({key, view, std::move(texture), bytes, m_Frame});
+    m_Texts.push_front({key, text, view, std::move(texture), bytes, m_Frame});
     m_TextIndex[key] = m_Texts.begin();
     m_TextBytes += bytes;
     DropTexts();
     return &m_Texts.front().view;
+}
+
+const std::string* TextureCache::TextOf(std::uint64_t serial) const {
+    const auto it = std::find_if(m_Texts.begin(), m_Texts.end(),
+                                 [serial](const TextEntry& e) { return e.view.serial == serial; });
+    return serial != 0 && it != m_Texts.end() ? &it->text : nullptr;
 }
 
 void TextureCache::DropTexts() {

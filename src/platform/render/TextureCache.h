@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <limits>
@@ -66,6 +67,13 @@ public:
         /// for blank text): a font's line box can be far taller than its letters.
         int inkTop = 0;
         int inkBottom = 0;
+        /// Its columns with ink, [inkLeft, inkRight) from the left: side bearings and a wrapped
+        /// text's short lines leave room beside the letters.
+        int inkLeft = 0;
+        int inkRight = 0;
+        /// A rendered string's number, never given to another (0 for pictures): which string a
+        /// label drew, where a texture's address may come back for another one.
+        std::uint64_t serial = 0;
     };
     struct SpriteView {
         const View* picture = nullptr;
@@ -123,6 +131,9 @@ public:
     /// The string rendered with `request`; null for empty text or a missing font. Valid until
     /// the next call of Text; its texture until the end of the next frame at least.
     const View* Text(const TextRequest& request);
+    /// The text of the rendered string numbered `serial` (View::serial) while it is kept, else
+    /// null: a label's string that went before its frame was shown answers null.
+    const std::string* TextOf(std::uint64_t serial) const;
 
     /// `texture` (a picture of this cache) scaled to `width` × `height` pixels and mirrored
     /// as asked, for the software renderer: it then copies without scaling, which is several
@@ -201,6 +212,7 @@ public:
 private:
     struct TextEntry {
         std::string key;
+        std::string text;  // what it shows
         View view;
         UniqueTexture owner;
         std::size_t bytes = 0;
@@ -301,6 +313,7 @@ private:
     std::size_t m_TextBudget;
     std::size_t m_TextBytes = 0;
     std::list<TextEntry> m_Texts;  // most recently used first
+    std::uint64_t m_TextsMade = 0;
     std::unordered_map<std::string, std::list<TextEntry>::iterator> m_TextIndex;
     std::size_t m_TurnedBudget;
     std::size_t m_TurnedBytes = 0;

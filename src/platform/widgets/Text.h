@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/core/Component.h"
+#include "platform/core/Rect.h"
 #include "platform/core/Vec.h"
 #include "platform/widgets/TextAnchor.h"
 
@@ -25,6 +26,9 @@ public:
     bool wrap = false;
     /// Shrinks the font until the text's letters fit the rect (its line box may reach past it).
     bool bestFit = false;
+    /// Labels of one canvas with the same row (not empty) are drawn at one size: the smallest
+    /// that best fit gives any of them shown, so neighbours never differ in size.
+    std::string row;
     /// Labels let presses through to the button or panel under them.
     bool raycastTarget = false;
 
@@ -35,7 +39,10 @@ public:
         int pixelSize = 0;        // the font's size in pixels, after best fit
         int width = 0;            // the picture's size in pixels
         int height = 0;
-        float alpha = 0.0f;  // as drawn: 0 when faded out or hidden by its group
+        float alpha = 0.0f;         // as drawn: 0 when faded out or hidden by its group
+        std::uint64_t picture = 0;  // the rendered string drawn (TextureCache::View::serial)
+        Rect box;                   // the rect it was drawn in, pixels from the top-left
+        Rect ink;                   // where its letters' pixels landed, the same way
     };
     /// Written by the renderer while it draws; not part of the text's settings.
     mutable Drawn drawn;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -17,6 +18,7 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
+#include "presentation/LocalizedNumber.h"
 #include "presentation/LocalizedText.h"
 #include "ui/UIControl.h"
 #include "ui/kit/BackControl.h"
@@ -241,6 +243,7 @@ private:
 
     std::string Text(const json& node) const {
         if (node.contains("literal")) return Str(node, "literal");
+        if (const auto number = Number(node)) return m_Kit.m_Texts.Digits(*number);
         const std::string key = Str(node, "text");
         if (key.empty()) return {};
         // Only the asset check reports a missing key: a game built in a language whose table
@@ -250,12 +253,33 @@ private:
         return m_Kit.m_Texts.Get(key);
     }
 
+    /// A label's `number`, a whole number or a caption of digits and signs ("+50"), in Latin
+    /// digits; shown in the language's.
+    std::optional<std::string> Number(const json& node) const {
+        const auto it = node.find("number");
+        if (it == node.end()) return std::nullopt;
+        if (it->is_number_integer()) return std::to_string(it->get<long long>());
+        const std::string text = it->is_string() ? it->get<std::string>() : std::string();
+        const bool digits =
+            std::any_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }) &&
+            std::all_of(text.begin(), text.end(), [](char c) {
+                return (c >= '0' && c <= '9') ||
+                       std::string_view("+-/:., ").find(c) != std::string_view::npos;
+            });
+        if (!digits) {
+            Problem("'number' is a whole number or digits with signs (\"+50\"), not " + it->dump());
+            return std::nullopt;
+        }
+        return text;
+    }
+
     /// Every label follows the language: its text when the layout gives a key (a literal is
     /// code's to write), its font, its alignment and the sizes the layout gives per language
     /// (`"sizes": {"FA": 40}`; the style's size stands for English unless given).
     void Localize(const json& node, kl::Object& o, float styleSize) const {
         auto& localized = o.AddComponent<LocalizedText>();
-        const bool literal = node.contains("literal");
+        const bool literal = node.contains("literal") || node.contains("number");
+        if (const auto number = Number(node)) o.AddComponent<LocalizedNumber>().latin = *number;
         localized.textId = literal ? std::string() : Str(node, "text");
         localized.text = !localized.textId.empty();
         // What code writes (numbers beside their icons, names) stays where the layout put it
@@ -375,6 +399,7 @@ private:
             text.color = node.contains("color") ? Color(node.at("color")) : style.color;
             text.alignment = Align(Str(node, "align"));
             text.bestFit = node.value("fit", true);
+            text.row = Str(node, "row");
             Localize(node, o, style.size);
         } else if (type == "button") {
             ButtonNode(node, o, owner);
@@ -488,12 +513,16 @@ private:
             kl::Object& label = m_Scene.CreateObject("Label", &o);
             auto& rt = label.AddComponent<kl::RectTransform>();
             rt.Stretch();
-            rt.sizeDelta = {-24.0f, -12.0f};
+            // Room on each side for a fifth of the button's height: a label that shrinks to
+            // fit stops short of the button's rounded ends instead of touching them.
+            const float side = std::max(12.0f, 0.2f * Vec(node, "size", {100.0f, 100.0f}).y);
+            rt.sizeDelta = {-2.0f * side, -12.0f};
             rt.anchoredPosition = Vec(node, "textAt", {0.0f, 0.0f});
             const auto& style = m_Kit.m_Theme.StyleOf(Str(node, "style", "button"), "style");
             auto& text = label.AddComponent<kl::Text>(Text(node), style.size);
             text.color = style.color;
             text.bestFit = true;
+            text.row = Str(node, "row");
             Localize(node, label, style.size);
         }
     }
@@ -559,9 +588,17 @@ private:
             right["name"] = node.at("names").at(1);
         }
         out["children"] = json::array({std::move(left), std::move(right)});
+        // A label between the arrows keeps clear of them: at most the room between them, less
+        // a gap of a fifth of an arrow on each side, however wide the layout made it.
+        const float room = size.x - 2.0f * side - 0.4f * side;
         if (node.contains("children"))
-            for (const auto& c : node.at("children"))
-                out["children"].push_back(c);
+            for (json c : node.at("children")) {
+                if (c.value("type", "") == "label" && c.contains("size") && room > 0.0f) {
+                    const kl::Vec2 asked = Vec(c, "size", {room, size.y});
+                    if (asked.x > room) c["size"] = {room, asked.y};
+                }
+                out["children"].push_back(std::move(c));
+            }
         return out;
     }
 
@@ -609,7 +646,7 @@ private:
                             {"style", "coins"},
                             {"anchor", {0.5f, 0.5f}},
                             {"at", {0.0f, 0.0f}},
-                            {"size", {150.0f, 64.0f}},
+                            {"size", {136.0f, 64.0f}},  // clear of the coin and the add button
                             {"bind", "CoinCountText"}});
         if (owner.type && owner.type->handlers.count("BtnAddCoin"))
             children.push_back({{"type", "button"},

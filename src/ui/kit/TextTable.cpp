@@ -6,6 +6,7 @@
 
 #include "platform/core/AssetFile.h"
 #include "platform/localization/Localization.h"
+#include "platform/localization/ShownNumber.h"
 
 namespace Brivo::Kickline::UI {
 
@@ -38,6 +39,14 @@ std::string TextTable::Get(const std::string& key) const {
     if (m_Live) return m_Live->GetText(key);
     const auto it = m_Texts.find(key);
     return it == m_Texts.end() ? "MISSING LANG:" + key : it->second;
+}
+
+std::string TextTable::Number(long long value) const {
+    return m_Live ? m_Live->Number(value) : kl::ShownNumber::Format(value);
+}
+
+std::string TextTable::Digits(std::string_view text) const {
+    return m_Live ? m_Live->Digits(text) : std::string(text);
 }
 
 std::string TextTable::Format(const std::string& key,

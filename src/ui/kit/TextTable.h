@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <string_view>
 
 namespace kl {
 class Localization;
@@ -32,6 +33,11 @@ public:
     bool Has(const std::string& key) const;
     /// The key's text, or "MISSING LANG:" followed by the key.
     std::string Get(const std::string& key) const;
+    /// `value` as the player reads it: in the live language's digits (Latin for a table made
+    /// from one file or a map).
+    std::string Number(long long value) const;
+    /// Every Latin digit of `text` in the live language's digits.
+    std::string Digits(std::string_view text) const;
     /// The key's text with each "{name}" replaced by its value.
     std::string Format(const std::string& key,
                        const std::map<std::string, std::string>& values) const;

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/localization/Localization.h"
+#include "platform/localization/ShownNumber.h"
 #include "platform/store/SettingsStore.h"
 
 namespace {
@@ -43,6 +44,11 @@ TEST(LanguageList, ABrokenListIsNamedWithWhatIsWrong) {
     noName.erase("name");
     json extra = Entry("FA");
     extra["colour"] = "red";
+    const auto digits = [](json given) {
+        json entry = Entry("FA", "rtl");
+        entry["digits"] = std::move(given);
+        return entry;
+    };
     const struct {
         const char* name;
         json root;
@@ -73,6 +79,16 @@ TEST(LanguageList, ABrokenListIsNamedWithWhatIsWrong) {
         {"UnknownField",
          {{"default", "FA"}, {"languages", {extra}}},
          "languages[0]: unknown field \"colour\""},
+        {"ShortDigits",
+         {{"default", "FA"}, {"languages", {digits("0123")}}},
+         "languages[0]: FA: digits must be ten characters, 0 to 9 in order, not \"0123\""},
+        {"RepeatedDigits",
+         {{"default", "FA"},
+          {"languages", {digits("\u06F0\u06F1\u06F2\u06F3\u06F4\u06F5\u06F6\u06F7\u06F8\u06F8")}}},
+         "FA: digits must be ten different characters"},
+        {"DigitsNotText",
+         {{"default", "FA"}, {"languages", {digits(json(9))}}},
+         "FA: digits must be a non-empty text"},
         {"UnknownRootField",
          {{"default", "EN"}, {"languages", {Entry("EN")}}, {"lang", 1}},
          "unknown field \"lang\""},
@@ -98,6 +114,53 @@ TEST(LanguageList, TheShippedListOffersEnglishThenPersian) {
     EXPECT_EQ(list.Entries()[0].direction, kl::TextDirection::LeftToRight);
     EXPECT_EQ(list.Entries()[1].code, LanguageCode::FA);
     EXPECT_EQ(list.Entries()[1].direction, kl::TextDirection::RightToLeft);
+    EXPECT_EQ(list.Entries()[0].digits, "0123456789") << "Latin unless given";
+    EXPECT_EQ(list.Entries()[1].digits,
+              "\u06F0\u06F1\u06F2\u06F3\u06F4\u06F5\u06F6\u06F7\u06F8\u06F9");
+}
+
+// Numbers shown to the player come out in the language's digits, signs and the rest as given;
+// digits that are not ten characters leave the number Latin rather than garbled.
+TEST(ShownNumber, WritesEachDigitWithTheLanguagesCharacter) {
+    const std::string persian = "\u06F0\u06F1\u06F2\u06F3\u06F4\u06F5\u06F6\u06F7\u06F8\u06F9";
+    const struct {
+        long long value;
+        std::string digits;
+        std::string shown;
+    } cases[] = {
+        {0, persian, "\u06F0"},
+        {5000, persian, "\u06F5\u06F0\u06F0\u06F0"},
+        {1234567890, persian, "\u06F1\u06F2\u06F3\u06F4\u06F5\u06F6\u06F7\u06F8\u06F9\u06F0"},
+        {-32, persian, "-\u06F3\u06F2"},
+        {-9223372036854775807LL - 1, "0123456789", "-9223372036854775808"},
+        {42, "ABCDEFGHIJ", "EC"},
+        {42, "0123", "42"},
+        {42, "\xC3", "42"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.value) + " in " + c.digits);
+        EXPECT_EQ(kl::ShownNumber::Format(c.value, c.digits), c.shown);
+    }
+    EXPECT_EQ(kl::ShownNumber::Digits("+50 : 04", persian), "+\u06F5\u06F0 : \u06F0\u06F4");
+    EXPECT_EQ(kl::ShownNumber::Digits("\uFEE2\uFEF4\uFE97 32", persian),
+              "\uFEE2\uFEF4\uFE97 \u06F3\u06F2")
+        << "letters stay as they are";
+}
+
+// The package shows numbers in the current language's digits, Latin for a language the list
+// gives none.
+TEST(ShownNumber, ThePackageUsesTheCurrentLanguagesDigits) {
+    json persian = Entry("FA", "rtl");
+    persian["digits"] = "\u06F0\u06F1\u06F2\u06F3\u06F4\u06F5\u06F6\u06F7\u06F8\u06F9";
+    kl::Localization package;
+    package.SetLanguages(LanguageList::Parse(
+        {{"default", "EN"}, {"languages", {Entry("EN"), persian}}}, "languages.json"));
+    package.SetTable(LanguageCode::EN, {{"k", "v"}});
+    package.SetTable(LanguageCode::FA, {{"k", "v"}});
+    EXPECT_EQ(package.Number(32), "32");
+    ASSERT_TRUE(package.SwitchLanguage(LanguageCode::FA));
+    EXPECT_EQ(package.Number(32), "\u06F3\u06F2");
+    EXPECT_EQ(package.Digits("04 : 34"), "\u06F0\u06F4 : \u06F3\u06F4");
 }
 
 // The package takes a listed language's font and direction from the list, over its folder

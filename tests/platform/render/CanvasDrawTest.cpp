@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -457,6 +459,160 @@ TEST_F(TextDrawTest, RenderedStringsAreReusedAndTheCacheStaysBounded) {
     r.text = "three";
     r.font = "fonts/missing.ttf";
     EXPECT_EQ(cache.Text(r), nullptr) << "a missing font draws nothing";
+}
+
+// Each thing that changes a string's picture is part of its entry: two labels with the same
+// words at another size, font, colour, wrap width or line alignment never share a picture, and
+// each entry's number names its own text until it goes (a number is never given again).
+TEST_F(TextDrawTest, RequestsThatDrawDifferentPicturesNeverShareAnEntry) {
+    TextureCache cache(renderer->Sdl(), assets.Dir(), log);
+    TextureCache::TextRequest base;
+    base.pixelSize = 20;
+    base.text = "wide words\nand one";
+    base.wrapWidth = 400;
+    const std::string persian = KL_TEST_ASSETS_DIR "/Languages/Assets/FA/font.ttf";
+    struct Case {
+        const char* what;
+        std::function<void(TextureCache::TextRequest&)> change;
+    };
+    const Case cases[] = {
+        {"another size", [](auto& r) { r.pixelSize = 24; }},
+        {"another font", [&](auto& r) { r.font = persian; }},
+        {"another colour",
+         [](auto& r) {
+             r.color = {255, 0, 0, 255};
+         }},
+        {"another wrap width", [](auto& r) { r.wrapWidth = 40; }},
+        {"lines centred", [](auto& r) { r.align = 1; }},
+        {"lines to the right", [](auto& r) { r.align = 2; }},
+    };
+    const TextureCache::View* first = cache.Text(base);
+    ASSERT_TRUE(first);
+    const std::uint64_t baseSerial = first->serial;
+    EXPECT_EQ(cache.Text(base)->serial, baseSerial) << "the same request is the same entry";
+    std::vector<std::uint64_t> serials{baseSerial};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TextureCache::TextRequest r = base;
+        c.change(r);
+        const TextureCache::View* view = cache.Text(r);
+        ASSERT_TRUE(view);
+        EXPECT_EQ(std::count(serials.begin(), serials.end(), view->serial), 0)
+            << "shares a picture with another request";
+        serials.push_back(view->serial);
+        ASSERT_TRUE(cache.TextOf(view->serial));
+        EXPECT_EQ(*cache.TextOf(view->serial), base.text);
+    }
+    // Gone for room, the number names nothing; drawn again, the text has a new one.
+    TextureCache small(renderer->Sdl(), assets.Dir(), log, 1);
+    const std::uint64_t gone = small.Text(base)->serial;
+    for (int i = 0; i < 3; ++i)
+        small.NewFrame();
+    TextureCache::TextRequest other = base;
+    other.text = "other";
+    ASSERT_TRUE(small.Text(other));
+    EXPECT_EQ(small.TextOf(gone), nullptr);
+    EXPECT_NE(small.Text(base)->serial, gone);
+}
+
+// What a label notes it drew is where its letters are on the screen: a dump or a test reading
+// it finds the label's ink without a screenshot.
+TEST_F(TextDrawTest, TheDrawnInkIsWhereTheLettersLanded) {
+    const std::string persian = KL_TEST_ASSETS_DIR "/Languages/Assets/FA/font.ttf";
+    struct Case {
+        const char* what;
+        std::string font;
+        const char* text;
+        TextAnchor alignment;
+    };
+    const Case cases[] = {
+        {"capitals, upper left", "", "HI", TextAnchor::UpperLeft},
+        {"a descender, lower right", "", "jp", TextAnchor::LowerRight},
+        {"a Persian word, centred", persian, "\uFE8E\uFEEB\uFEAA\uFBFF\uFEE0\uFB90",
+         TextAnchor::MiddleCenter},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Text* label = nullptr;
+        Load([&](Scene& s) {
+            auto& canvas = s.CreateObject("UI");
+            canvas.AddComponent<Canvas>();
+            auto& o = s.CreateObject("Label", &canvas);
+            o.AddComponent<RectTransform>().sizeDelta = {600.0f, 400.0f};
+            label = &o.AddComponent<Text>(c.text, 100.0f);
+            label->font = c.font;
+            label->color = {1, 0, 0, 1};
+            label->alignment = c.alignment;
+        });
+        Frame();
+        const Ink ink = FindInk();
+        ASSERT_FALSE(ink.Empty());
+        const Rect& drawn = label->drawn.ink;  // pixels from the top-left
+        const float top = static_cast<float>(frame->h) - drawn.y;
+        const float bottom = top - drawn.height;
+        // FindInk counts pixels over half red; the letters' faint edges may reach a pixel past.
+        EXPECT_NEAR(drawn.x, ink.left, 1.5f);
+        EXPECT_NEAR(drawn.x + drawn.width, ink.right + 1, 1.5f);
+        EXPECT_NEAR(bottom, ink.bottom, 1.5f);
+        EXPECT_NEAR(top, ink.top + 1, 1.5f);
+        const Rect& box = label->drawn.box;
+        EXPECT_NEAR(box.width, 300.0f, 0.5f) << "the label's rect, in pixels";
+        EXPECT_TRUE(drawn.x >= box.x && drawn.y >= box.y &&
+                    drawn.x + drawn.width <= box.x + box.width &&
+                    drawn.y + drawn.height <= box.y + box.height);
+    }
+}
+
+// Labels of one row are drawn at one size, the smallest best fit gives any of them: a long word
+// in a narrow box no longer stands out smaller than its neighbours. Apart, each fits alone;
+// a row's label faded out does not shrink the others.
+TEST_F(TextDrawTest, LabelsOfARowShareTheSmallestSizeThatFits) {
+    struct Case {
+        const char* what;
+        const char* rowOfLong;
+        const char* rowOfShort;
+        float alphaOfLong;
+        bool same;
+    };
+    const Case cases[] = {
+        {"one row", "buttons", "buttons", 1.0f, true},
+        {"no rows", "", "", 1.0f, false},
+        {"two rows", "left", "right", 1.0f, false},
+        {"the long one faded out", "buttons", "buttons", 0.0f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Text* longer = nullptr;
+        Text* shorter = nullptr;
+        Load([&](Scene& s) {
+            auto& canvas = s.CreateObject("UI");
+            canvas.AddComponent<Canvas>();
+            const auto label = [&](const char* name, float x, const char* text, const char* row) {
+                auto& o = s.CreateObject(name, &canvas);
+                auto& rt = o.AddComponent<RectTransform>();
+                rt.anchoredPosition = {x, 0.0f};
+                rt.sizeDelta = {300.0f, 100.0f};
+                auto& t = o.AddComponent<Text>(text, 80.0f);
+                t.bestFit = true;
+                t.row = row;
+                return &t;
+            };
+            longer = label("Long", -200.0f, "Restore defaults", c.rowOfLong);
+            shorter = label("Short", 200.0f, "Back", c.rowOfShort);
+            if (c.alphaOfLong <= 0.0f)
+                longer->GetObject().AddComponent<CanvasGroup>().alpha = c.alphaOfLong;
+        });
+        Frame();
+        ASSERT_GT(shorter->drawn.pixelSize, 0);
+        if (c.same) {
+            EXPECT_EQ(shorter->drawn.pixelSize, longer->drawn.pixelSize);
+        } else {
+            EXPECT_EQ(shorter->drawn.pixelSize, 40) << "its own size: it fits";
+        }
+        if (c.alphaOfLong > 0.0f) {
+            EXPECT_LT(longer->drawn.pixelSize, 40) << "shrunk to fit";
+        }
+    }
 }
 
 // A frame's drawings are replayed at its end: a string dropped for room before then would
