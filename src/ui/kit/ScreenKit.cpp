@@ -22,6 +22,7 @@
 #include "ui/kit/BackControl.h"
 #include "ui/kit/FocusRing.h"
 #include "ui/kit/FocusStop.h"
+#include "ui/kit/LayoutMirror.h"
 #include "ui/kit/LayoutMotion.h"
 #include "ui/kit/ScreenConditions.h"
 #include "ui/kit/ScreenNavigator.h"
@@ -124,6 +125,8 @@ public:
             auto& veil = o.AddComponent<kl::Image>("", Color(root.at("veil")));
             veil.raycastTarget = true;  // a shown screen keeps presses from the one beneath
         }
+        // A right-to-left language mirrors the screen unless it says its sides mean something.
+        m_Mirror = root.value("mirror", true) ? &o.AddComponent<LayoutMirror>() : nullptr;
         Owner owner{type ? &type->add(o, m_Data) : nullptr, type};
         m_Screen = owner;
         auto& navigator = o.AddComponent<ScreenNavigator>();
@@ -331,11 +334,15 @@ private:
         const std::string saved = m_Path;
         const std::string name = NameOf(node, owner);
         m_Path = saved + "/" + name;
+        // A box that keeps its sides keeps everything inside it too.
+        LayoutMirror* const outerMirror = m_Mirror;
+        if (!node.value("mirror", true)) m_Mirror = nullptr;
         try {
             Build(node, parent, name, owner);
         } catch (const std::exception& e) {
             Problem(e.what());
         }
+        m_Mirror = outerMirror;
         m_Path = saved;
     }
 
@@ -357,6 +364,7 @@ private:
         }
         rt.pivot = Vec(node, "pivot", {0.5f, 0.5f});
         rt.anchoredPosition = Vec(node, "at", {0.0f, 0.0f});
+        Mirrored(rt);
         if (node.contains("layer")) o.SetLayer(Str(node, "layer"));
 
         if (type == "panel") {
@@ -369,6 +377,7 @@ private:
                                                     Color(node.value("color", json("white"))));
             image.preserveAspect = node.value("aspect", true);
             image.raycastTarget = node.value("blocks", false);
+            Turned(image.sprite, o);
         } else if (type == "label") {
             const auto& style = m_Kit.m_Theme.StyleOf(Str(node, "style", "body"), "style");
             auto& text = o.AddComponent<kl::Text>(Text(node), style.size);
@@ -376,6 +385,10 @@ private:
             text.alignment = Align(Str(node, "align"));
             text.bestFit = node.value("fit", true);
             Localize(node, o, style.size);
+            // A number or name beside its picture follows the picture to the other side;
+            // a keyed text already takes the language's side (LocalizedText).
+            if (m_Mirror && node.contains("literal") && !node.value("mirror", false))
+                m_Mirror->AddText(text);
         } else if (type == "button") {
             ButtonNode(node, o, owner);
         } else if (type != "group") {
@@ -419,10 +432,11 @@ private:
 
     /// The focus stop of an arrow pair: its first two children are the arrows, the first other
     /// button between them the one Enter presses.
-    void PairStop(const json& node, kl::Object& o) const {
+    void PairStop(const json& node, kl::Object& o) {
         if (m_InPair || !node.value("focusable", true)) return;
         auto& stop = o.AddComponent<FocusStop>();
         stop.isDefault = node.value("focus", false);
+        if (m_Mirror) m_Mirror->AddPair(stop);
         const auto& children = o.Children();
         for (std::size_t i = 0; i < children.size(); ++i) {
             auto* button = children[i]->GetComponent<kl::Button>();
@@ -445,6 +459,7 @@ private:
         const std::string sprite = Sprite(m_Kit.m_Theme.SpriteOf(piece));
         auto& face = o.AddComponent<kl::Image>(sprite, Color(tint));
         if (node.value("sliced", !node.contains("sprite"))) face.type = kl::ImageType::Sliced;
+        Turned(sprite, o);
         auto& button = o.AddComponent<kl::Button>();
         const std::string handler = Str(node, "handler");
         if (handler.empty()) {
@@ -480,9 +495,11 @@ private:
             const float side = std::min(size.x, size.y) * node.value("iconScale", 0.62f);
             rt.sizeDelta = {side, side};
             rt.anchoredPosition = Vec(node, "iconAt", {0.0f, 0.0f});
+            Mirrored(rt);
             auto& image = icon.AddComponent<kl::Image>(Sprite(Str(node, "icon")));
             image.preserveAspect = true;
             image.raycastTarget = false;
+            Turned(image.sprite, icon);
         }
         if (node.contains("text") || node.contains("literal")) {
             kl::Object& label = m_Scene.CreateObject("Label", &o);
@@ -490,12 +507,23 @@ private:
             rt.Stretch();
             rt.sizeDelta = {-24.0f, -12.0f};
             rt.anchoredPosition = Vec(node, "textAt", {0.0f, 0.0f});
+            Mirrored(rt);
             const auto& style = m_Kit.m_Theme.StyleOf(Str(node, "style", "button"), "style");
             auto& text = label.AddComponent<kl::Text>(Text(node), style.size);
             text.color = style.color;
             text.bestFit = true;
             Localize(node, label, style.size);
         }
+    }
+
+    /// A box of a mirrored part of the screen mirrors with the language.
+    void Mirrored(kl::RectTransform& box) const {
+        if (m_Mirror) m_Mirror->AddBox(box);
+    }
+
+    /// A picture that points a way turns in a mirrored part of the screen.
+    void Turned(const std::string& sprite, kl::Object& o) const {
+        if (m_Mirror && m_Kit.m_Theme.turned.count(sprite)) m_Mirror->AddTurned(o);
     }
 
     void Bind(const json& node, kl::Object& o, Owner owner) {
@@ -518,7 +546,7 @@ private:
 
     static json Place(const json& node, json out) {
         for (const char* k : {"name", "anchor", "at", "size", "pivot", "stretch", "shown", "layer",
-                              "shownIf", "activeIf"})
+                              "shownIf", "activeIf", "mirror"})
             if (node.contains(k)) out[k] = node.at(k);
         return out;
     }
@@ -663,7 +691,8 @@ private:
     Owner m_Screen;
     kl::Object* m_ScreenObject = nullptr;
     int m_ScreenOrder = 0;
-    bool m_InPair = false;  // building an arrow pair's children
+    bool m_InPair = false;             // building an arrow pair's children
+    LayoutMirror* m_Mirror = nullptr;  // null: the part being built keeps its sides
 };
 
 ScreenKit::ScreenKit(Theme theme, TextTable texts, ScreenTypes types,
