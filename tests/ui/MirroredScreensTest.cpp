@@ -1,15 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "gameplay/CameraControl.h"
 #include "gameplay/MatchFixture.h"
 #include "gameplay/PitchGeometry.h"
 #include "platform/localization/Localization.h"
 #include "platform/render/Camera.h"
 #include "platform/widgets/CanvasWalker.h"
 #include "platform/widgets/RectTransform.h"
+#include "presentation/UIAnim_Start.h"
 #include "ui/MatchSetupFixture.h"
 
 namespace {
@@ -65,10 +68,11 @@ TEST_F(MirroredMenus, TheTeamsOfASetUpKeepTheirSides) {
     kl::Object* friendly = Screens().m_FriendlyTeamMenuUI;
     setup->SetActive(true);
     friendly->SetActive(true);
-    const std::vector<std::pair<kl::Object*, const char*>> parts = {
-        {setup, "Teams/Team1"},         {setup, "Teams/Team2"},
-        {setup, "Teams/Kit1/Kit1Left"}, {friendly, "Team1Panel"},
-        {friendly, "Team2Panel"},       {friendly, "Team1Panel/Arrows/BtnLeft"}};
+    const std::vector<std::pair<kl::Object*, const char*>> parts = {{setup, "Teams/Team1"},
+                                                                    {setup, "Teams/Team2"},
+                                                                    {setup, "Teams/Kit1/Kit1Left"},
+                                                                    {friendly, "Team1Panel"},
+                                                                    {friendly, "Team2Panel"}};
     std::vector<kl::Rect> english;
     for (const auto& [screen, path] : parts)
         english.push_back(RectOf(Part(screen, path), kWide));
@@ -77,13 +81,20 @@ TEST_F(MirroredMenus, TheTeamsOfASetUpKeepTheirSides) {
         const kl::Rect persian = RectOf(Part(parts[i].first, parts[i].second), kWide);
         EXPECT_FLOAT_EQ(persian.x, english[i].x) << parts[i].second;
     }
-    // ...while the rows beneath read from the right.
+    // A team's picker stays on its team's side but reads from the right: its back arrow on
+    // the right of the panel, as on the World Cup's team choice.
+    const kl::Rect panel = RectOf(Part(friendly, "Team1Panel"), kWide);
+    const kl::Rect back = RectOf(Part(friendly, "Team1Panel/Arrows/BtnLeft"), kWide);
+    EXPECT_GT(back.Center().x, panel.Center().x);
+    // ...and the rows beneath read from the right.
     const kl::Rect label = RectOf(Part(setup, "BallRow/Label"), kWide);
     EXPECT_GT(label.Center().x, kWide.w / 2.0f);
 }
 
 TEST_F(MirroredMenus, TheLogoKeepsClearOfTheCornersAt4To3And16To9) {
     kl::Object* menu = Screens().m_MainMenuUI;
+    Frames(90);  // the logo has slid down into its place
+    ASSERT_FALSE(Part(menu, "Logo")->GetComponent<Brivo::Kickline::UI::UIAnim_Start>()->IsMoving());
     for (const LanguageCode language : {LanguageCode::EN, LanguageCode::FA}) {
         ASSERT_TRUE(Ctx().localization().SwitchLanguage(language));
         for (const Size size : {kWide, kNarrow}) {
@@ -102,10 +113,10 @@ TEST_F(MirroredMenus, TheLogoKeepsClearOfTheCornersAt4To3And16To9) {
     }
 }
 
-/// A match of the game, for what stays as it is in every language.
-class MatchInPersian : public MatchFixture {};
+/// A match of the game: what it shows in every language and on every screen.
+class MatchView : public MatchFixture {};
 
-TEST_F(MatchInPersian, TheMatchDisplayIsNotMirrored) {
+TEST_F(MatchView, TheMatchDisplayIsNotMirroredInPersian) {
     StartMatch();
     kl::Object* display = Screens().m_MatchUI;
     ASSERT_NE(display, nullptr);
@@ -122,10 +133,10 @@ TEST_F(MatchInPersian, TheMatchDisplayIsNotMirrored) {
     }
 }
 
-TEST_F(MatchInPersian, BothGoalsKeepAMarginAt4To3And16To9) {
+TEST_F(MatchView, BothGoalsKeepAMarginAt4To3And16To9AndTheGoalZoomStillShows) {
     StartMatch();
     Frames(10);  // the camera has glided to its spot
-    const kl::Camera* camera = kl::Camera::Main(*game->Engine().ActiveScene());
+    kl::Camera* camera = kl::Camera::Main(*game->Engine().ActiveScene());
     ASSERT_NE(camera, nullptr);
     EXPECT_EQ(camera->HalfHeight({kWide.w, kWide.h}), PitchGeometry::kCameraSize)
         << "16:9 is framed as it always was";
@@ -137,6 +148,18 @@ TEST_F(MatchInPersian, BothGoalsKeepAMarginAt4To3And16To9) {
         EXPECT_GE(left, 0.04f * size.w) << size.w << "x" << size.h;
         EXPECT_LE(right, 0.96f * size.w) << size.w << "x" << size.h;
     }
+    // A goal's zoom pulses the view on a 4:3 screen as on a wide one.
+    const kl::Vec2 narrow{kNarrow.w, kNarrow.h};
+    const float rest = camera->HalfHeight(narrow);
+    auto* control = Brivo::Kickline::Gameplay::CameraControl::m_Main.Get();
+    ASSERT_NE(control, nullptr);
+    control->StartZoomShake();
+    float furthest = 0.0f;
+    for (int i = 0; i < 20; ++i) {
+        Frames(1);
+        furthest = std::max(furthest, std::abs(camera->HalfHeight(narrow) - rest));
+    }
+    EXPECT_GT(furthest, 0.5f) << "the view does not pulse at 4:3";
 }
 
 }  // namespace

@@ -61,6 +61,18 @@ kl::TextAnchor Align(const std::string& a) {
     throw std::runtime_error("'align' is left, center or right, not '" + a + "'");
 }
 
+/// What a node's `mirror` says: absent (mirrored with its parent), true, false (it and all
+/// inside it keep their sides) or "inside" (it keeps its place, what it holds mirrors in it).
+enum class Mirroring { Unsaid, Yes, No, Inside };
+
+Mirroring MirroringOf(const json& node) {
+    const auto it = node.find("mirror");
+    if (it == node.end()) return Mirroring::Unsaid;
+    if (it->is_boolean()) return it->get<bool>() ? Mirroring::Yes : Mirroring::No;
+    if (it->is_string() && it->get<std::string>() == "inside") return Mirroring::Inside;
+    throw std::runtime_error("'mirror' is true, false or \"inside\"");
+}
+
 /// A registry field's name as the class would declare it: `m_` and letters, digits or `_`.
 bool FieldName(const std::string& name) {
     if (name.size() < 3 || name.rfind("m_", 0) != 0) return false;
@@ -126,7 +138,7 @@ public:
             veil.raycastTarget = true;  // a shown screen keeps presses from the one beneath
         }
         // A right-to-left language mirrors the screen unless it says its sides mean something.
-        m_Mirror = root.value("mirror", true) ? &o.AddComponent<LayoutMirror>() : nullptr;
+        m_Mirror = MirroringOf(root) != Mirroring::No ? &o.AddComponent<LayoutMirror>() : nullptr;
         Owner owner{type ? &type->add(o, m_Data) : nullptr, type};
         m_Screen = owner;
         auto& navigator = o.AddComponent<ScreenNavigator>();
@@ -263,7 +275,9 @@ private:
         localized.text = !localized.textId.empty();
         // What code writes (numbers beside their icons, names) stays where the layout put it
         // unless the layout asks for mirroring.
-        localized.alignment = node.value("mirror", !literal);
+        const Mirroring mirroring = MirroringOf(node);
+        localized.alignment =
+            mirroring == Mirroring::Yes || (mirroring != Mirroring::No && !literal);
         json sizes = node.value("sizes", json::object());
         for (const auto& [code, scale] : m_Kit.m_Theme.languageScale)
             if (!sizes.contains(code))
@@ -336,8 +350,8 @@ private:
         m_Path = saved + "/" + name;
         // A box that keeps its sides keeps everything inside it too.
         LayoutMirror* const outerMirror = m_Mirror;
-        if (!node.value("mirror", true)) m_Mirror = nullptr;
         try {
+            if (MirroringOf(node) == Mirroring::No) m_Mirror = nullptr;
             Build(node, parent, name, owner);
         } catch (const std::exception& e) {
             Problem(e.what());
@@ -364,7 +378,7 @@ private:
         }
         rt.pivot = Vec(node, "pivot", {0.5f, 0.5f});
         rt.anchoredPosition = Vec(node, "at", {0.0f, 0.0f});
-        Mirrored(rt);
+        if (MirroringOf(node) != Mirroring::Inside) Mirrored(rt);
         if (node.contains("layer")) o.SetLayer(Str(node, "layer"));
 
         if (type == "panel") {
@@ -387,7 +401,7 @@ private:
             Localize(node, o, style.size);
             // A number or name beside its picture follows the picture to the other side;
             // a keyed text already takes the language's side (LocalizedText).
-            if (m_Mirror && node.contains("literal") && !node.value("mirror", false))
+            if (m_Mirror && node.contains("literal") && MirroringOf(node) != Mirroring::Yes)
                 m_Mirror->AddText(text);
         } else if (type == "button") {
             ButtonNode(node, o, owner);

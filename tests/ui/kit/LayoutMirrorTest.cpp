@@ -45,6 +45,10 @@ constexpr const char* kLayout = R"({
         { "type": "label", "name": "Side1", "literal": "1", "align": "left", "anchor": [0, 0.5],
           "at": [30, 0], "size": [40, 40] }
       ] },
+    { "type": "group", "name": "Held", "mirror": "inside", "anchor": [0, 0.5], "at": [300, 0],
+      "size": [200, 100], "children": [
+        { "type": "group", "name": "Inner", "anchor": [0, 0.5], "at": [30, 0], "size": [40, 40] }
+      ] },
     { "type": "arrows", "name": "Pair", "handlers": ["BtnRematch", "BtnExit"], "at": [-150, -200],
       "size": [400, 80] },
     { "type": "button", "handler": "BtnResume", "icon": "icon_back", "iconAt": [-60, 0],
@@ -84,8 +88,9 @@ protected:
     }
     std::map<std::string, kl::Rect> Rects() {
         std::map<std::string, kl::Rect> out;
-        for (const char* path : {"Box", "Box/Number", "Box/Keyed", "Sides", "Sides/Side1", "Pair",
-                                 "Pair/BtnRematch", "Pair/BtnExit", "BtnResume", "BtnResume/Icon"})
+        for (const char* path :
+             {"Box", "Box/Number", "Box/Keyed", "Sides", "Sides/Side1", "Held", "Held/Inner",
+              "Pair", "Pair/BtnRematch", "Pair/BtnExit", "BtnResume", "BtnResume/Icon"})
             out[path] = RectOf(path);
         return out;
     }
@@ -114,9 +119,17 @@ TEST_F(LayoutMirrorTest, PersianMirrorsTheBoxesAboutTheScreensCentreAndEnglishPu
     for (const auto& [path, rect] : english) {
         kl::Rect mirrored = rect;
         mirrored.x = kScreen.x - rect.x - rect.width;
+        if (path.rfind("Held", 0) == 0) continue;  // below
         const bool keepsSides = path.rfind("Sides", 0) == 0;
         ExpectNear(persian.at(path), keepsSides ? rect : mirrored, path + " in Persian");
     }
+    // A box that keeps its place still mirrors what it holds, about its own centre (a team's
+    // picker that stays on its team's side).
+    const kl::Rect held = RectOf("Held");
+    ExpectNear(held, english.at("Held"), "Held in Persian");
+    const kl::Rect inner = english.at("Held/Inner");
+    EXPECT_NEAR(RectOf("Held/Inner").x, held.x + held.width - (inner.x - held.x) - inner.width,
+                0.01f);
     // The arrows trade places: the forward one now sits on the left, where a right-to-left
     // reader looks for what comes next.
     EXPECT_LT(persian.at("Pair/BtnExit").x, persian.at("Pair/BtnRematch").x);
