@@ -17,7 +17,9 @@
 #include "platform/localization/Localization.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
 #include "platform/store/SettingsStore.h"
+#include "platform/widgets/CanvasWalker.h"
 #include "platform/widgets/Text.h"
 #include "presentation/AdSettings.h"
 #include "presentation/LocalizedText.h"
@@ -184,7 +186,9 @@ nlohmann::json CharacterState(const Gameplay::Player& p) {
 
 // The texts shown now and what the last drawn frame made of each: a label that did not come
 // out is drawn at a size of zero; one never drawn (a run that draws nothing) has no "drawn".
-nlohmann::json ShownTexts(const kl::Scene& scene) {
+// With a screen, each text's box on it too ("rect": pixels, origin bottom-left), so a check
+// can say where a control sits (a mirrored menu's Back).
+nlohmann::json ShownTexts(const kl::Scene& scene, const kl::Renderer* renderer) {
     nlohmann::json texts = nlohmann::json::array();
     for (const kl::Text* t : scene.FindComponents<kl::Text>(false)) {
         const kl::Object& o = t->GetObject();
@@ -197,6 +201,11 @@ nlohmann::json ShownTexts(const kl::Scene& scene) {
                               {"pixelSize", t->drawn.pixelSize},
                               {"size", {t->drawn.width, t->drawn.height}},
                               {"alpha", t->drawn.alpha}};
+        if (renderer)
+            if (const auto node = kl::CanvasWalker::Locate(o, renderer->ScreenSize())) {
+                const kl::Rect& r = node->screenRect;
+                entry["rect"] = {r.x, r.y, r.width, r.height};
+            }
         texts.push_back(std::move(entry));
     }
     return texts;
@@ -219,7 +228,7 @@ nlohmann::json KicklineGame::Dump() const {
                 if (screen && screen->ActiveInHierarchy()) shown.push_back(screen->Name());
     d["shown"] = shown;
     d["language"] = ctx.localization().CurrentLanguageName();
-    d["texts"] = scene ? ShownTexts(*scene) : nlohmann::json::array();
+    d["texts"] = scene ? ShownTexts(*scene, ctx.renderer()) : nlohmann::json::array();
     d["volume"] = ctx.audio() ? ctx.audio()->MasterVolume() : 1.0f;
     // Saves asked for and files actually written: the store writes once a frame at most.
     const kl::SettingsStore& store = ctx.store();
