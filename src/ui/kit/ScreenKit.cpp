@@ -788,6 +788,11 @@ std::vector<std::string> ScreenKit::Check(kl::Scene& scratch) const {
         if (!m_Theme.colors.count(color))
             problems.push_back(std::string("ui/theme.json: no colour '") + color +
                                "' for the focus ring");
+    if (!m_Sprites.empty())
+        for (const std::string& sprite : m_Theme.turned)
+            if (!m_Sprites.count(sprite))
+                problems.push_back("ui/theme.json: turned: sprite '" + sprite +
+                                   "' is not in the sprite manifest");
     const ScreenData none;
     for (const auto& [sceneName, entry] : scenes.items()) {
         const std::string where = "ui/scenes.json: " + sceneName + ": ";
