@@ -203,6 +203,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         LayoutFault{"TurnedSpriteNotInManifest", R"("icon_back"])", R"("icon_bak"])",
                     "ui/theme.json", "turned", "sprite 'icon_bak' is not in the sprite manifest"},
+        LayoutFault{"TurnedNotAList", R"("turned": ["arrow_left", "arrow_right", "icon_back"])",
+                    R"("turned": "icon_back")", "ui/theme.json", "'turned'",
+                    "is a list of sprites"},
         LayoutFault{"MirrorNeitherABoolNorInside", R"("name": "Score1", "mirror": false)",
                     R"("name": "Score1", "mirror": "no")", "ui/screens/PauseMenuUI.json",
                     "PauseMenuUI/Panel/Score1", "'mirror' is true, false or \"inside\""}),

@@ -51,6 +51,10 @@ void LayoutMirror::Apply(bool rightToLeft) {
         kl::Vec3 scale = picture->LocalScale();
         scale.x = -scale.x;
         picture->SetLocalScale(scale);
+        // A scale turns the picture about its pivot; the pivot taken from the other side keeps
+        // the box where it was.
+        if (auto* box = picture->GetComponent<kl::RectTransform>())
+            box->pivot.x = 1.0f - box->pivot.x;
     }
     for (FocusStop* pair : m_Pairs)
         pair->mirrored = m_Mirrored;

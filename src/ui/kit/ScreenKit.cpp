@@ -273,8 +273,9 @@ private:
         const bool literal = node.contains("literal");
         localized.textId = literal ? std::string() : Str(node, "text");
         localized.text = !localized.textId.empty();
-        // What code writes (numbers beside their icons, names) stays where the layout put it
-        // unless the layout asks for mirroring.
+        // What code writes (numbers beside their icons, names) takes no side from the language:
+        // in a mirrored screen it swaps sides with its box (below), unless the layout gives it
+        // the language's side (`"mirror": true`).
         const Mirroring mirroring = MirroringOf(node);
         localized.alignment =
             mirroring == Mirroring::Yes || (mirroring != Mirroring::No && !literal);

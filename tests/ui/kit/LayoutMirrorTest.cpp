@@ -49,6 +49,8 @@ constexpr const char* kLayout = R"({
       "size": [200, 100], "children": [
         { "type": "group", "name": "Inner", "anchor": [0, 0.5], "at": [30, 0], "size": [40, 40] }
       ] },
+    { "type": "image", "name": "Pointer", "sprite": "icon_back", "anchor": [0, 0],
+      "pivot": [0, 0.5], "at": [500, 100], "size": [60, 40] },
     { "type": "arrows", "name": "Pair", "handlers": ["BtnRematch", "BtnExit"], "at": [-150, -200],
       "size": [400, 80] },
     { "type": "button", "handler": "BtnResume", "icon": "icon_back", "iconAt": [-60, 0],
@@ -90,7 +92,7 @@ protected:
         std::map<std::string, kl::Rect> out;
         for (const char* path :
              {"Box", "Box/Number", "Box/Keyed", "Sides", "Sides/Side1", "Held", "Held/Inner",
-              "Pair", "Pair/BtnRematch", "Pair/BtnExit", "BtnResume", "BtnResume/Icon"})
+              "Pointer", "Pair", "Pair/BtnRematch", "Pair/BtnExit", "BtnResume", "BtnResume/Icon"})
             out[path] = RectOf(path);
         return out;
     }
@@ -161,6 +163,7 @@ TEST_F(LayoutMirrorTest, PicturesThatPointAWayTurnAndOthersDoNot) {
     EXPECT_TRUE(Turned("Pair/BtnRematch"));
     EXPECT_TRUE(Turned("Pair/BtnExit"));
     EXPECT_TRUE(Turned("BtnResume/Icon"));
+    EXPECT_TRUE(Turned("Pointer"));
     EXPECT_FALSE(Turned("BtnResume")) << "a plain button face has no way to point";
     ASSERT_TRUE(Languages().SwitchLanguage(LanguageCode::EN));
     EXPECT_FALSE(Turned("Pair/BtnRematch"));
