@@ -30,7 +30,8 @@ using namespace Brivo::Kickline;
 using kl::LanguageCode;
 
 // A box off to one side holding a number and a keyed label, a box that keeps its sides (as
-// a scoreboard's would), an arrow pair and a button with a back icon.
+// a scoreboard's would), one that keeps only its place, a back picture pivoted at its left
+// edge, an arrow pair and a button with a back icon.
 constexpr const char* kLayout = R"({
   "screen": "PauseMenuUI", "registry": "m_PauseMenuUI", "shown": true,
   "children": [
