@@ -153,8 +153,10 @@ void BuildMatchScene(kl::Scene& scene, const GameData& data, const MatchSceneOpt
     cameraObject.SetLocalPosition(Pitch::kCameraSpot);
     auto& camera = cameraObject.AddComponent<kl::Camera>();
     camera.orthographicSize = Pitch::kCameraSize;
-    // Both goals stay in view on screens narrower than 16:9; below the grass is more grass.
-    camera.minVisibleWidth = 2.0f * (Pitch::kGoalBack + 2.0f);
+    // On screens narrower than 16:9 the view grows taller so both goals keep the margin they
+    // have at 16:9 (7 units past the back of each net at rest; 16:9 itself, 71 units each side,
+    // is unchanged); below the grass is more grass.
+    camera.minAspect = (Pitch::kGoalBack + 7.0f) / Pitch::kCameraSize;
     camera.background = {0.18f, 0.52f, 0.2f, 1.0f};
     cameraObject.AddComponent<Gameplay::CameraControl>();
     BuildSceneSound(scene, MatchSounds(data.sounds ? *data.sounds : std::vector<std::string>{}));

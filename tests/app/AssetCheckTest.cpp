@@ -220,6 +220,20 @@ INSTANTIATE_TEST_SUITE_P(
                                   "ui/theme.json", "no colour 'focus'", "for the focus ring"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// What mirroring for a right-to-left language needs of the layouts and the theme.
+INSTANTIATE_TEST_SUITE_P(
+    MirrorFaults, LayoutCheck,
+    ::testing::Values(
+        LayoutFault{"TurnedSpriteNotInManifest", R"("icon_back"])", R"("icon_bak"])",
+                    "ui/theme.json", "turned", "sprite 'icon_bak' is not in the sprite manifest"},
+        LayoutFault{"TurnedNotAList", R"("turned": ["arrow_left", "arrow_right", "icon_back"])",
+                    R"("turned": "icon_back")", "ui/theme.json", "'turned'",
+                    "is a list of sprites"},
+        LayoutFault{"MirrorNeitherABoolNorInside", R"("name": "Score1", "mirror": false)",
+                    R"("name": "Score1", "mirror": "no")", "ui/screens/PauseMenuUI.json",
+                    "PauseMenuUI/Panel/Score1", "'mirror' is true, false or \"inside\""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // A motion entry a layout gets wrong is named with its file and object, like any other piece.
 INSTANTIATE_TEST_SUITE_P(
     MotionFaults, LayoutCheck,

@@ -44,4 +44,29 @@ INSTANTIATE_TEST_SUITE_P(
                   "MatchUI/Joystick/Button_Left/Shape"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+/// Every press of a Persian run goes to the mirrored places: the main menu's controls, the
+/// settings, team selection's pickers and the set-up rows, then back out and into a match.
+TEST(PressPathInPersian, ReachesTheMirroredControls) {
+    kl::test::TempDir dir;
+    e2e::WriteFile(dir.Path(), "s.txt",
+                   "language FA\n"
+                   "frames 2\n"
+                   "press MainMenuUI/BtnSettings\n"
+                   "press SettingsMenuUI/SoundPanel/MusicArrows/MusicDown\n"
+                   "press SettingsMenuUI/BtnBack\n"
+                   "press MainMenuUI/BtnFriendlyMatch\n"
+                   "press FreindlyTeamMenuUI/Team1Panel/Arrows/BtnRight\n"
+                   "press FreindlyTeamMenuUI/BtnNext\n"
+                   "press MatchItemsMenuUI/NextBall\n"
+                   "press MatchItemsMenuUI/IncTime\n"
+                   "press MatchItemsMenuUI/BtnBack\n"
+                   "press FreindlyTeamMenuUI/BtnBack\n"
+                   "frames 2\n"
+                   "dump d.json\n");
+    const auto run =
+        e2e::RunKickline(dir.Path(), "--headless --scene MainMenu --data-dir data --script s.txt");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output.find("is covered by"), std::string::npos) << run.output;
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "TempDir.h"
@@ -60,6 +61,31 @@ TEST(Screenshot, ShowsBothFlagsOnTheScoreboardAtTwoSizes) {
         EXPECT_TRUE(Near(PixelAt(shot.get(), right - stripe - 5, top), {0, 35, 149}, 60));
         EXPECT_TRUE(Near(PixelAt(shot.get(), right + stripe + 5, top), {237, 41, 57}, 60));
     }
+}
+
+/// Three screens stacked (league selection, an unlock screen, not enough coins): each dialog
+/// veils what lies beneath it, so the Back buttons below read as out of reach, the deeper the
+/// darker, while the top dialog's Back is drawn as it is.
+TEST(Screenshot, StackedDialogsVeilTheBackButtonsBeneathThem) {
+    kl::test::TempDir dir;
+    e2e::WriteFile(dir.Path(), "s.txt",
+                   "frames 2\npress MainMenuUI/BtnLeagues\npress LeagueSelectUI/BtnLeague2\n"
+                   "frames 2\npress LaLigaUnlockMenuUI/Panel/BtnBuyCoin\nframes 2\n"
+                   "screenshot shot.png\n");
+    const auto run =
+        e2e::RunKickline(dir.Path(), "--headless --scene MainMenu --data-dir data --script s.txt");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> shot(
+        IMG_Load((dir.Path() / "shot.png").string().c_str()), SDL_FreeSurface);
+    ASSERT_NE(shot, nullptr) << IMG_GetError();
+    const auto brightest = [](Rgb c) { return std::max({c.r, c.g, c.b}); };
+    // Points on the blue faces of the three Back buttons, clear of their labels (1280x720).
+    const int top = brightest(PixelAt(shot.get(), 768, 470));      // not enough coins
+    const int unlock = brightest(PixelAt(shot.get(), 745, 580));   // one dialog beneath it
+    const int leagues = brightest(PixelAt(shot.get(), 745, 665));  // two beneath it
+    EXPECT_GT(top, 200);
+    EXPECT_LT(unlock * 3, top) << "the unlock screen's Back shows through at " << unlock;
+    EXPECT_LT(leagues * 2, unlock) << "the league selection's Back is veiled once more";
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ TEST_F(LanguageScreens, EveryLabelOfEveryScreenFollowsTheLanguage) {
             << text->GetObject().Name() << " \"" << text->text << "\" has no LocalizedText";
 }
 
-TEST_F(LanguageScreens, KeyedSideLabelsMoveToTheRightInPersianAndNumbersStay) {
+TEST_F(LanguageScreens, KeyedSideLabelsMoveToTheRightInPersianAndNumbersFollowTheirPictures) {
     ShowSetup(4, 5);
     kl::Object* setup = Screens().m_MatchItemsMenuUI;
     auto* row = Part(setup, "BallRow/Label");
@@ -61,8 +61,8 @@ TEST_F(LanguageScreens, KeyedSideLabelsMoveToTheRightInPersianAndNumbersStay) {
 
     const kl::Text* reward = ScreenOf<Brivo::Kickline::UI::MainMenuUI>().m_DailyReward;
     ASSERT_NE(reward, nullptr);
-    EXPECT_EQ(reward->alignment, kl::TextAnchor::MiddleLeft)
-        << "a number beside its coin keeps its side";
+    EXPECT_EQ(reward->alignment, kl::TextAnchor::MiddleRight)
+        << "a number beside its coin follows the coin to the other side of the mirrored card";
     ASSERT_TRUE(Ctx().localization().SwitchLanguage(LanguageCode::EN));
     EXPECT_EQ(label.alignment, kl::TextAnchor::MiddleLeft);
     EXPECT_EQ(label.fontSize, 52.0f);

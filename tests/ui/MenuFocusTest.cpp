@@ -76,13 +76,14 @@ INSTANTIATE_TEST_SUITE_P(
                   {"BtnFriendlyMatch", "BtnDailyMatch", "BtnWorldCup2022", "BtnTutorial", "BtnRate",
                    "BtnProducts", "BtnFreeCoin", "BtnExit", "BtnChangeLanguage", "BtnMuteMusic",
                    "BtnSettings", "BtnAddCoin", "BtnLeagues"}},
-        // The same screen in Persian: each row from the right.
+        // The same screen in Persian: mirrored and each row read from the right, so a
+        // right-to-left reader meets the controls in the order an English one does.
         OrderCase{"MainMenuPersian",
                   Screen::MainMenu,
                   true,
-                  {"BtnFriendlyMatch", "BtnExit", "BtnFreeCoin", "BtnProducts", "BtnRate",
-                   "BtnTutorial", "BtnAddCoin", "BtnSettings", "BtnMuteMusic", "BtnChangeLanguage",
-                   "BtnLeagues", "BtnWorldCup2022", "BtnDailyMatch"}},
+                  {"BtnFriendlyMatch", "BtnDailyMatch", "BtnWorldCup2022", "BtnTutorial", "BtnRate",
+                   "BtnProducts", "BtnFreeCoin", "BtnExit", "BtnChangeLanguage", "BtnMuteMusic",
+                   "BtnSettings", "BtnAddCoin", "BtnLeagues"}},
         OrderCase{"TeamSelection",
                   Screen::Friendly,
                   false,
@@ -95,8 +96,10 @@ INSTANTIATE_TEST_SUITE_P(
         OrderCase{"MatchSetupPersian",
                   Screen::Setup,
                   true,
-                  {"BtnNext", "BtnBack", "BtnAddCoin", "Kit2", "Kit1", "BallRow", "PitchRow",
-                   "LengthRow", "PlayersRow", "LevelRow"}},
+                  // The teams keep their sides (side 2's kit is read first from the right);
+                  // the rows beneath are mirrored.
+                  {"BtnNext", "BtnAddCoin", "Kit2", "Kit1", "BallRow", "PitchRow", "LengthRow",
+                   "LevelRow", "PlayersRow", "BtnBack"}},
         OrderCase{"Settings",
                   Screen::Settings,
                   false,

@@ -8,8 +8,8 @@
 namespace kl {
 
 float Camera::HalfHeight(Vec2 screen) const {
-    if (minVisibleWidth <= 0.0f || screen.x <= 0.0f) return orthographicSize;
-    return std::max(orthographicSize, 0.5f * minVisibleWidth * screen.y / screen.x);
+    if (minAspect <= 0.0f || screen.x <= 0.0f || screen.y <= 0.0f) return orthographicSize;
+    return orthographicSize * std::max(1.0f, minAspect * screen.y / screen.x);
 }
 
 Vec2 Camera::ScreenToWorld(Vec2 p, Vec2 screen) const {

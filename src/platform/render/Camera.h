@@ -12,9 +12,10 @@ class Scene;
 class Camera : public Component {
 public:
     float orthographicSize = 40.0f;
-    /// Narrow screens see at least this many units across: the view then grows taller instead
-    /// of cutting the sides off (0: the height alone decides).
-    float minVisibleWidth = 0.0f;
+    /// Narrow screens see at least this wide a view for its height (width / height): on a
+    /// screen narrower than that the view grows taller instead of cutting the sides off, in
+    /// proportion to `orthographicSize`, so a zoom still shows (0: the height alone decides).
+    float minAspect = 0.0f;
     /// Half the visible height on a screen of `screen` pixels.
     float HalfHeight(Vec2 screen) const;
     Color background{0.45f, 0.7f, 0.95f, 1.0f};

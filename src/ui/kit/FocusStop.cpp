@@ -28,7 +28,8 @@ bool FocusStop::Press() const {
 }
 
 bool FocusStop::Step(bool toRight) const {
-    kl::Button* arrow = toRight ? right : left;
+    // Left and Right press the arrow on that side of the screen.
+    kl::Button* arrow = toRight != mirrored ? right : left;
     if (!IsPair() || !Pressable(arrow)) return false;
     arrow->Click();
     return true;

@@ -18,10 +18,13 @@ class FocusStop : public kl::Component {
 public:
     /// A plain button's.
     kl::Button* button = nullptr;
-    /// An arrow pair's arrows, and the button between them (set-up's kit shirt), if any.
+    /// An arrow pair's arrows as laid out (back, forward), and the button between them
+    /// (set-up's kit shirt), if any.
     kl::Button* left = nullptr;
     kl::Button* right = nullptr;
     kl::Button* middle = nullptr;
+    /// The pair is mirrored (a right-to-left layout): `left` sits on the right.
+    bool mirrored = false;
     /// Where the focus starts on its screen.
     bool isDefault = false;
     /// What the ring is drawn around; null: the stop's own object.
@@ -35,7 +38,8 @@ public:
     /// Enter or A: the button; on a pair the button between the arrows, else the right arrow.
     /// Goes through Button::Click, as a click does. False when nothing took it.
     bool Press() const;
-    /// Left or Right on a pair: that arrow. False when it is not a pair or that arrow is hidden.
+    /// Left or Right on a pair: the arrow on that side of the screen. False when it is not a
+    /// pair or that arrow is hidden.
     bool Step(bool toRight) const;
 
     /// Shown, interactable, and no canvas group above it holds presses back: what a pointer

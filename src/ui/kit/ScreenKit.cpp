@@ -24,6 +24,7 @@
 #include "ui/kit/BackControl.h"
 #include "ui/kit/FocusRing.h"
 #include "ui/kit/FocusStop.h"
+#include "ui/kit/LayoutMirror.h"
 #include "ui/kit/LayoutMotion.h"
 #include "ui/kit/ScreenConditions.h"
 #include "ui/kit/ScreenNavigator.h"
@@ -60,6 +61,18 @@ kl::TextAnchor Align(const std::string& a) {
     if (a == "left") return kl::TextAnchor::MiddleLeft;
     if (a == "right") return kl::TextAnchor::MiddleRight;
     throw std::runtime_error("'align' is left, center or right, not '" + a + "'");
+}
+
+/// What a node's `mirror` says: absent (mirrored with its parent), true, false (it and all
+/// inside it keep their sides) or "inside" (it keeps its place, what it holds mirrors in it).
+enum class Mirroring { Unsaid, Yes, No, Inside };
+
+Mirroring MirroringOf(const json& node) {
+    const auto it = node.find("mirror");
+    if (it == node.end()) return Mirroring::Unsaid;
+    if (it->is_boolean()) return it->get<bool>() ? Mirroring::Yes : Mirroring::No;
+    if (it->is_string() && it->get<std::string>() == "inside") return Mirroring::Inside;
+    throw std::runtime_error("'mirror' is true, false or \"inside\"");
 }
 
 /// A registry field's name as the class would declare it: `m_` and letters, digits or `_`.
@@ -126,6 +139,8 @@ public:
             auto& veil = o.AddComponent<kl::Image>("", Color(root.at("veil")));
             veil.raycastTarget = true;  // a shown screen keeps presses from the one beneath
         }
+        // A right-to-left language mirrors the screen unless it says its sides mean something.
+        m_Mirror = MirroringOf(root) != Mirroring::No ? &o.AddComponent<LayoutMirror>() : nullptr;
         Owner owner{type ? &type->add(o, m_Data) : nullptr, type};
         m_Screen = owner;
         auto& navigator = o.AddComponent<ScreenNavigator>();
@@ -282,9 +297,12 @@ private:
         if (const auto number = Number(node)) o.AddComponent<LocalizedNumber>().latin = *number;
         localized.textId = literal ? std::string() : Str(node, "text");
         localized.text = !localized.textId.empty();
-        // What code writes (numbers beside their icons, names) stays where the layout put it
-        // unless the layout asks for mirroring.
-        localized.alignment = node.value("mirror", !literal);
+        // What code writes (numbers beside their icons, names) takes no side from the language:
+        // in a mirrored screen it swaps sides with its box (below), unless the layout gives it
+        // the language's side (`"mirror": true`).
+        const Mirroring mirroring = MirroringOf(node);
+        localized.alignment =
+            mirroring == Mirroring::Yes || (mirroring != Mirroring::No && !literal);
         json sizes = node.value("sizes", json::object());
         for (const auto& [code, scale] : m_Kit.m_Theme.languageScale)
             if (!sizes.contains(code))
@@ -355,11 +373,15 @@ private:
         const std::string saved = m_Path;
         const std::string name = NameOf(node, owner);
         m_Path = saved + "/" + name;
+        // A box that keeps its sides keeps everything inside it too.
+        LayoutMirror* const outerMirror = m_Mirror;
         try {
+            if (MirroringOf(node) == Mirroring::No) m_Mirror = nullptr;
             Build(node, parent, name, owner);
         } catch (const std::exception& e) {
             Problem(e.what());
         }
+        m_Mirror = outerMirror;
         m_Path = saved;
     }
 
@@ -381,6 +403,7 @@ private:
         }
         rt.pivot = Vec(node, "pivot", {0.5f, 0.5f});
         rt.anchoredPosition = Vec(node, "at", {0.0f, 0.0f});
+        if (MirroringOf(node) != Mirroring::Inside) Mirrored(rt);
         if (node.contains("layer")) o.SetLayer(Str(node, "layer"));
 
         if (type == "panel") {
@@ -393,6 +416,7 @@ private:
                                                     Color(node.value("color", json("white"))));
             image.preserveAspect = node.value("aspect", true);
             image.raycastTarget = node.value("blocks", false);
+            Turned(image.sprite, o);
         } else if (type == "label") {
             const auto& style = m_Kit.m_Theme.StyleOf(Str(node, "style", "body"), "style");
             auto& text = o.AddComponent<kl::Text>(Text(node), style.size);
@@ -401,6 +425,10 @@ private:
             text.bestFit = node.value("fit", true);
             text.row = Str(node, "row");
             Localize(node, o, style.size);
+            // A number or name beside its picture follows the picture to the other side;
+            // a keyed text already takes the language's side (LocalizedText).
+            if (m_Mirror && node.contains("literal") && MirroringOf(node) != Mirroring::Yes)
+                m_Mirror->AddText(text);
         } else if (type == "button") {
             ButtonNode(node, o, owner);
         } else if (type != "group") {
@@ -444,10 +472,11 @@ private:
 
     /// The focus stop of an arrow pair: its first two children are the arrows, the first other
     /// button between them the one Enter presses.
-    void PairStop(const json& node, kl::Object& o) const {
+    void PairStop(const json& node, kl::Object& o) {
         if (m_InPair || !node.value("focusable", true)) return;
         auto& stop = o.AddComponent<FocusStop>();
         stop.isDefault = node.value("focus", false);
+        if (m_Mirror) m_Mirror->AddPair(stop);
         const auto& children = o.Children();
         for (std::size_t i = 0; i < children.size(); ++i) {
             auto* button = children[i]->GetComponent<kl::Button>();
@@ -470,6 +499,7 @@ private:
         const std::string sprite = Sprite(m_Kit.m_Theme.SpriteOf(piece));
         auto& face = o.AddComponent<kl::Image>(sprite, Color(tint));
         if (node.value("sliced", !node.contains("sprite"))) face.type = kl::ImageType::Sliced;
+        Turned(sprite, o);
         auto& button = o.AddComponent<kl::Button>();
         const std::string handler = Str(node, "handler");
         if (handler.empty()) {
@@ -505,9 +535,11 @@ private:
             const float side = std::min(size.x, size.y) * node.value("iconScale", 0.62f);
             rt.sizeDelta = {side, side};
             rt.anchoredPosition = Vec(node, "iconAt", {0.0f, 0.0f});
+            Mirrored(rt);
             auto& image = icon.AddComponent<kl::Image>(Sprite(Str(node, "icon")));
             image.preserveAspect = true;
             image.raycastTarget = false;
+            Turned(image.sprite, icon);
         }
         if (node.contains("text") || node.contains("literal")) {
             kl::Object& label = m_Scene.CreateObject("Label", &o);
@@ -518,6 +550,7 @@ private:
             const float side = std::max(12.0f, 0.2f * Vec(node, "size", {100.0f, 100.0f}).y);
             rt.sizeDelta = {-2.0f * side, -12.0f};
             rt.anchoredPosition = Vec(node, "textAt", {0.0f, 0.0f});
+            Mirrored(rt);
             const auto& style = m_Kit.m_Theme.StyleOf(Str(node, "style", "button"), "style");
             auto& text = label.AddComponent<kl::Text>(Text(node), style.size);
             text.color = style.color;
@@ -525,6 +558,16 @@ private:
             text.row = Str(node, "row");
             Localize(node, label, style.size);
         }
+    }
+
+    /// A box of a mirrored part of the screen mirrors with the language.
+    void Mirrored(kl::RectTransform& box) const {
+        if (m_Mirror) m_Mirror->AddBox(box);
+    }
+
+    /// A picture that points a way turns in a mirrored part of the screen.
+    void Turned(const std::string& sprite, kl::Object& o) const {
+        if (m_Mirror && m_Kit.m_Theme.turned.count(sprite)) m_Mirror->AddTurned(o);
     }
 
     void Bind(const json& node, kl::Object& o, Owner owner) {
@@ -547,7 +590,7 @@ private:
 
     static json Place(const json& node, json out) {
         for (const char* k : {"name", "anchor", "at", "size", "pivot", "stretch", "shown", "layer",
-                              "shownIf", "activeIf"})
+                              "shownIf", "activeIf", "mirror"})
             if (node.contains(k)) out[k] = node.at(k);
         return out;
     }
@@ -700,7 +743,8 @@ private:
     Owner m_Screen;
     kl::Object* m_ScreenObject = nullptr;
     int m_ScreenOrder = 0;
-    bool m_InPair = false;  // building an arrow pair's children
+    bool m_InPair = false;             // building an arrow pair's children
+    LayoutMirror* m_Mirror = nullptr;  // null: the part being built keeps its sides
 };
 
 ScreenKit::ScreenKit(Theme theme, TextTable texts, ScreenTypes types,
@@ -782,6 +826,11 @@ std::vector<std::string> ScreenKit::Check(kl::Scene& scratch) const {
         if (!m_Theme.colors.count(color))
             problems.push_back(std::string("ui/theme.json: no colour '") + color +
                                "' for the focus ring");
+    if (!m_Sprites.empty())
+        for (const std::string& sprite : m_Theme.turned)
+            if (!m_Sprites.count(sprite))
+                problems.push_back("ui/theme.json: turned: sprite '" + sprite +
+                                   "' is not in the sprite manifest");
     const ScreenData none;
     for (const auto& [sceneName, entry] : scenes.items()) {
         const std::string where = "ui/scenes.json: " + sceneName + ": ";

@@ -50,6 +50,11 @@ Theme Theme::FromJson(const nlohmann::json& json, const std::string& file) {
         if (json.contains("languageScale"))
             for (const auto& [code, scale] : json.at("languageScale").items())
                 t.languageScale[code] = scale.get<float>();
+        if (json.contains("turned") && !json.at("turned").is_array())
+            throw std::runtime_error(file + ": 'turned' is a list of sprites");
+        if (json.contains("turned"))
+            for (const auto& sprite : json.at("turned"))
+                t.turned.insert(sprite.get<std::string>());
     } catch (const nlohmann::json::exception& e) {
         throw std::runtime_error(file + ": " + e.what());
     }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 
 #include <nlohmann/json_fwd.hpp>
@@ -24,6 +25,8 @@ struct Theme {
     /// Language code → how much larger than the style a label's text is in that language
     /// (`"languageScale": {"FA": 1.2}`): a script whose letters sit small in their line.
     std::map<std::string, float> languageScale;
+    /// Sprites that point a way (arrows, back): turned in a mirrored layout (`"turned"`).
+    std::set<std::string> turned;
 
     /// Throws std::runtime_error naming the file and the entry on bad data.
     static Theme Load(const std::filesystem::path& file);
