@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/localization/Localization.h"
 #include "platform/widgets/Button.h"
@@ -66,6 +68,36 @@ TEST_F(LanguageScreens, KeyedSideLabelsMoveToTheRightInPersianAndNumbersFollowTh
     ASSERT_TRUE(Ctx().localization().SwitchLanguage(LanguageCode::EN));
     EXPECT_EQ(label.alignment, kl::TextAnchor::MiddleLeft);
     EXPECT_EQ(label.fontSize, 52.0f);
+}
+
+// A number the layout fixes beside its coin ("+50" on the reward dialogs) is a literal to the
+// mirror too: it keeps to the coin's side of its box, not the far end of it.
+TEST_F(LanguageScreens, FixedNumbersBesideTheirCoinsFollowThemToTheOtherSide) {
+    auto& languages = Ctx().localization();
+    const auto sides = [&] {
+        std::vector<std::pair<std::string, kl::TextAnchor>> found;
+        for (kl::Object* screen : Screens().Screens()) {
+            if (!screen) continue;
+            const bool shown = screen->ActiveSelf();
+            screen->SetActive(true);
+            for (auto* number :
+                 screen->GetComponentsInChildren<Brivo::Kickline::UI::LocalizedNumber>(false))
+                if (number->latin == "+50")
+                    found.emplace_back(screen->Name(),
+                                       number->GetObject().GetComponent<kl::Text>()->alignment);
+            screen->SetActive(shown);
+        }
+        return found;
+    };
+    const auto english = sides();
+    ASSERT_FALSE(english.empty()) << "the reward dialogs show a fixed +50";
+    ASSERT_TRUE(languages.SwitchLanguage(LanguageCode::FA));
+    const auto persian = sides();
+    ASSERT_EQ(persian.size(), english.size());
+    for (std::size_t i = 0; i < english.size(); ++i) {
+        EXPECT_EQ(english[i].second, kl::TextAnchor::MiddleLeft) << english[i].first;
+        EXPECT_EQ(persian[i].second, kl::TextAnchor::MiddleRight) << persian[i].first;
+    }
 }
 
 // A number the layout fixes (the leagues' price, a reward) is shown in the language's digits,

@@ -427,7 +427,8 @@ private:
             Localize(node, o, style.size);
             // A number or name beside its picture follows the picture to the other side;
             // a keyed text already takes the language's side (LocalizedText).
-            if (m_Mirror && node.contains("literal") && MirroringOf(node) != Mirroring::Yes)
+            if (m_Mirror && (node.contains("literal") || node.contains("number")) &&
+                MirroringOf(node) != Mirroring::Yes)
                 m_Mirror->AddText(text);
         } else if (type == "button") {
             ButtonNode(node, o, owner);
