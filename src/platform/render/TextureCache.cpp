@@ -4,11 +4,13 @@
 #include "platform/render/OpaqueTexture.h"
 #include "platform/render/PictureFile.h"
 #include "platform/render/ScaledCopy.h"
+#include "platform/render/TurnedPixels.h"
 
 #include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "platform/core/AssetFile.h"
@@ -441,35 +443,35 @@ TextureCache::Turned TextureCache::MakeTurned(const TurnedKey& key, int width, i
     if (box.w <= 0 || box.h <= 0 || box.w > kMaxScaledSide || box.h > kMaxScaledSide ||
         bytes > m_TurnedBudget / 4)
         return {};
+    // SDL's own turned picture, written straight into the copy: SDL would make it in a
+    // picture of its own and copy it over through a mask, in three passes.
+    const SDL_Rect sdlBox = TurnedPixels::Box(width, height, angle, centre);
+    SDL_ScaleMode mode = SDL_ScaleModeNearest;
+    SDL_GetTextureScaleMode(scaled, &mode);
     UniqueTexture made(
-        SDL_CreateTexture(m_Renderer, kFrameFormat, SDL_TEXTUREACCESS_TARGET, box.w, box.h));
-    if (!made) return {};
-    SDL_Texture* previous = SDL_GetRenderTarget(m_Renderer);
-    if (SDL_SetRenderTarget(m_Renderer, made.get()) != 0) return {};
-    // Copied without blending onto clear pixels, SDL's turned picture is left as it is: its
-    // pixels, drawn later with blending, are what a blended turned copy would have drawn.
-    Uint8 r = 255;
-    Uint8 g = 255;
-    Uint8 b = 255;
-    Uint8 a = 255;
-    SDL_GetTextureColorMod(scaled, &r, &g, &b);
-    SDL_GetTextureAlphaMod(scaled, &a);
-    SDL_SetTextureColorMod(scaled, 255, 255, 255);
-    SDL_SetTextureAlphaMod(scaled, 255);
-    SDL_SetTextureBlendMode(scaled, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(m_Renderer, 0, 0, 0, 0);
-    SDL_RenderClear(m_Renderer);
-    const SDL_FRect at{static_cast<float>(-box.x), static_cast<float>(-box.y),
-                       static_cast<float>(width), static_cast<float>(height)};
-    const int drawn = SDL_RenderCopyExF(m_Renderer, scaled, nullptr, &at, angle, &centre,
-                                        static_cast<SDL_RendererFlip>(key.flip));
-    SDL_RenderFlush(m_Renderer);
-    SDL_SetTextureBlendMode(scaled, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureColorMod(scaled, r, g, b);
-    SDL_SetTextureAlphaMod(scaled, a);
-    SDL_SetRenderTarget(m_Renderer, previous);
-    if (drawn != 0) return {};
+        SDL_CreateTexture(m_Renderer, kFrameFormat, SDL_TEXTUREACCESS_STREAMING, box.w, box.h));
+    void* from = nullptr;
+    void* to = nullptr;
+    int fromPitch = 0;
+    int toPitch = 0;
+    if (!made || SDL_LockTexture(scaled, nullptr, &from, &fromPitch) != 0) return {};
+    bool written = false;
+    if (SDL_LockTexture(made.get(), nullptr, &to, &toPitch) == 0) {
+        const UniqueSurface source(
+            SDL_CreateRGBSurfaceWithFormatFrom(from, width, height, 32, fromPitch, kFrameFormat));
+        const UniqueSurface turned(
+            SDL_CreateRGBSurfaceWithFormatFrom(to, box.w, box.h, 32, toPitch, kFrameFormat));
+        if (source && turned) {
+            for (int y = 0; y < box.h; ++y)
+                std::memset(static_cast<Uint8*>(to) + y * toPitch, 0,
+                            static_cast<std::size_t>(box.w) * sizeof(Uint32));
+            written = TurnedPixels::Write(*source, *turned, {sdlBox.x - box.x, sdlBox.y - box.y},
+                                          angle, centre, key.flip, mode != SDL_ScaleModeNearest);
+        }
+        SDL_UnlockTexture(made.get());
+    }
+    SDL_UnlockTexture(scaled);
+    if (!written) return {};
     SDL_SetTextureBlendMode(made.get(), SDL_BLENDMODE_BLEND);
 
     m_Turned.push_front(TurnedEntry{key, std::move(made), box, bytes, m_Frame, true});

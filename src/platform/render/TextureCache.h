@@ -49,11 +49,11 @@ public:
     /// through about forty angles.
     static constexpr std::size_t kTurnsRemembered = 64;
     /// A turned copy is made on the kTurnAsks-th ask for its angle among those remembered.
-    /// Making one costs several turned draws (SDL turns an unblended copy in three passes), and
-    /// in play most angles come back only once or twice before their copy would go for room:
-    /// made on the second ask, a copy was drawn 1.6 more times on average in a match's drawing.
-    /// A limb at rest or swinging slowly still keeps its few angles.
-    static constexpr std::size_t kTurnAsks = 6;
+    /// Its pixels are written straight from the picture (TurnedPixels), about what one turned
+    /// draw costs; a ball rolling on, whose angles never come back, is still turned as drawn.
+    /// Made on the third ask, a match's drawing turned a quarter fewer parts as drawn than on
+    /// the sixth (when a copy cost four or five turned draws to make) and kept the 2 MB budget.
+    static constexpr std::size_t kTurnAsks = 3;
     /// A picture not looked up in this many drawn frames is let go (loaded again when asked):
     /// the start-up's and the last screen's pictures do not stay for the rest of the game.
     static constexpr unsigned kPictureFrames = 90;
