@@ -1,6 +1,7 @@
 // One drawn frame of the real match scene (computer against computer, in play) in software at
 // 1280×720: the figures are the median and the 99th percentile of the drawing alone, and how
-// much of the screen was redrawn (a window redraws only what changed).
+// much of the screen was redrawn (a window redraws only what changed), and how many drawings a
+// frame SDL still turns as it draws them (no kept turned copy).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -36,6 +37,7 @@ void BM_MatchDrawFrame1280x720(benchmark::State& state) {
     std::vector<double> ms;
     long long pixels = 0;
     int whole = 0;
+    long long turned = 0;
     for (auto _ : state) {
         // The match moves on undrawn; only the drawing is timed.
         engine.SetDrawing(false);
@@ -48,6 +50,8 @@ void BM_MatchDrawFrame1280x720(benchmark::State& state) {
         ms.push_back(took.count() * 1000.0);
         pixels += renderer.LastFrame().pixels;
         if (renderer.LastFrame().whole) ++whole;
+        for (const kl::DrawOp& op : renderer.LastList().Ops())
+            if (op.angle != 0.0) ++turned;
     }
     std::sort(ms.begin(), ms.end());
     if (!ms.empty()) {
@@ -56,6 +60,7 @@ void BM_MatchDrawFrame1280x720(benchmark::State& state) {
         const auto frames = static_cast<double>(ms.size());
         state.counters["redrawn_share"] = static_cast<double>(pixels) / (frames * 1280.0 * 720.0);
         state.counters["whole_frames"] = whole / frames;
+        state.counters["turned_as_drawn"] = static_cast<double>(turned) / frames;
     }
 }
 BENCHMARK(BM_MatchDrawFrame1280x720)
