@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
 #include <vector>
 
 #include "BenchGame.h"
@@ -22,10 +23,7 @@ using Brivo::Kickline::Gameplay::GameControl;
 
 constexpr double kStep = 1.0 / 60.0;
 
-// Arguments: smooth scaling on (1, as a window draws) or off (0, as headless runs draw); only
-// what changed redrawn (1, as a window draws) or every frame whole (0).
-void BM_MatchDrawFrame1280x720(benchmark::State& state) {
-    auto game = bench::OffscreenGame(state.range(0) != 0, state.range(1) != 0);
+void DrawMatch(benchmark::State& state, std::unique_ptr<Brivo::Kickline::App::KicklineGame> game) {
     game->MatchOptions().side1Control = 0;
     game->MatchOptions().side2Control = 0;
     game->Start("Scene1");
@@ -63,10 +61,26 @@ void BM_MatchDrawFrame1280x720(benchmark::State& state) {
         state.counters["turned_as_drawn"] = static_cast<double>(turned) / frames;
     }
 }
+
+// Arguments: smooth scaling on (1, as a window draws) or off (0, as headless runs draw); only
+// what changed redrawn (1, as a window draws) or every frame whole (0).
+void BM_MatchDrawFrame1280x720(benchmark::State& state) {
+    DrawMatch(state, bench::OffscreenGame(state.range(0) != 0, state.range(1) != 0));
+}
 BENCHMARK(BM_MatchDrawFrame1280x720)
     ->Args({1, 1})
     ->Args({1, 0})
     ->Args({0, 0})
+    ->UseManualTime()
+    ->Iterations(1500)
+    ->Unit(benchmark::kMillisecond);
+
+// The same in a software window, as a desktop without a GPU draws it: into the window's own
+// surface, in its pixel format (RGB888 under X and SDL's dummy driver).
+void BM_MatchDrawFrameWindow1280x720(benchmark::State& state) {
+    DrawMatch(state, bench::OffscreenGame(true, true, true));
+}
+BENCHMARK(BM_MatchDrawFrameWindow1280x720)
     ->UseManualTime()
     ->Iterations(1500)
     ->Unit(benchmark::kMillisecond);

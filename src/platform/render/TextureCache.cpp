@@ -139,6 +139,8 @@ const TextureCache::View* TextureCache::File(std::string_view file, Color tint, 
     }
     bool opaqueNow = false;
     slot.owner = MakePicture(*surface, tint, tinted, opaque, path, opaqueNow);
+    if (slot.owner && opaqueNow && m_Software && m_OpaqueFormat != kFrameFormat)
+        slot.owner = Converted(std::move(slot.owner), surface->w, surface->h, m_OpaqueFormat);
     if (!slot.owner) return nullptr;
     SDL_SetTextureBlendMode(slot.owner.get(), SDL_BLENDMODE_BLEND);
     // Opaque pictures (the backdrops) are copied without blending: the software renderer's
@@ -151,6 +153,29 @@ const TextureCache::View* TextureCache::File(std::string_view file, Color tint, 
     m_SlotOf[&slot.view] = &slot;
     if (m_Software) m_Sources[slot.owner.get()];
     return &slot.view;
+}
+
+void TextureCache::SetFrameFormat(Uint32 format) {
+    // The same channels in the same places, only without the alpha.
+    m_OpaqueFormat = format == SDL_PIXELFORMAT_RGB888 ? format : kFrameFormat;
+}
+
+UniqueTexture TextureCache::Converted(UniqueTexture texture, int width, int height, Uint32 format) {
+    UniqueTexture made(
+        SDL_CreateTexture(m_Renderer, format, SDL_TEXTUREACCESS_STREAMING, width, height));
+    void* from = nullptr;
+    void* to = nullptr;
+    int fromPitch = 0;
+    int toPitch = 0;
+    if (!made || SDL_LockTexture(texture.get(), nullptr, &from, &fromPitch) != 0) return texture;
+    bool done = false;
+    if (SDL_LockTexture(made.get(), nullptr, &to, &toPitch) == 0) {
+        done = SDL_ConvertPixels(width, height, kFrameFormat, from, fromPitch, format, to,
+                                 toPitch) == 0;
+        SDL_UnlockTexture(made.get());
+    }
+    SDL_UnlockTexture(texture.get());
+    return done ? std::move(made) : std::move(texture);
 }
 
 UniqueTexture TextureCache::MakePicture(SDL_Surface& loaded, Color tint, bool tinted, bool opaque,

@@ -106,14 +106,19 @@ public:
     const std::string& DefaultFont() const { return m_DefaultFont; }
     /// Linear filtering for pictures loaded from now on (smoother, slower in software).
     void SetSmoothScaling(bool smooth) { m_Smooth = smooth; }
+    /// The pixel format of what the software renderer draws into (a software window's own
+    /// surface: RGB888 under X). Opaque pictures loaded from now on, and their scaled copies,
+    /// are kept in it when it is ARGB8888 without the alpha, so their unblended copies need no
+    /// conversion; others stay ARGB8888.
+    void SetFrameFormat(Uint32 format);
 
     /// Null when the name is not in the manifest or its file cannot be read. A picture file
     /// (a path with a folder) is drawn with the frame of the sprite named like it, if any.
     const SpriteView* Sprite(std::string_view name);
     /// Null when the file cannot be read. A tint other than white is multiplied into the
     /// pixels once, and that copy is cached apart from the plain one; `opaque` fills in the
-    /// alpha so the picture is copied without blending. Pictures are kept in the frame's own
-    /// pixel format (ARGB8888), so a copy never swaps channels.
+    /// alpha so the picture is copied without blending. Pictures are kept in ARGB8888, and
+    /// opaque ones in the frame's format (SetFrameFormat), so a copy never swaps channels.
     const View* File(std::string_view file, Color tint = {}, bool opaque = false);
     /// A sprite by name, else a picture file.
     const View* Picture(std::string_view nameOrFile);
@@ -258,6 +263,8 @@ private:
     void Report(const std::string& problem);
     UniqueTexture MakePicture(SDL_Surface& loaded, Color tint, bool tinted, bool opaque,
                               const std::string& path, bool& opaqueNow);
+    /// A copy of `texture` (a picture in ARGB8888) in `format`; `texture` itself if that fails.
+    UniqueTexture Converted(UniqueTexture texture, int width, int height, Uint32 format);
     void DropTexts();
     /// Destroys the pictures not looked up for `frames` frames, with their copies.
     void DropUnusedPictures(unsigned frames);
@@ -277,7 +284,8 @@ private:
     SpriteManifest m_Manifest;
     std::string m_DefaultFont;
     bool m_Smooth = true;
-    bool m_Software = false;    // pre-scaling pays only there
+    Uint32 m_OpaqueFormat = SDL_PIXELFORMAT_ARGB8888;  // of opaque pictures, software only
+    bool m_Software = false;                           // pre-scaling pays only there
     float m_WorldScale = 0.0f;  // the world's pixels per unit in the last frame (0: none yet)
     bool m_WorldZooming = false;
     std::unordered_map<SDL_Texture*, Source> m_Sources;  // software renderer only
