@@ -507,6 +507,82 @@ TextureCache::Turned TextureCache::MakeTurned(const TurnedKey& key, int width, i
     return turned;
 }
 
+std::vector<TextureCache::Band> TextureCache::Bands(SDL_Texture* texture, const SDL_Rect& part,
+                                                    int height, SDL_Color tint) {
+    const auto source = m_Sources.find(texture);
+    if (!m_Software || tint.a != 255 || height <= 0 || height > kMaxScaledSide || part.w < 2 ||
+        part.h <= 0 || source == m_Sources.end())
+        return {};
+    int width = 0;
+    int tall = 0;
+    Uint32 format = SDL_PIXELFORMAT_UNKNOWN;
+    if (SDL_QueryTexture(texture, &format, nullptr, &width, &tall) != 0 || part.x < 0 ||
+        part.y < 0 || part.x + part.w > width || part.y + part.h > tall)
+        return {};
+    auto& known = source->second.rows;
+    auto it = std::find_if(known.begin(), known.end(), [&part](const Source::Rows& k) {
+        return SDL_RectEquals(&k.part, &part);
+    });
+    if (it != known.end() && (!it->alike || (it->height == height && it->tint.r == tint.r &&
+                                             it->tint.g == tint.g && it->tint.b == tint.b)))
+        return it->bands;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return {};
+    const auto row = [&](int y) {
+        return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels) + y * pitch) +
+               part.x;
+    };
+    if (it == known.end()) {
+        bool alike = true;
+        for (int y = part.y; alike && y < part.y + part.h; ++y) {
+            const Uint32* r = row(y);
+            const bool opaque = !SDL_ISPIXELFORMAT_ALPHA(format) || (r[0] >> 24) == 0xffu;
+            alike = opaque && std::all_of(r, r + part.w, [r](Uint32 p) { return p == r[0]; });
+        }
+        known.push_back({part, alike, 0, {}, {}});
+        it = std::prev(known.end());
+        if (!alike) {
+            SDL_UnlockTexture(texture);
+            return {};
+        }
+    }
+    // The part's first two columns scaled as SDL scales the whole part: alike columns give
+    // the rows of the whole.
+    std::vector<Uint32> column(static_cast<std::size_t>(2 * height));
+    SDL_ScaleMode mode = SDL_ScaleModeNearest;
+    SDL_GetTextureScaleMode(texture, &mode);
+    const SDL_Rect pair{part.x, part.y, 2, part.h};
+    const UniqueSurface from(
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, tall, 32, pitch, format));
+    const UniqueSurface to(
+        SDL_CreateRGBSurfaceWithFormatFrom(column.data(), 2, height, 32, 8, format));
+    const int done = !from || !to ? -1
+                     : mode == SDL_ScaleModeNearest
+                         ? SDL_SoftStretch(from.get(), &pair, to.get(), nullptr)
+                         : SDL_SoftStretchLinear(from.get(), &pair, to.get(), nullptr);
+    SDL_UnlockTexture(texture);
+    if (done != 0) return {};
+    // Tinted as SDL's modulated copy computes it: each channel times the tint over 255.
+    const auto times = [](Uint32 channel, Uint8 by) {
+        return static_cast<Uint8>((channel & 0xffu) * by / 255u);
+    };
+    std::vector<Band>& bands = it->bands;
+    bands.clear();
+    it->height = height;
+    it->tint = tint;
+    for (int y = 0; y < height; ++y) {
+        const Uint32 p = column[static_cast<std::size_t>(2 * y)];
+        const SDL_Color c{times(p >> 16, tint.r), times(p >> 8, tint.g), times(p, tint.b), 255};
+        if (!bands.empty() && bands.back().color.r == c.r && bands.back().color.g == c.g &&
+            bands.back().color.b == c.b)
+            ++bands.back().rows;
+        else
+            bands.push_back({1, c});
+    }
+    return bands;
+}
+
 SDL_Texture* TextureCache::WidgetCopy(SDL_Texture* texture, const SDL_Rect* source, int width,
                                       int height, bool flipX, bool flipY, SDL_Color& tint) {
     if (!m_Software || width <= 0 || height <= 0 || !m_Sources.contains(texture)) return nullptr;

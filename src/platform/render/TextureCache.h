@@ -150,6 +150,17 @@ public:
     /// is drawn scaled as before. Null otherwise, and for textures this cache did not load.
     SDL_Texture* WidgetCopy(SDL_Texture* texture, const SDL_Rect* source, int width, int height,
                             bool flipX, bool flipY, SDL_Color& tint);
+    /// A run of rows of one colour.
+    struct Band {
+        int rows = 0;
+        SDL_Color color{};
+    };
+    /// For the software renderer: when every row of the picture's `part` is one opaque colour
+    /// (the middle and the top and bottom edges of a button's slices), the rows that part
+    /// scaled to `height` pixels shows, top first, with `tint`'s colour in, as SDL's scaled and
+    /// tinted copy gives them; drawn as fills they cost no scaling and no copy. Empty for any
+    /// other part, a faded tint, or a texture this cache did not load.
+    std::vector<Band> Bands(SDL_Texture* texture, const SDL_Rect& part, int height, SDL_Color tint);
     /// Whether Scaled makes copies at all (the software renderer).
     bool PreScales() const { return m_Software; }
     /// The world is drawn at `pixelsPerUnit` from now until EndWorld. While that changes from
@@ -258,6 +269,14 @@ private:
     /// frame's format, whose pixels are read back (locked) to scale it, so no copy is kept.
     struct Source {
         ScaledSlot scaled[4];  // by mirroring: none, x, y, both
+        struct Rows {
+            SDL_Rect part{};
+            bool alike = false;  // one opaque colour a row
+            int height = 0;      // the bands last asked for
+            SDL_Color tint{};
+            std::vector<Band> bands;
+        };
+        std::vector<Rows> rows;  // the parts asked for Bands
     };
     std::filesystem::path Resolve(std::string_view file) const;
     void Report(const std::string& problem);
