@@ -48,12 +48,12 @@ public:
     /// The picture's latest asks without a copy that are remembered: a leg's stride passes
     /// through about forty angles.
     static constexpr std::size_t kTurnsRemembered = 64;
-    /// A turned copy is made on the kTurnAsks-th ask for its angle among those remembered.
-    /// Its pixels are written straight from the picture (TurnedPixels), about what one turned
-    /// draw costs; a ball rolling on, whose angles never come back, is still turned as drawn.
-    /// Made on the third ask, a match's drawing turned a quarter fewer parts as drawn than on
-    /// the sixth (when a copy cost four or five turned draws to make) and kept the 2 MB budget.
-    static constexpr std::size_t kTurnAsks = 3;
+    /// A turned copy is made on the kTurnAsks-th ask for its angle among those remembered: a
+    /// limb at rest or swinging slowly keeps its few angles, a ball rolling on is turned as
+    /// drawn. Its pixels are written straight from the picture (TurnedPixels), about what one
+    /// turned draw costs; made on the third ask, a match's drawing turned a quarter fewer parts
+    /// as drawn, but a played match in a window cost no less and held about 1 MiB more copies.
+    static constexpr std::size_t kTurnAsks = 6;
     /// A picture not looked up in this many drawn frames is let go (loaded again when asked):
     /// the start-up's and the last screen's pictures do not stay for the rest of the game.
     static constexpr unsigned kPictureFrames = 90;
