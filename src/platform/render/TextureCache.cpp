@@ -229,6 +229,8 @@ UniqueTexture TextureCache::MakePicture(SDL_Surface& loaded, Color tint, bool ti
 
 namespace {
 
+// Parts of one picture whose rows Bands remembers (a panel has nine).
+constexpr std::size_t kRowsKept = 16;
 // A large picture drawn this small (under this many pixels) is not worth a copy of its own.
 constexpr int kMinScaledArea = 24 * 24;
 constexpr int kMaxScaledSide = 8192;
@@ -534,6 +536,8 @@ std::vector<TextureCache::Band> TextureCache::Bands(SDL_Texture* texture, const 
                part.x;
     };
     if (it == known.end()) {
+        // A part that changes every frame (a filling bar) is not remembered for ever.
+        if (known.size() >= kRowsKept) known.clear();
         bool alike = true;
         for (int y = part.y; alike && y < part.y + part.h; ++y) {
             const Uint32* r = row(y);
