@@ -11,11 +11,15 @@ namespace bench {
 /// The whole game over an offscreen 1280×720 software renderer, as `kickline --headless`
 /// runs it (pictures scaled without filtering unless `smooth`; every frame redrawn whole unless
 /// `changedOnly`).
+/// With `window`, a software window instead (under SDL's dummy driver or a virtual display),
+/// which draws into the window's own surface and its pixel format, as a window under X does.
 inline std::unique_ptr<Brivo::Kickline::App::KicklineGame> OffscreenGame(bool smooth = false,
-                                                                         bool changedOnly = false) {
+                                                                         bool changedOnly = false,
+                                                                         bool window = false) {
     auto services = kl::Services::ForTests(7);
     kl::SdlRenderer::Options o;
-    o.mode = kl::SdlRenderer::Mode::Offscreen;
+    o.mode = window ? kl::SdlRenderer::Mode::Window : kl::SdlRenderer::Mode::Offscreen;
+    o.renderer = kl::SdlRenderer::Options::Choice::Software;
     o.width = 1280;
     o.height = 720;
     o.assetsDir = KL_SOURCE_ASSETS_DIR;

@@ -37,4 +37,17 @@ void BM_MenuFrame1280x720(benchmark::State& state) {
 }
 BENCHMARK(BM_MenuFrame1280x720)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
+// The same in a software window, as a desktop without a GPU shows the menu: smooth scaling,
+// only what changed redrawn (the pulsing button and what lies under it), in the window's own
+// pixel format.
+void BM_MenuFrameWindow1280x720(benchmark::State& state) {
+    auto game = bench::OffscreenGame(true, true, true);
+    game->Start("MainMenu");
+    for (int i = 0; i < 10; ++i)
+        game->Engine().Frame(1.0 / 60.0);
+    for (auto _ : state)
+        game->Engine().Frame(1.0 / 60.0);
+}
+BENCHMARK(BM_MenuFrameWindow1280x720)->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -133,7 +133,9 @@ int DrawList::Replay(SDL_Renderer* renderer, const SDL_Rect* clip) const {
                     SDL_RenderClear(renderer);
                 break;
             case DrawOp::Kind::Fill:
-                SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+                // An opaque colour blended gives the colour itself: filled, it costs no blending.
+                SDL_SetRenderDrawBlendMode(
+                    renderer, op.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
                 SDL_SetRenderDrawColor(renderer, op.color.r, op.color.g, op.color.b, op.color.a);
                 SDL_RenderFillRectF(renderer, &op.box);
                 break;

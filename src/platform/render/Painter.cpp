@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/render/OpaqueTexture.h"
 
@@ -124,6 +125,20 @@ void Painter::Draw(SDL_Texture* texture, const SDL_Rect* source, const Rect& box
         const SDL_FRect whole{x0, y0, std::round(dst.x + dst.w) - x0,
                               std::round(dst.y + dst.h) - y0};
         SDL_Color color = ToColor(tint);
+        // A slice whose rows are each one colour (a button's middle, its top and bottom
+        // edges) is a few fills at any size: a pulse or a new size costs no scaling.
+        if (source && whole.w > 0.0f) {
+            std::vector<TextureCache::Band> bands =
+                m_Scaler->Bands(texture, *source, static_cast<int>(whole.h), color);
+            if (flipY) std::reverse(bands.begin(), bands.end());
+            float y = whole.y;
+            for (const TextureCache::Band& band : bands) {
+                const auto rows = static_cast<float>(band.rows);
+                m_List.Fill({whole.x, y, whole.w, rows}, band.color);
+                y += rows;
+            }
+            if (!bands.empty()) return;
+        }
         if (SDL_Texture* copy =
                 m_Scaler->WidgetCopy(texture, source, static_cast<int>(whole.w),
                                      static_cast<int>(whole.h), flipX, flipY, color)) {

@@ -7,8 +7,6 @@
 namespace kl {
 namespace {
 
-constexpr Uint32 kFrameFormat = SDL_PIXELFORMAT_ARGB8888;
-
 void Mirror(SDL_Surface& s, bool x, bool y) {
     auto pixel = [&s](int px, int py) {
         return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s.pixels) + py * s.pitch) + px;
@@ -40,12 +38,15 @@ UniqueTexture MakeScaledCopy(SDL_Renderer* renderer, SDL_Texture* texture, const
                              int width, int height, bool flipX, bool flipY, SDL_Color modulate) {
     int sourceWidth = 0;
     int sourceHeight = 0;
-    if (SDL_QueryTexture(texture, nullptr, nullptr, &sourceWidth, &sourceHeight) != 0)
+    Uint32 format = SDL_PIXELFORMAT_UNKNOWN;
+    if (SDL_QueryTexture(texture, &format, nullptr, &sourceWidth, &sourceHeight) != 0)
         return nullptr;
+    // A picture without alpha (an opaque one in the frame's format) cannot take a fade in.
+    if (!SDL_ISPIXELFORMAT_ALPHA(format) && modulate.a != 255) return nullptr;
     SDL_ScaleMode mode = SDL_ScaleModeNearest;
     SDL_GetTextureScaleMode(texture, &mode);
     UniqueTexture made(
-        SDL_CreateTexture(renderer, kFrameFormat, SDL_TEXTUREACCESS_STREAMING, width, height));
+        SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, width, height));
     void* from = nullptr;
     void* to = nullptr;
     int fromPitch = 0;
@@ -54,9 +55,9 @@ UniqueTexture MakeScaledCopy(SDL_Renderer* renderer, SDL_Texture* texture, const
     int done = -1;
     if (SDL_LockTexture(made.get(), nullptr, &to, &toPitch) == 0) {
         const UniqueSurface source(SDL_CreateRGBSurfaceWithFormatFrom(
-            from, sourceWidth, sourceHeight, 32, fromPitch, kFrameFormat));
+            from, sourceWidth, sourceHeight, 32, fromPitch, format));
         const UniqueSurface scaled(
-            SDL_CreateRGBSurfaceWithFormatFrom(to, width, height, 32, toPitch, kFrameFormat));
+            SDL_CreateRGBSurfaceWithFormatFrom(to, width, height, 32, toPitch, format));
         if (source && scaled) {
             done = mode == SDL_ScaleModeNearest
                        ? SDL_SoftStretch(source.get(), part, scaled.get(), nullptr)

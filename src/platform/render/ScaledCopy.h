@@ -12,7 +12,7 @@ constexpr bool IsWhite(SDL_Color c) {
     return c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255;
 }
 
-/// A streaming texture in the frame's format holding `texture` (the software renderer's
+/// A streaming texture in the picture's own format holding `texture` (the software renderer's
 /// picture, itself a streaming texture in that format) or its `part`, scaled to `width` ×
 /// `height` and mirrored. Smooth or by picking pixels, as the source's scale mode says; its
 /// blending and opacity mark follow the source's. With `modulate` other than white, its colour

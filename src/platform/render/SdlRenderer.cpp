@@ -151,6 +151,9 @@ void SdlRenderer::MakeTextures() {
     m_Textures = std::make_unique<TextureCache>(m_Sdl.get(), m_Options.assetsDir, m_Options.log);
     if (!m_Options.defaultFont.empty()) m_Textures->SetDefaultFont(m_Options.defaultFont);
     m_Textures->SetSmoothScaling(m_Options.smoothScaling);
+    const SDL_Surface* frame =
+        m_SoftwareWindow ? SDL_GetWindowSurface(m_Window.get()) : m_Surface.get();
+    if (frame) m_Textures->SetFrameFormat(frame->format->format);
 }
 
 void SdlRenderer::Report(const std::string& line) const {

@@ -92,6 +92,8 @@ public:
         long long pixels = 0;
     };
     const FrameStats& LastFrame() const { return m_Stats; }
+    /// The drawings of the last frame drawn.
+    const DrawList& LastList() const { return m_Last; }
 
 private:
     void CreateOffscreen(int width, int height);

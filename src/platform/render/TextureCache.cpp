@@ -4,11 +4,13 @@
 #include "platform/render/OpaqueTexture.h"
 #include "platform/render/PictureFile.h"
 #include "platform/render/ScaledCopy.h"
+#include "platform/render/TurnedPixels.h"
 
 #include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "platform/core/AssetFile.h"
@@ -148,6 +150,8 @@ const TextureCache::View* TextureCache::File(std::string_view file, Color tint, 
     }
     bool opaqueNow = false;
     slot.owner = MakePicture(*surface, tint, tinted, opaque, path, opaqueNow);
+    if (slot.owner && opaqueNow && m_Software && m_OpaqueFormat != kFrameFormat)
+        slot.owner = Converted(std::move(slot.owner), surface->w, surface->h, m_OpaqueFormat);
     if (!slot.owner) return nullptr;
     SDL_SetTextureBlendMode(slot.owner.get(), SDL_BLENDMODE_BLEND);
     // Opaque pictures (the backdrops) are copied without blending: the software renderer's
@@ -160,6 +164,29 @@ const TextureCache::View* TextureCache::File(std::string_view file, Color tint, 
     m_SlotOf[&slot.view] = &slot;
     if (m_Software) m_Sources[slot.owner.get()];
     return &slot.view;
+}
+
+void TextureCache::SetFrameFormat(Uint32 format) {
+    // The same channels in the same places, only without the alpha.
+    m_OpaqueFormat = format == SDL_PIXELFORMAT_RGB888 ? format : kFrameFormat;
+}
+
+UniqueTexture TextureCache::Converted(UniqueTexture texture, int width, int height, Uint32 format) {
+    UniqueTexture made(
+        SDL_CreateTexture(m_Renderer, format, SDL_TEXTUREACCESS_STREAMING, width, height));
+    void* from = nullptr;
+    void* to = nullptr;
+    int fromPitch = 0;
+    int toPitch = 0;
+    if (!made || SDL_LockTexture(texture.get(), nullptr, &from, &fromPitch) != 0) return texture;
+    bool done = false;
+    if (SDL_LockTexture(made.get(), nullptr, &to, &toPitch) == 0) {
+        done = SDL_ConvertPixels(width, height, kFrameFormat, from, fromPitch, format, to,
+                                 toPitch) == 0;
+        SDL_UnlockTexture(made.get());
+    }
+    SDL_UnlockTexture(texture.get());
+    return done ? std::move(made) : std::move(texture);
 }
 
 UniqueTexture TextureCache::MakePicture(SDL_Surface& loaded, Color tint, bool tinted, bool opaque,
@@ -213,6 +240,8 @@ UniqueTexture TextureCache::MakePicture(SDL_Surface& loaded, Color tint, bool ti
 
 namespace {
 
+// Parts of one picture whose rows Bands remembers (a panel has nine).
+constexpr std::size_t kRowsKept = 16;
 // A large picture drawn this small (under this many pixels) is not worth a copy of its own.
 constexpr int kMinScaledArea = 24 * 24;
 constexpr int kMaxScaledSide = 8192;
@@ -452,35 +481,35 @@ TextureCache::Turned TextureCache::MakeTurned(const TurnedKey& key, int width, i
     if (box.w <= 0 || box.h <= 0 || box.w > kMaxScaledSide || box.h > kMaxScaledSide ||
         bytes > m_TurnedBudget / 4)
         return {};
+    // SDL's own turned picture, written straight into the copy: SDL would make it in a
+    // picture of its own and copy it over through a mask, in three passes.
+    const SDL_Rect sdlBox = TurnedPixels::Box(width, height, angle, centre);
+    SDL_ScaleMode mode = SDL_ScaleModeNearest;
+    SDL_GetTextureScaleMode(scaled, &mode);
     UniqueTexture made(
-        SDL_CreateTexture(m_Renderer, kFrameFormat, SDL_TEXTUREACCESS_TARGET, box.w, box.h));
-    if (!made) return {};
-    SDL_Texture* previous = SDL_GetRenderTarget(m_Renderer);
-    if (SDL_SetRenderTarget(m_Renderer, made.get()) != 0) return {};
-    // Copied without blending onto clear pixels, SDL's turned picture is left as it is: its
-    // pixels, drawn later with blending, are what a blended turned copy would have drawn.
-    Uint8 r = 255;
-    Uint8 g = 255;
-    Uint8 b = 255;
-    Uint8 a = 255;
-    SDL_GetTextureColorMod(scaled, &r, &g, &b);
-    SDL_GetTextureAlphaMod(scaled, &a);
-    SDL_SetTextureColorMod(scaled, 255, 255, 255);
-    SDL_SetTextureAlphaMod(scaled, 255);
-    SDL_SetTextureBlendMode(scaled, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(m_Renderer, 0, 0, 0, 0);
-    SDL_RenderClear(m_Renderer);
-    const SDL_FRect at{static_cast<float>(-box.x), static_cast<float>(-box.y),
-                       static_cast<float>(width), static_cast<float>(height)};
-    const int drawn = SDL_RenderCopyExF(m_Renderer, scaled, nullptr, &at, angle, &centre,
-                                        static_cast<SDL_RendererFlip>(key.flip));
-    SDL_RenderFlush(m_Renderer);
-    SDL_SetTextureBlendMode(scaled, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureColorMod(scaled, r, g, b);
-    SDL_SetTextureAlphaMod(scaled, a);
-    SDL_SetRenderTarget(m_Renderer, previous);
-    if (drawn != 0) return {};
+        SDL_CreateTexture(m_Renderer, kFrameFormat, SDL_TEXTUREACCESS_STREAMING, box.w, box.h));
+    void* from = nullptr;
+    void* to = nullptr;
+    int fromPitch = 0;
+    int toPitch = 0;
+    if (!made || SDL_LockTexture(scaled, nullptr, &from, &fromPitch) != 0) return {};
+    bool written = false;
+    if (SDL_LockTexture(made.get(), nullptr, &to, &toPitch) == 0) {
+        const UniqueSurface source(
+            SDL_CreateRGBSurfaceWithFormatFrom(from, width, height, 32, fromPitch, kFrameFormat));
+        const UniqueSurface turned(
+            SDL_CreateRGBSurfaceWithFormatFrom(to, box.w, box.h, 32, toPitch, kFrameFormat));
+        if (source && turned) {
+            for (int y = 0; y < box.h; ++y)
+                std::memset(static_cast<Uint8*>(to) + y * toPitch, 0,
+                            static_cast<std::size_t>(box.w) * sizeof(Uint32));
+            written = TurnedPixels::Write(*source, *turned, {sdlBox.x - box.x, sdlBox.y - box.y},
+                                          angle, centre, key.flip, mode != SDL_ScaleModeNearest);
+        }
+        SDL_UnlockTexture(made.get());
+    }
+    SDL_UnlockTexture(scaled);
+    if (!written) return {};
     SDL_SetTextureBlendMode(made.get(), SDL_BLENDMODE_BLEND);
 
     m_Turned.push_front(TurnedEntry{key, std::move(made), box, bytes, m_Frame, true});
@@ -489,6 +518,84 @@ TextureCache::Turned TextureCache::MakeTurned(const TurnedKey& key, int width, i
     const Turned turned{m_Turned.front().texture.get(), box, angle};
     DropTurned();
     return turned;
+}
+
+std::vector<TextureCache::Band> TextureCache::Bands(SDL_Texture* texture, const SDL_Rect& part,
+                                                    int height, SDL_Color tint) {
+    const auto source = m_Sources.find(texture);
+    if (!m_Software || tint.a != 255 || height <= 0 || height > kMaxScaledSide || part.w < 2 ||
+        part.h <= 0 || source == m_Sources.end())
+        return {};
+    int width = 0;
+    int tall = 0;
+    Uint32 format = SDL_PIXELFORMAT_UNKNOWN;
+    if (SDL_QueryTexture(texture, &format, nullptr, &width, &tall) != 0 || part.x < 0 ||
+        part.y < 0 || part.x + part.w > width || part.y + part.h > tall)
+        return {};
+    auto& known = source->second.rows;
+    auto it = std::find_if(known.begin(), known.end(), [&part](const Source::Rows& k) {
+        return SDL_RectEquals(&k.part, &part);
+    });
+    if (it != known.end() && (!it->alike || (it->height == height && it->tint.r == tint.r &&
+                                             it->tint.g == tint.g && it->tint.b == tint.b)))
+        return it->bands;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return {};
+    const auto row = [&](int y) {
+        return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels) + y * pitch) +
+               part.x;
+    };
+    if (it == known.end()) {
+        // A part that changes every frame (a filling bar) is not remembered for ever.
+        if (known.size() >= kRowsKept) known.clear();
+        bool alike = true;
+        for (int y = part.y; alike && y < part.y + part.h; ++y) {
+            const Uint32* r = row(y);
+            const bool opaque = !SDL_ISPIXELFORMAT_ALPHA(format) || (r[0] >> 24) == 0xffu;
+            alike = opaque && std::all_of(r, r + part.w, [r](Uint32 p) { return p == r[0]; });
+        }
+        known.push_back({part, alike, 0, {}, {}});
+        it = std::prev(known.end());
+        if (!alike) {
+            SDL_UnlockTexture(texture);
+            return {};
+        }
+    }
+    // The part's first two columns scaled as SDL scales the whole part: alike columns give
+    // the rows of the whole.
+    std::vector<Uint32> column(static_cast<std::size_t>(2 * height));
+    SDL_ScaleMode mode = SDL_ScaleModeNearest;
+    SDL_GetTextureScaleMode(texture, &mode);
+    const SDL_Rect pair{part.x, part.y, 2, part.h};
+    const UniqueSurface from(
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, tall, 32, pitch, format));
+    const UniqueSurface to(
+        SDL_CreateRGBSurfaceWithFormatFrom(column.data(), 2, height, 32, 8, format));
+    const int done = !from || !to ? -1
+                     : mode == SDL_ScaleModeNearest
+                         ? SDL_SoftStretch(from.get(), &pair, to.get(), nullptr)
+                         : SDL_SoftStretchLinear(from.get(), &pair, to.get(), nullptr);
+    SDL_UnlockTexture(texture);
+    if (done != 0) return {};
+    // Tinted as SDL's modulated copy computes it: each channel times the tint over 255.
+    const auto times = [](Uint32 channel, Uint8 by) {
+        return static_cast<Uint8>((channel & 0xffu) * by / 255u);
+    };
+    std::vector<Band>& bands = it->bands;
+    bands.clear();
+    it->height = height;
+    it->tint = tint;
+    for (int y = 0; y < height; ++y) {
+        const Uint32 p = column[static_cast<std::size_t>(2 * y)];
+        const SDL_Color c{times(p >> 16, tint.r), times(p >> 8, tint.g), times(p, tint.b), 255};
+        if (!bands.empty() && bands.back().color.r == c.r && bands.back().color.g == c.g &&
+            bands.back().color.b == c.b)
+            ++bands.back().rows;
+        else
+            bands.push_back({1, c});
+    }
+    return bands;
 }
 
 SDL_Texture* TextureCache::WidgetCopy(SDL_Texture* texture, const SDL_Rect* source, int width,

@@ -49,11 +49,11 @@ public:
     /// The picture's latest asks without a copy that are remembered: a leg's stride passes
     /// through about forty angles.
     static constexpr std::size_t kTurnsRemembered = 64;
-    /// A turned copy is made on the kTurnAsks-th ask for its angle among those remembered.
-    /// Making one costs several turned draws (SDL turns an unblended copy in three passes), and
-    /// in play most angles come back only once or twice before their copy would go for room:
-    /// made on the second ask, a copy was drawn 1.6 more times on average in a match's drawing.
-    /// A limb at rest or swinging slowly still keeps its few angles.
+    /// A turned copy is made on the kTurnAsks-th ask for its angle among those remembered: a
+    /// limb at rest or swinging slowly keeps its few angles, a ball rolling on is turned as
+    /// drawn. Its pixels are written straight from the picture (TurnedPixels), about what one
+    /// turned draw costs; made on the third ask, a match's drawing turned a quarter fewer parts
+    /// as drawn, but a played match in a window cost no less and held about 1 MiB more copies.
     static constexpr std::size_t kTurnAsks = 6;
     /// A picture not looked up in this many drawn frames is let go (loaded again when asked):
     /// the start-up's and the last screen's pictures do not stay for the rest of the game.
@@ -114,14 +114,19 @@ public:
     const std::string& DefaultFont() const { return m_DefaultFont; }
     /// Linear filtering for pictures loaded from now on (smoother, slower in software).
     void SetSmoothScaling(bool smooth) { m_Smooth = smooth; }
+    /// The pixel format of what the software renderer draws into (a software window's own
+    /// surface: RGB888 under X). Opaque pictures loaded from now on, and their scaled copies,
+    /// are kept in it when it is ARGB8888 without the alpha, so their unblended copies need no
+    /// conversion; others stay ARGB8888.
+    void SetFrameFormat(Uint32 format);
 
     /// Null when the name is not in the manifest or its file cannot be read. A picture file
     /// (a path with a folder) is drawn with the frame of the sprite named like it, if any.
     const SpriteView* Sprite(std::string_view name);
     /// Null when the file cannot be read. A tint other than white is multiplied into the
     /// pixels once, and that copy is cached apart from the plain one; `opaque` fills in the
-    /// alpha so the picture is copied without blending. Pictures are kept in the frame's own
-    /// pixel format (ARGB8888), so a copy never swaps channels.
+    /// alpha so the picture is copied without blending. Pictures are kept in ARGB8888, and
+    /// opaque ones in the frame's format (SetFrameFormat), so a copy never swaps channels.
     const View* File(std::string_view file, Color tint = {}, bool opaque = false);
     /// A sprite by name, else a picture file.
     const View* Picture(std::string_view nameOrFile);
@@ -156,6 +161,17 @@ public:
     /// is drawn scaled as before. Null otherwise, and for textures this cache did not load.
     SDL_Texture* WidgetCopy(SDL_Texture* texture, const SDL_Rect* source, int width, int height,
                             bool flipX, bool flipY, SDL_Color& tint);
+    /// A run of rows of one colour.
+    struct Band {
+        int rows = 0;
+        SDL_Color color{};
+    };
+    /// For the software renderer: when every row of the picture's `part` is one opaque colour
+    /// (the middle and the top and bottom edges of a button's slices), the rows that part
+    /// scaled to `height` pixels shows, top first, with `tint`'s colour in, as SDL's scaled and
+    /// tinted copy gives them; drawn as fills they cost no scaling and no copy. Empty for any
+    /// other part, a faded tint, or a texture this cache did not load.
+    std::vector<Band> Bands(SDL_Texture* texture, const SDL_Rect& part, int height, SDL_Color tint);
     /// Whether Scaled makes copies at all (the software renderer).
     bool PreScales() const { return m_Software; }
     /// The world is drawn at `pixelsPerUnit` from now until EndWorld. While that changes from
@@ -265,11 +281,21 @@ private:
     /// frame's format, whose pixels are read back (locked) to scale it, so no copy is kept.
     struct Source {
         ScaledSlot scaled[4];  // by mirroring: none, x, y, both
+        struct Rows {
+            SDL_Rect part{};
+            bool alike = false;  // one opaque colour a row
+            int height = 0;      // the bands last asked for
+            SDL_Color tint{};
+            std::vector<Band> bands;
+        };
+        std::vector<Rows> rows;  // the parts asked for Bands
     };
     std::filesystem::path Resolve(std::string_view file) const;
     void Report(const std::string& problem);
     UniqueTexture MakePicture(SDL_Surface& loaded, Color tint, bool tinted, bool opaque,
                               const std::string& path, bool& opaqueNow);
+    /// A copy of `texture` (a picture in ARGB8888) in `format`; `texture` itself if that fails.
+    UniqueTexture Converted(UniqueTexture texture, int width, int height, Uint32 format);
     void DropTexts();
     /// Destroys the pictures not looked up for `frames` frames, with their copies.
     void DropUnusedPictures(unsigned frames);
@@ -289,7 +315,8 @@ private:
     SpriteManifest m_Manifest;
     std::string m_DefaultFont;
     bool m_Smooth = true;
-    bool m_Software = false;    // pre-scaling pays only there
+    Uint32 m_OpaqueFormat = SDL_PIXELFORMAT_ARGB8888;  // of opaque pictures, software only
+    bool m_Software = false;                           // pre-scaling pays only there
     float m_WorldScale = 0.0f;  // the world's pixels per unit in the last frame (0: none yet)
     bool m_WorldZooming = false;
     std::unordered_map<SDL_Texture*, Source> m_Sources;  // software renderer only

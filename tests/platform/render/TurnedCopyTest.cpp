@@ -88,74 +88,87 @@ protected:
 
 TEST_F(TurnedCopyTest, CopiedAsItIsAtItsBoxItGivesThePixelsOfSdlsTurnedCopy) {
     SDL_Renderer* r = renderer->Sdl();
-    SDL_Texture* patch = Patch();
-    const struct {
-        double angle;
-        SDL_FPoint centre;
-        int flip;
-        SDL_Color tint;
-        SDL_FPoint at;  // the unturned box's top-left
-        bool clipped;   // drawn inside a box that cuts it (a redraw of a changed part)
-    } cases[] = {
-        {30.0, {20, 12}, SDL_FLIP_NONE, {255, 255, 255, 255}, {80, 90}, false},
-        {-47.3, {0, 0}, SDL_FLIP_NONE, {255, 255, 255, 255}, {100, 100}, false},
-        {12.5, {10, 12}, SDL_FLIP_HORIZONTAL, {200, 120, 60, 255}, {50, 40}, false},
-        {200.0, {20, 24}, SDL_FLIP_VERTICAL, {255, 255, 255, 128}, {90, 120}, true},
-        {90.0,
-         {20, 12},
-         SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL,
-         {255, 255, 255, 255},
-         {60, 60},
-         false},
-        {180.0, {5, 3}, SDL_FLIP_NONE, {90, 255, 255, 200}, {60, 60}, true},
-        {-270.0, {20, 12}, SDL_FLIP_NONE, {255, 255, 255, 255}, {60, 60}, false},
-        {359.8, {20, 12}, SDL_FLIP_NONE, {255, 255, 255, 255}, {60, 60}, false},
-        {0.7, {60, -10}, SDL_FLIP_NONE, {255, 255, 255, 255}, {30, 90}, false},  // centre outside
-        {-400.2, {20, 12}, SDL_FLIP_NONE, {255, 255, 255, 255}, {-15, -8}, false},  // off the edge
-        {75.0, {39, 23}, SDL_FLIP_NONE, {255, 255, 255, 255}, {150, 170}, true},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE("angle " + std::to_string(c.angle) + " flip " + std::to_string(c.flip));
-        const TextureCache::Turned turned = Often(Cache(), patch, patch, c.angle, c.centre, c.flip);
-        ASSERT_TRUE(turned.texture);
-        // A box about the turn's centre, which the turned picture covers in part.
-        const SDL_Rect clip{static_cast<int>(c.at.x + c.centre.x) - 20,
-                            static_cast<int>(c.at.y + c.centre.y) - 15, 30, 25};
-        EXPECT_LE(Drift(turned.angle, c.angle, c.centre), TextureCache::kTurnError + 1e-9);
-        if (std::fmod(c.angle, 90.0) == 0.0) {
-            EXPECT_EQ(turned.angle, c.angle) << "quarter turns";
+    // SDL turns a smoothly scaled picture with interpolation and another by picking pixels.
+    TextureCache nearestCache(r, assets.Dir(), log);
+    nearestCache.SetSmoothScaling(false);
+    for (const bool smooth : {true, false}) {
+        SCOPED_TRACE(smooth ? "smooth" : "nearest");
+        TextureCache& cache = smooth ? Cache() : nearestCache;
+        SDL_Texture* patch = cache.File("sprites/patch.png")->texture;
+        SDL_ScaleMode mode = SDL_ScaleModeLinear;
+        SDL_GetTextureScaleMode(patch, &mode);
+        ASSERT_EQ(mode, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+        const struct {
+            double angle;
+            SDL_FPoint centre;
+            int flip;
+            SDL_Color tint;
+            SDL_FPoint at;  // the unturned box's top-left
+            bool clipped;   // drawn inside a box that cuts it (a redraw of a changed part)
+        } cases[] = {
+            {30.0, {20, 12}, SDL_FLIP_NONE, {255, 255, 255, 255}, {80, 90}, false},
+            {-47.3, {0, 0}, SDL_FLIP_NONE, {255, 255, 255, 255}, {100, 100}, false},
+            {12.5, {10, 12}, SDL_FLIP_HORIZONTAL, {200, 120, 60, 255}, {50, 40}, false},
+            {200.0, {20, 24}, SDL_FLIP_VERTICAL, {255, 255, 255, 128}, {90, 120}, true},
+            {90.0,
+             {20, 12},
+             SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL,
+             {255, 255, 255, 255},
+             {60, 60},
+             false},
+            {180.0, {5, 3}, SDL_FLIP_NONE, {90, 255, 255, 200}, {60, 60}, true},
+            {-270.0, {20, 12}, SDL_FLIP_NONE, {255, 255, 255, 255}, {60, 60}, false},
+            {359.8, {20, 12}, SDL_FLIP_NONE, {255, 255, 255, 255}, {60, 60}, false},
+            {0.7, {60, -10}, SDL_FLIP_NONE, {255, 255, 255, 255}, {30, 90}, false},     // centre
+                                                                                        // outside
+            {-400.2, {20, 12}, SDL_FLIP_NONE, {255, 255, 255, 255}, {-15, -8}, false},  // off the
+                                                                                        // edge
+            {75.0, {39, 23}, SDL_FLIP_NONE, {255, 255, 255, 255}, {150, 170}, true},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE("angle " + std::to_string(c.angle) + " flip " + std::to_string(c.flip));
+            const TextureCache::Turned turned =
+                Often(cache, patch, patch, c.angle, c.centre, c.flip);
+            ASSERT_TRUE(turned.texture);
+            // A box about the turn's centre, which the turned picture covers in part.
+            const SDL_Rect clip{static_cast<int>(c.at.x + c.centre.x) - 20,
+                                static_cast<int>(c.at.y + c.centre.y) - 15, 30, 25};
+            EXPECT_LE(Drift(turned.angle, c.angle, c.centre), TextureCache::kTurnError + 1e-9);
+            if (std::fmod(c.angle, 90.0) == 0.0) {
+                EXPECT_EQ(turned.angle, c.angle) << "quarter turns";
+            }
+
+            Backdrop(r);
+            const UniqueSurface backdrop = renderer->Capture();
+            SDL_RenderSetClipRect(r, c.clipped ? &clip : nullptr);
+            SDL_SetTextureColorMod(patch, c.tint.r, c.tint.g, c.tint.b);
+            SDL_SetTextureAlphaMod(patch, c.tint.a);
+            const SDL_FRect box{c.at.x, c.at.y, kWidth, kHeight};
+            ASSERT_EQ(SDL_RenderCopyExF(r, patch, nullptr, &box, turned.angle, &c.centre,
+                                        static_cast<SDL_RendererFlip>(c.flip)),
+                      0);
+            SDL_RenderSetClipRect(r, nullptr);
+            const UniqueSurface sdl = renderer->Capture();
+
+            Backdrop(r);
+            SDL_RenderSetClipRect(r, c.clipped ? &clip : nullptr);
+            SDL_SetTextureColorMod(turned.texture, c.tint.r, c.tint.g, c.tint.b);
+            SDL_SetTextureAlphaMod(turned.texture, c.tint.a);
+            const SDL_FRect at{c.at.x + static_cast<float>(turned.box.x),
+                               c.at.y + static_cast<float>(turned.box.y),
+                               static_cast<float>(turned.box.w), static_cast<float>(turned.box.h)};
+            ASSERT_EQ(SDL_RenderCopyF(r, turned.texture, nullptr, &at), 0);
+            SDL_RenderSetClipRect(r, nullptr);
+            const UniqueSurface kept = renderer->Capture();
+
+            ASSERT_TRUE(backdrop && sdl && kept);
+            std::string where;
+            EXPECT_GT(Differences(*backdrop, *sdl, where), 0) << "the copy shows";
+            EXPECT_EQ(Differences(*sdl, *kept, where), 0) << "first at " << where;
         }
-
-        Backdrop(r);
-        const UniqueSurface backdrop = renderer->Capture();
-        SDL_RenderSetClipRect(r, c.clipped ? &clip : nullptr);
-        SDL_SetTextureColorMod(patch, c.tint.r, c.tint.g, c.tint.b);
-        SDL_SetTextureAlphaMod(patch, c.tint.a);
-        const SDL_FRect box{c.at.x, c.at.y, kWidth, kHeight};
-        ASSERT_EQ(SDL_RenderCopyExF(r, patch, nullptr, &box, turned.angle, &c.centre,
-                                    static_cast<SDL_RendererFlip>(c.flip)),
-                  0);
-        SDL_RenderSetClipRect(r, nullptr);
-        const UniqueSurface sdl = renderer->Capture();
-
-        Backdrop(r);
-        SDL_RenderSetClipRect(r, c.clipped ? &clip : nullptr);
-        SDL_SetTextureColorMod(turned.texture, c.tint.r, c.tint.g, c.tint.b);
-        SDL_SetTextureAlphaMod(turned.texture, c.tint.a);
-        const SDL_FRect at{c.at.x + static_cast<float>(turned.box.x),
-                           c.at.y + static_cast<float>(turned.box.y),
-                           static_cast<float>(turned.box.w), static_cast<float>(turned.box.h)};
-        ASSERT_EQ(SDL_RenderCopyF(r, turned.texture, nullptr, &at), 0);
-        SDL_RenderSetClipRect(r, nullptr);
-        const UniqueSurface kept = renderer->Capture();
-
-        ASSERT_TRUE(backdrop && sdl && kept);
-        std::string where;
-        EXPECT_GT(Differences(*backdrop, *sdl, where), 0) << "the copy shows";
-        EXPECT_EQ(Differences(*sdl, *kept, where), 0) << "first at " << where;
+        SDL_SetTextureColorMod(patch, 255, 255, 255);
+        SDL_SetTextureAlphaMod(patch, 255);
     }
-    SDL_SetTextureColorMod(patch, 255, 255, 255);
-    SDL_SetTextureAlphaMod(patch, 255);
 }
 
 TEST_F(TurnedCopyTest, KeptWhileTheAngleHoldsAndDroppedOldestFirstBeyondTheBudget) {
