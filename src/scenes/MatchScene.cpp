@@ -151,7 +151,7 @@ Player& BuildCharacter(kl::Scene& scene, const GameData& data, int number, int c
 /// sits above the in-reach marker and does not turn with the figure.
 void AddSideMark(kl::Scene& scene, Player& player) {
     constexpr float kHeight = 21.0f;      // the in-reach marker takes 16 to 19
-    constexpr float kBadge = 3.2f;        // units across
+    constexpr float kBadge = 3.6f;        // units across
     constexpr float kPanelUnits = 1.28f;  // panel_dark's own size
     kl::Object& mark = scene.CreateObject("SideMark", &player.GetObject());
     mark.SetLocalPosition({0.0f, kHeight, 0.0f});
@@ -159,7 +159,7 @@ void AddSideMark(kl::Scene& scene, Player& player) {
     badge.SetLocalScale({kBadge / kPanelUnits, kBadge / kPanelUnits, 1.0f});
     badge.AddComponent<kl::SpriteRenderer>("panel_dark", 31);
     kl::Object& digit = scene.CreateObject("Number", &mark);
-    auto& text = digit.AddComponent<kl::TextMesh>("", 2.6f);
+    auto& text = digit.AddComponent<kl::TextMesh>("", 3.0f);
     text.sortOrder = 32;
     auto& localized = digit.AddComponent<UI::LocalizedText>();
     localized.textId = player.m_PlayerNumber == 1 ? "match.side_1" : "match.side_2";
