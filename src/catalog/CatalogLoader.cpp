@@ -204,7 +204,7 @@ Player ParsePlayer(const std::string& source, std::string label, const json& obj
 Team ParseTeam(const std::string& source, std::size_t index, const json& object) {
     const Entry e = MakeEntry(source, Label(Indexed("m_Teams", index), object, "Name"), object);
     CheckKnownKeys(e, {"Name", "GroupNum", "LaLiga", "PremierLeague", "Players", "KitIcons",
-                       "KitColor", "FlagImage", "TeamType"});
+                       "KitColor", "KitShorts", "KitSocks", "FlagImage", "TeamType"});
     Team t;
     ReadString(e, "Name", t.Name, Need::Required);
     ReadInt(e, "GroupNum", t.GroupNum, Need::Optional);
@@ -218,6 +218,16 @@ Team ParseTeam(const std::string& source, std::size_t index, const json& object)
     ReadColors(e, "KitColor", t.KitColor, Need::Required);
     if (t.KitColor.size() < kMinKitColors)
         Fail(e, "KitColor needs at least " + std::to_string(kMinKitColors) + " colours");
+    // A kit's shorts and socks, given for every kit or for none.
+    const auto readParts = [&](const char* key, std::vector<kl::Color>& colours) {
+        ReadColors(e, key, colours, Need::Optional);
+        if (!colours.empty() && colours.size() != t.KitColor.size())
+            Fail(e, std::string(key) + " needs one colour per kit of KitColor (" +
+                        std::to_string(t.KitColor.size()) + "), has " +
+                        std::to_string(colours.size()));
+    };
+    readParts("KitShorts", t.KitShorts);
+    readParts("KitSocks", t.KitSocks);
     ReadString(e, "FlagImage", t.FlagImage, Need::Required);
     ReadTeamType(e, "TeamType", t.TeamType);
     return t;

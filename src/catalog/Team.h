@@ -20,7 +20,9 @@ struct Team {
     bool PremierLeague = false;
     std::vector<Player> Players;        ///< at least one; element 0 gives the match body
     std::vector<std::string> KitIcons;  ///< texture names
-    std::vector<kl::Color> KitColor;    ///< at least two: element = kit number
+    std::vector<kl::Color> KitColor;    ///< at least two: element = kit number; the shirt
+    std::vector<kl::Color> KitShorts;   ///< one per kit, or none: shorts of the shirt's colour
+    std::vector<kl::Color> KitSocks;    ///< one per kit, or none: socks of the shirt's colour
     std::string FlagImage;              ///< sprite name, e.g. "flag_qa"
     TeamTypes TeamType = TeamTypes::Club;
 

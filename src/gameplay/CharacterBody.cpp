@@ -8,6 +8,7 @@
 #include "platform/core/Context.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
+#include "platform/render/SpriteManifest.h"
 #include "platform/render/SpriteRenderer.h"
 
 namespace Brivo::Kickline::Gameplay {
@@ -41,11 +42,19 @@ kl::Color Shade(kl::Color c, float f) {
 }
 
 kl::Object& Part(kl::Scene& scene, kl::Object& parent, const char* name, kl::Vec3 at,
-                 const char* sprite, int order, kl::Color tint) {
+                 const char* sprite, int order) {
     kl::Object& o = scene.CreateObject(name, &parent);
     o.SetLocalPosition(at);
-    o.AddComponent<kl::SpriteRenderer>(sprite, order).color = tint;
+    o.AddComponent<kl::SpriteRenderer>(sprite, order);
     return o;
+}
+
+/// Draws `part` as `sprite` in `colour`, the colour loaded into the picture, untinted.
+void Paint(kl::Object* part, const char* sprite, kl::Color colour) {
+    if (auto* r = part ? part->GetComponent<kl::SpriteRenderer>() : nullptr) {
+        r->sprite = kl::SpriteManifest::TintedName(sprite, colour);
+        r->color = kl::Color{};
+    }
 }
 
 float Approach(float from, float to, float t) {
@@ -63,23 +72,31 @@ float KickAngle(float p) {
 
 }  // namespace
 
-CharacterBody& CharacterBody::Build(kl::Object& root, kl::Color shirt, kl::Color shorts) {
+CharacterBody& CharacterBody::Build(kl::Object& root, const Catalog::Kit& kit) {
     kl::Scene& scene = root.GetScene();
-    const kl::Color skin{};
-    const kl::Color farShirt = Shade(shirt, kFarShade);
-
     auto& body = root.AddComponent<CharacterBody>();
-    body.m_FarArm = &Part(scene, root, "FarArm", kShoulder, "arm", kFarArm, Shade(skin, kFarShade));
-    body.m_FarSleeve = &Part(scene, root, "FarSleeve", kShoulder, "sleeve", kFarSleeve, farShirt);
-    body.m_FarLeg = &Part(scene, root, "FarLeg", kHip, "leg", kFarLeg, farShirt);
-    body.m_Shorts = &Part(scene, root, "Shorts", kHip, "shorts", kShorts, shorts);
-    body.m_Torso = &Part(scene, root, "Torso", kWaist, "torso", kTorso, shirt);
-    body.m_NearLeg = &Part(scene, root, "NearLeg", kHip, "leg", kNearLeg, shirt);
-    body.m_Head = &Part(scene, root, "Head", kNeck, "head", kHead, skin);
-    body.m_NearArm = &Part(scene, root, "NearArm", kShoulder, "arm", kNearArm, skin);
-    body.m_NearSleeve = &Part(scene, root, "NearSleeve", kShoulder, "sleeve", kNearSleeve, shirt);
+    body.m_FarArm = &Part(scene, root, "FarArm", kShoulder, "arm", kFarArm);
+    body.m_FarSleeve = &Part(scene, root, "FarSleeve", kShoulder, "sleeve", kFarSleeve);
+    body.m_FarLeg = &Part(scene, root, "FarLeg", kHip, "leg", kFarLeg);
+    body.m_Shorts = &Part(scene, root, "Shorts", kHip, "shorts", kShorts);
+    body.m_Torso = &Part(scene, root, "Torso", kWaist, "torso", kTorso);
+    body.m_NearLeg = &Part(scene, root, "NearLeg", kHip, "leg", kNearLeg);
+    body.m_Head = &Part(scene, root, "Head", kNeck, "head", kHead);
+    body.m_NearArm = &Part(scene, root, "NearArm", kShoulder, "arm", kNearArm);
+    body.m_NearSleeve = &Part(scene, root, "NearSleeve", kShoulder, "sleeve", kNearSleeve);
     body.m_Animator = &root.AddComponent<kl::Animator>();
+    body.Dress(kit);
     return body;
+}
+
+void CharacterBody::Dress(const Catalog::Kit& kit) {
+    Paint(m_FarArm, "arm", Shade(kl::Color{}, kFarShade));
+    Paint(m_FarSleeve, "sleeve", Shade(kit.shirt, kFarShade));
+    Paint(m_FarLeg, "leg", Shade(kit.socks, kFarShade));
+    Paint(m_Shorts, "shorts", kit.shorts);
+    Paint(m_Torso, "torso", kit.shirt);
+    Paint(m_NearLeg, "leg", kit.socks);
+    Paint(m_NearSleeve, "sleeve", kit.shirt);
 }
 
 CharacterBody::Pose CharacterBody::TargetPose(const State& state, float phase, float kickProgress) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalog/Kit.h"
 #include "platform/core/Component.h"
 #include "platform/core/Vec.h"
 
@@ -55,9 +56,14 @@ public:
     kl::Object* m_NearSleeve = nullptr;
     kl::Object* m_FarSleeve = nullptr;
 
-    /// Builds the parts under `root` ("head", "torso", "shorts", "leg", "arm" sprites, the kit
-    /// parts tinted), its animator and this component.
-    static CharacterBody& Build(kl::Object& root, kl::Color shirt, kl::Color shorts);
+    /// Builds the parts under `root` ("head", "torso", "shorts", "leg", "arm", "sleeve"
+    /// sprites) dressed in `kit`, its animator and this component.
+    static CharacterBody& Build(kl::Object& root, const Catalog::Kit& kit);
+
+    /// Puts the figure in `kit`: each kit part draws its sprite recoloured once when loaded
+    /// (kl::SpriteManifest::TintedName), shirt on torso and sleeves, shorts, socks on the legs,
+    /// the far limbs a shade darker; so a dressed figure costs no more to draw than a plain one.
+    void Dress(const Catalog::Kit& kit);
 
     /// The pose the body aims for in `state` at run-cycle phase `phase` (radians);
     /// `kickProgress` in [0, 1] while a kick swings, below 0 otherwise.

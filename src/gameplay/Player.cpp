@@ -6,6 +6,7 @@
 
 #include "catalog/Content.h"
 #include "gameplay/Ball.h"
+#include "gameplay/CharacterBody.h"
 #include "gameplay/ComputerOpponent.h"
 #include "gameplay/Joystick.h"
 #include "gameplay/JoystickButton.h"
@@ -140,6 +141,9 @@ void Player::Start() {
     kl::Object& copy = GetScene().Instantiate(*body, {}, &GetObject());
     copy.SetLocalPosition({0.0f, 0.0f, 0.0f});
     m_PlayerAnimator = copy.GetComponentInChildren<kl::Animator>(true);
+    // In the kit its side plays in: the chosen one, or side 2's other kit where they clash.
+    if (auto* figure = copy.GetComponentInChildren<CharacterBody>(true))
+        figure->Dress(Catalog::SideKit(*m_Content, *m_DataStorage, m_PlayerNumber));
     // Both line up facing the goal they attack; a person's side turns only when it runs.
     SetFacing(static_cast<float>(m_AttackDir));
 }

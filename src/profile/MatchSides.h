@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "catalog/Kit.h"
+
 namespace Brivo::Kickline::Catalog {
 
 struct Content;
@@ -19,5 +21,13 @@ std::int32_t SideTeamID(const DataStorage& profile, int side);
 
 /// The catalogue's team for side `side`; null when its id is none of the catalogue's teams.
 const Team* SideTeam(const Content& content, const DataStorage& profile, int side);
+
+/// The kit number side `side` plays in: side 1 the profile's `Team1Kit`, side 2 its `Team2Kit`
+/// unless that clashes with side 1's kit (KitClash::SecondSideKit). A number a team has no kit
+/// for is its first kit; 0 without a team. Every match plays in these, and the set-up shows them.
+std::int32_t SideKitNumber(const Content& content, const DataStorage& profile, int side);
+
+/// The kit side `side` plays in (SideKitNumber); all white without a team.
+Kit SideKit(const Content& content, const DataStorage& profile, int side);
 
 }  // namespace Brivo::Kickline::Catalog

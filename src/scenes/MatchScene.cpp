@@ -20,6 +20,8 @@
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/widgets/TextMesh.h"
+#include "presentation/LocalizedText.h"
 #include "profile/DataStorage.h"
 #include "profile/MatchTypes.h"
 #include "scenes/PhysicsTuning.h"
@@ -144,6 +146,26 @@ Player& BuildCharacter(kl::Scene& scene, const GameData& data, int number, int c
     return player;
 }
 
+/// Over a character in a two-player match: its side's number ("1", "2", in the interface
+/// language's digits) on a small dark badge, so each person finds the figure they steer. It
+/// sits above the in-reach marker and does not turn with the figure.
+void AddSideMark(kl::Scene& scene, Player& player) {
+    constexpr float kHeight = 21.0f;      // the in-reach marker takes 16 to 19
+    constexpr float kBadge = 3.6f;        // units across
+    constexpr float kPanelUnits = 1.28f;  // panel_dark's own size
+    kl::Object& mark = scene.CreateObject("SideMark", &player.GetObject());
+    mark.SetLocalPosition({0.0f, kHeight, 0.0f});
+    kl::Object& badge = scene.CreateObject("Badge", &mark);
+    badge.SetLocalScale({kBadge / kPanelUnits, kBadge / kPanelUnits, 1.0f});
+    badge.AddComponent<kl::SpriteRenderer>("panel_dark", 31);
+    kl::Object& digit = scene.CreateObject("Number", &mark);
+    auto& text = digit.AddComponent<kl::TextMesh>("", 3.0f);
+    text.sortOrder = 32;
+    auto& localized = digit.AddComponent<UI::LocalizedText>();
+    localized.textId = player.m_PlayerNumber == 1 ? "match.side_1" : "match.side_2";
+    localized.alignment = false;
+}
+
 }  // namespace
 
 void BuildMatchScene(kl::Scene& scene, const GameData& data, const MatchSceneOptions& options) {
@@ -174,6 +196,10 @@ void BuildMatchScene(kl::Scene& scene, const GameData& data, const MatchSceneOpt
     const int level = data.profile ? data.profile->DifficultyLevel : 0;
     side1.m_Difficulty = options.side1Difficulty.value_or(level);
     side2.m_Difficulty = options.side2Difficulty.value_or(level);
+    if (side1.m_ControlType == 1 && side2.m_ControlType == 1) {
+        AddSideMark(scene, side1);
+        AddSideMark(scene, side2);
+    }
 
     kl::Object& controller = scene.CreateObject("GameControl");
     auto& control = controller.AddComponent<GameControl>();

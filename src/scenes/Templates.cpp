@@ -3,6 +3,7 @@
 #include <string>
 
 #include "catalog/Content.h"
+#include "catalog/Kit.h"
 #include "gameplay/Ball.h"
 #include "gameplay/CharacterBody.h"
 #include "gameplay/Shadow.h"
@@ -54,14 +55,11 @@ kl::Template BallTemplate(const std::string& name, const std::string& sprite,
             }};
 }
 
-/// A character's figure in its team's kit: the first kit colour on shirt and socks, the second
-/// on the shorts.
+/// A character's figure in its team's first kit; a match character dresses it in the kit its
+/// side plays in (Player::Start).
 kl::Template BodyTemplate(const std::string& name, const Catalog::Team& team) {
-    const kl::Color shirt = team.KitColor.empty() ? kl::Color{} : team.KitColor[0];
-    const kl::Color shorts = team.KitColor.size() > 1 ? team.KitColor[1] : shirt;
-    return {name, [shirt, shorts](kl::Object& root) {
-                Gameplay::CharacterBody::Build(root, shirt, shorts);
-            }};
+    const Catalog::Kit kit = Catalog::Kit::Of(team, 0);
+    return {name, [kit](kl::Object& root) { Gameplay::CharacterBody::Build(root, kit); }};
 }
 
 kl::Template HitEffect() {

@@ -8,6 +8,7 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
 #include "profile/DataStorage.h"
+#include "profile/MatchSides.h"
 #include "profile/MatchTypes.h"
 #include "ui/CatalogEntry.h"
 #include "ui/MenuSound.h"
@@ -248,10 +249,9 @@ void MatchItemsMenuUI::Refresh() {
     const Team* team1 = EntryAt(m_Contents->m_Teams, profile.Team1ID);
     const Team* team2 = EntryAt(m_Contents->m_Teams, profile.Team2ID);
 
-    if (profile.Team1Kit == 0 || profile.Team1Kit == 1)
-        TintKit(m_FirstTeamKit, team1, profile.Team1Kit);
-    if (profile.Team2Kit == 0 || profile.Team2Kit == 1)
-        TintKit(m_SecondTeamKit, team2, profile.Team2Kit);
+    // The kits the match plays in: side 2 in its other kit where the chosen ones clash.
+    TintKit(m_FirstTeamKit, team1, Catalog::SideKitNumber(*m_Contents, profile, 1));
+    TintKit(m_SecondTeamKit, team2, Catalog::SideKitNumber(*m_Contents, profile, 2));
 
     ShowBackgrounds(profile.MatchType);
 

@@ -74,6 +74,13 @@ TEST_F(ShippedCatalogueTest, HomeAndAwayKitsDifferClearly) {
         EXPECT_GT(Distance(team.KitColor[0], team.KitColor[1]), 0.3f) << team.Name;
         EXPECT_EQ(team.KitColor[0].a, 1.0f) << team.Name;
         EXPECT_EQ(team.KitColor[1].a, 1.0f) << team.Name;
+        // The figures wear each kit's own shorts and socks.
+        ASSERT_EQ(team.KitShorts.size(), team.KitColor.size()) << team.Name;
+        ASSERT_EQ(team.KitSocks.size(), team.KitColor.size()) << team.Name;
+        for (std::size_t k = 0; k < team.KitColor.size(); ++k) {
+            EXPECT_EQ(team.KitShorts[k].a, 1.0f) << team.Name << " kit " << k;
+            EXPECT_EQ(team.KitSocks[k].a, 1.0f) << team.Name << " kit " << k;
+        }
     }
 }
 

@@ -84,6 +84,8 @@ TEST_F(CatalogFileTest, ValidCatalogueLoadsWithDefaultsForOmittedFields) {
     ASSERT_EQ(t.KitColor.size(), 2u);
     EXPECT_EQ(t.KitColor[0], (kl::Color{1.0f, 0.0f, 0.0f, 128.0f / 255.0f}));
     EXPECT_EQ(t.KitColor[1], (kl::Color{0.0f, 1.0f, 0.0f, 1.0f}));
+    EXPECT_TRUE(t.KitShorts.empty());
+    EXPECT_TRUE(t.KitSocks.empty());
 
     const Player& p = t.Players.at(0);
     EXPECT_EQ(p.m_BodyPrefab.name, "Body_0");
@@ -161,6 +163,18 @@ const BrokenCase kBrokenCases[] = {
      "m_Teams[4] (Team4): KitColor[1] must be a colour \"#RRGGBB\" or \"#RRGGBBAA\""},
     {"KitColourBadDigit", [](json& d) { d["m_Teams"][4]["KitColor"][0] = "#12345G"; },
      "m_Teams[4] (Team4): KitColor[0] must be a colour \"#RRGGBB\" or \"#RRGGBBAA\""},
+    {"ShortsForOneOfTwoKits", [](json& d) { d["m_Teams"][4]["KitShorts"] = {"#FFFFFF"}; },
+     "m_Teams[4] (Team4): KitShorts needs one colour per kit of KitColor (2), has 1"},
+    {"SocksForThreeOfTwoKits",
+     [](json& d) {
+         d["m_Teams"][4]["KitSocks"] = {"#FFFFFF", "#000000", "#FF0000"};
+     },
+     "m_Teams[4] (Team4): KitSocks needs one colour per kit of KitColor (2), has 3"},
+    {"ShortsNotHex",
+     [](json& d) {
+         d["m_Teams"][4]["KitShorts"] = {"#FFFFFF", "navy"};
+     },
+     "m_Teams[4] (Team4): KitShorts[1] must be a colour \"#RRGGBB\" or \"#RRGGBBAA\""},
     {"NoPlayers", [](json& d) { d["m_Teams"][5]["Players"] = json::array(); },
      "m_Teams[5] (Team5): Players needs at least 1 player"},
     {"PlayerWithoutBody", [](json& d) { d["m_Teams"][2]["Players"][0].erase("m_BodyPrefab"); },

@@ -8,6 +8,7 @@
 #include "gameplay/PlayFixture.h"
 #include "platform/core/Object.h"
 #include "platform/core/Template.h"
+#include "platform/render/SpriteManifest.h"
 #include "platform/render/SpriteRenderer.h"
 
 namespace {
@@ -53,15 +54,16 @@ TEST_F(CharacterBodyTest, PartsAreKitColouredSpritesAroundAFourteenUnitFigure) {
                              "NearSleeve", "FarSleeve"})
         ASSERT_NE(sprite(path), nullptr) << path;
     EXPECT_EQ(sprite("Head")->sprite, "head");
-    EXPECT_EQ(sprite("Torso")->sprite, "torso");
-    EXPECT_EQ(sprite("Shorts")->sprite, "shorts");
-    EXPECT_EQ(sprite("NearLeg")->sprite, "leg");
     EXPECT_EQ(sprite("NearArm")->sprite, "arm");
-    EXPECT_EQ(sprite("Torso")->color, team.KitColor[0]);
-    EXPECT_EQ(sprite("NearLeg")->color, team.KitColor[0]);
-    EXPECT_EQ(sprite("NearSleeve")->color, team.KitColor[0]);
-    EXPECT_EQ(sprite("Shorts")->color, team.KitColor[1]);
-    EXPECT_EQ(sprite("Head")->color, kl::Color{}) << "skin keeps its own colours";
+    // Brazil's first kit: yellow shirt, blue shorts, white socks, loaded into the pictures.
+    EXPECT_EQ(sprite("Torso")->sprite, "torso#fedd00");
+    EXPECT_EQ(sprite("NearSleeve")->sprite, "sleeve#fedd00");
+    EXPECT_EQ(sprite("Shorts")->sprite, "shorts#002776");
+    EXPECT_EQ(sprite("NearLeg")->sprite, "leg#ffffff");
+    EXPECT_EQ(sprite("FarLeg")->sprite, "leg#cccccc") << "the far leg a shade darker";
+    for (const char* path : {"Head", "Torso", "Shorts", "NearLeg", "FarLeg", "NearArm", "FarArm",
+                             "NearSleeve", "FarSleeve"})
+        EXPECT_EQ(sprite(path)->color, kl::Color{}) << path << ": drawn untinted";
     // The neck sits at half the head's height: the figure is about 14 units tall.
     const float neck = root.Find("Head")->Position().y - root.Position().y;
     EXPECT_NEAR(neck, CharacterBody::kNeck.y, 1e-4);
@@ -70,15 +72,48 @@ TEST_F(CharacterBodyTest, PartsAreKitColouredSpritesAroundAFourteenUnitFigure) {
     EXPECT_GT(sprite("Head")->sortOrder, sprite("Torso")->sortOrder);
 }
 
-TEST_F(CharacterBodyTest, EveryTeamHasABodyInItsShirtColour) {
+TEST_F(CharacterBodyTest, EveryTeamHasABodyInItsFirstKit) {
     for (const auto& team : game->Content().m_Teams) {
         const kl::Template* t = game->Data().templates->Find(team.Players[0].m_BodyPrefab.name);
         ASSERT_NE(t, nullptr) << team.Name;
         kl::Object& o = game->Engine().ActiveScene()->Instantiate(*t, {});
         const kl::Object* torso = o.Find("Torso");
+        const kl::Object* shorts = o.Find("Shorts");
         ASSERT_NE(torso, nullptr) << team.Name;
-        EXPECT_EQ(torso->GetComponent<kl::SpriteRenderer>()->color, team.KitColor[0]) << team.Name;
+        ASSERT_NE(shorts, nullptr) << team.Name;
+        EXPECT_EQ(torso->GetComponent<kl::SpriteRenderer>()->sprite,
+                  kl::SpriteManifest::TintedName("torso", team.KitColor[0]))
+            << team.Name;
+        EXPECT_EQ(shorts->GetComponent<kl::SpriteRenderer>()->sprite,
+                  kl::SpriteManifest::TintedName("shorts", team.KitShorts.at(0)))
+            << team.Name;
         o.Destroy();
+    }
+}
+
+// Each kit colour on its own parts: a shirt on the legs or socks on the shorts would show
+// another team's kit.
+TEST_F(CharacterBodyTest, DressPutsEachKitColourOnItsPartsTheFarOnesAShadeDarker) {
+    const kl::Color shirt{1.0f, 0.0f, 0.0f, 1.0f};
+    const kl::Color shorts{0.0f, 1.0f, 0.0f, 1.0f};
+    const kl::Color socks{0.0f, 0.0f, 1.0f, 1.0f};
+    body->Dress({shirt, shorts, socks});
+    const struct {
+        const char* part;
+        const char* sprite;
+    } cases[] = {{"Torso", "torso#ff0000"},
+                 {"NearSleeve", "sleeve#ff0000"},
+                 {"FarSleeve", "sleeve#cc0000"},
+                 {"Shorts", "shorts#00ff00"},
+                 {"NearLeg", "leg#0000ff"},
+                 {"FarLeg", "leg#0000cc"},
+                 {"FarArm", "arm#cccccc"},
+                 {"NearArm", "arm"},
+                 {"Head", "head"}};
+    for (const auto& c : cases) {
+        const kl::Object* o = body->GetObject().Find(c.part);
+        ASSERT_NE(o, nullptr) << c.part;
+        EXPECT_EQ(o->GetComponent<kl::SpriteRenderer>()->sprite, c.sprite) << c.part;
     }
 }
 

@@ -1,6 +1,9 @@
 #include "platform/render/SpriteManifest.h"
 
+#include <algorithm>
 #include <array>
+#include <charconv>
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "platform/core/AssetFile.h"
@@ -96,6 +99,37 @@ SpriteManifest SpriteManifest::Load(const std::filesystem::path& file,
 const SpriteManifest::Entry* SpriteManifest::Find(std::string_view name) const {
     const auto it = m_Entries.find(name);
     return it == m_Entries.end() ? nullptr : &it->second;
+}
+
+std::optional<SpriteManifest::Entry> SpriteManifest::Resolve(std::string_view name) const {
+    if (const Entry* e = Find(name)) return *e;
+    const std::size_t hash = name.rfind('#');
+    if (hash == std::string_view::npos || name.size() - hash != 7) return std::nullopt;
+    const Entry* base = Find(name.substr(0, hash));
+    if (!base) return std::nullopt;
+    float rgb[3] = {};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const char* from = name.data() + hash + 1 + 2 * i;
+        unsigned byte = 0;
+        const auto [end, error] = std::from_chars(from, from + 2, byte, 16);
+        if (error != std::errc{} || end != from + 2) return std::nullopt;
+        rgb[i] = static_cast<float>(byte) / 255.0f;
+    }
+    Entry e = *base;
+    e.tint = {e.tint.r * rgb[0], e.tint.g * rgb[1], e.tint.b * rgb[2], e.tint.a};
+    return e;
+}
+
+std::string SpriteManifest::TintedName(std::string_view sprite, Color tint) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string name(sprite);
+    name += '#';
+    for (const float c : {tint.r, tint.g, tint.b}) {
+        const auto byte = static_cast<unsigned>(std::lround(std::clamp(c, 0.0f, 1.0f) * 255.0f));
+        name += kHex[byte >> 4];
+        name += kHex[byte & 15];
+    }
+    return name;
 }
 
 }  // namespace kl

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,6 +39,14 @@ public:
                                std::vector<std::string>& problems);
 
     const Entry* Find(std::string_view name) const;
+    /// The entry `name` draws with: a listed sprite's own, or for a recoloured name
+    /// (`TintedName`) its sprite's entry with the colour multiplied into its tint. Nullopt for
+    /// a name that is neither.
+    std::optional<Entry> Resolve(std::string_view name) const;
+    /// "sprite#rrggbb": `sprite` with `tint` multiplied in once, when the picture is loaded,
+    /// so it draws untinted. A kit's parts are named so: every match dresses its figures in
+    /// new colours at no cost per frame.
+    static std::string TintedName(std::string_view sprite, Color tint);
     std::size_t Size() const { return m_Entries.size(); }
     void Add(std::string name, Entry entry) { m_Entries[std::move(name)] = std::move(entry); }
 

@@ -649,7 +649,9 @@ const TextureCache::SpriteView* TextureCache::Sprite(std::string_view name) {
     }
     const std::string key(name);
     SpriteView& slot = m_Sprites[key];
-    const SpriteManifest::Entry* entry = m_Manifest.Find(name);
+    // A recoloured name ("torso#c8102e") is its sprite with the colour loaded in.
+    const std::optional<SpriteManifest::Entry> listed = m_Manifest.Resolve(name);
+    const SpriteManifest::Entry* entry = listed ? &*listed : nullptr;
     const bool file = !entry && key.find('/') != std::string::npos;
     if (file) {
         // A picture file in a sprite's place (a per-language copy of one): drawn as the

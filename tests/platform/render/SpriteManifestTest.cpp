@@ -60,3 +60,35 @@ TEST(SpriteManifest, BadSliceOrTintNamesTheSprite) {
 }
 
 }  // namespace
+
+// A kit part's recoloured name draws the listed sprite with the colour in its tint; anything
+// that is not exactly "sprite#rrggbb" of a listed sprite is no sprite.
+TEST(SpriteManifest, RecolouredNamesResolveToTheirSpriteWithTheColourInTheTint) {
+    std::vector<std::string> problems;
+    const auto m = kl::SpriteManifest::Parse(
+        R"({"torso": {"file": "sprites/t.png", "ppu": 12, "pivot": [0.5, 0.12]},
+            "dim": {"file": "sprites/d.png", "tint": [0.5, 0.5, 1]}})",
+        problems);
+    ASSERT_TRUE(problems.empty()) << problems.front();
+    const std::string red = kl::SpriteManifest::TintedName("torso", {0.8f, 0.0625f, 0.18f, 1.0f});
+    EXPECT_EQ(red, "torso#cc102e");
+    const auto torso = m.Resolve(red);
+    ASSERT_TRUE(torso);
+    EXPECT_EQ(torso->file, "sprites/t.png");
+    EXPECT_EQ(torso->ppu, 12.0f);
+    EXPECT_EQ(torso->pivot.y, 0.12f) << "the frame is the sprite's";
+    EXPECT_FLOAT_EQ(torso->tint.r, 204.0f / 255.0f);
+    EXPECT_FLOAT_EQ(torso->tint.g, 16.0f / 255.0f);
+    EXPECT_FLOAT_EQ(torso->tint.b, 46.0f / 255.0f);
+    const auto dim = m.Resolve("dim#FF0080");
+    ASSERT_TRUE(dim) << "upper-case digits too";
+    EXPECT_FLOAT_EQ(dim->tint.r, 0.5f) << "multiplied into the sprite's own tint";
+    EXPECT_FLOAT_EQ(dim->tint.g, 0.0f);
+    EXPECT_FLOAT_EQ(dim->tint.b, 128.0f / 255.0f);
+    EXPECT_TRUE(m.Resolve("torso")) << "a listed name as it is";
+    for (const char* bad : {"torso#cc102", "torso#cc102e0", "torso#gg102e", "torso#-c102e",
+                            "shorts#cc102e", "torso#", "#cc102e"})
+        EXPECT_FALSE(m.Resolve(bad)) << bad;
+    EXPECT_EQ(kl::SpriteManifest::TintedName("leg", {2.0f, -1.0f, 1.0f, 1.0f}), "leg#ff00ff")
+        << "colours are clamped";
+}

@@ -81,6 +81,23 @@ TEST_F(TextureCacheTest, PicturesKeepTheirColoursTintsAndOpacityInTheFramesForma
     EXPECT_FALSE(Cache().File("sprites/none.png"));
 }
 
+// A figure's kit parts are recoloured once when loaded and then drawn untinted.
+TEST_F(TextureCacheTest, ARecolouredSpriteIsItsPictureWithTheColourLoadedInAndItsFrame) {
+    const TextureCache::SpriteView* plain = Cache().Sprite("quarters");
+    const TextureCache::SpriteView* cyan = Cache().Sprite("quarters#00ffff");
+    ASSERT_TRUE(plain);
+    ASSERT_TRUE(cyan);
+    EXPECT_NE(cyan->picture->texture, plain->picture->texture);
+    EXPECT_EQ(TexturePixel(cyan->picture->texture, 0, 0), kBlack) << "red times cyan";
+    EXPECT_EQ(TexturePixel(cyan->picture->texture, 3, 3), (Rgba{0, 255, 255, 255}));
+    EXPECT_EQ(TexturePixel(plain->picture->texture, 0, 0), kRed) << "the plain one stays";
+    EXPECT_EQ(cyan->frame.pixelSize.x, plain->frame.pixelSize.x);
+    EXPECT_EQ(cyan->frame.pivot.y, plain->frame.pivot.y);
+    EXPECT_EQ(Cache().Sprite("quarters#00FFFF")->picture, cyan->picture)
+        << "the same colour is the same picture";
+    EXPECT_FALSE(Cache().Sprite("nothing#00ffff"));
+}
+
 TEST_F(TextureCacheTest, OnlyASmallPictureWhiteAllOverIsMarkedSolidWhite) {
     assets.AddPicture("sprites/white.png", 8, 8, [](int, int) { return kWhite; });
     assets.AddPicture("sprites/almost.png", 8, 8, [](int x, int y) {
