@@ -126,6 +126,10 @@ MatchRecording RecordingReader::Read(std::string_view bytes, const std::string& 
     if (!std::isfinite(r.matchLength)) throw in.Damaged("a match length that is not a number");
     r.random.seed = in.U32();
     r.random.draws = in.U64();
+    // Moving the generator on costs time per number: more than a long session draws is not
+    // something the game wrote, and would hold a playback up for hours.
+    if (r.random.draws > kMaxDraws)
+        throw in.Damaged("a generator " + std::to_string(r.random.draws) + " numbers on");
     r.hash = in.U64();
     const std::uint32_t frames = in.U32();
     if (frames > kMaxFrames) throw in.Damaged(std::to_string(frames) + " frames");

@@ -16,6 +16,8 @@ class RecordingReader {
 public:
     /// More frames than a day of play at 240 frames a second are not a recording.
     static constexpr std::uint32_t kMaxFrames = 24u * 3600u * 240u;
+    /// A generator further on than this many numbers is not one a session gets to.
+    static constexpr std::uint64_t kMaxDraws = std::uint64_t{1} << 32;
     static constexpr std::uintmax_t kMaxFileBytes = std::uintmax_t{64} << 20;
 
     /// `rules` is the match rules this game plays (Gameplay::MatchRules::kVersion).

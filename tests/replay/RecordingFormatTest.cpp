@@ -161,6 +161,13 @@ INSTANTIATE_TEST_SUITE_P(
                     return RecordingWriter::Write(r);
                 },
                 {"damaged", "step"}},
+        Refusal{"GeneratorFarOn",
+                [](std::string) {
+                    MatchRecording r = Fixture();
+                    r.random.draws = ~std::uint64_t{0};
+                    return RecordingWriter::Write(r);
+                },
+                {"damaged", "generator"}},
         Refusal{"UnknownCommand",
                 [](std::string) {
                     MatchRecording r = Fixture();
