@@ -1,6 +1,7 @@
 #include <SDL_keycode.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -71,7 +72,7 @@ Want Chase(const GameControl& gc, int side, int frame) {
     return w;
 }
 
-enum class Device { Keys, Controller, Touch };
+enum class Device { Keys, Controller, Touch, Untouched };
 
 /// One way of playing: who steers each side (1 a person, 0 the computer) and with what.
 struct PlayCase {
@@ -117,6 +118,7 @@ void LayPadOut(kl::Scene& scene) {
 
 void Press(kl::Input& in, const Brivo::Kickline::Catalog::GameSettings& keys, int side,
            const Want& w, Device device) {
+    if (device == Device::Untouched) return;
     if (device == Device::Controller) {
         in.SetPadConnected(side, true);
         in.SetPadStickX(side, static_cast<float>(w.way));
@@ -167,13 +169,15 @@ class Recorder {
 public:
     using Between = std::function<void(int frame, GameControl&, kl::Input&)>;
 
-    Recorder(const PlayCase& c, const std::filesystem::path& recordings, unsigned seed)
+    Recorder(const PlayCase& c, const std::filesystem::path& recordings, unsigned seed,
+             bool knockOut = false)
         : m_Case(c), m_Folder(recordings) {
         KicklineGame::Options options;
         options.assetsDir = KL_TEST_ASSETS_DIR;
         options.recordings = recordings;
         options.match.side1Control = c.side1Control;
         options.match.side2Control = c.side2Control;
+        options.match.knockOut = knockOut;
         m_Game = std::make_unique<KicklineGame>(kl::Services::ForTests(seed), options);
         if (c.ownProfile) {
             auto& profile = m_Game->Profile();
@@ -191,6 +195,8 @@ public:
         }
         m_Game->Engine().SetEventPump([this](kl::Input& in) { Pump(in); });
     }
+
+    const Brivo::Kickline::Catalog::GameSettings& Settings() { return m_Game->Settings(); }
 
     /// Plays one match of `scene` to its end; `between` runs before every frame.
     Recorded Play(const std::string& scene, const Between& between = {}) {
@@ -215,7 +221,11 @@ public:
                 out.hashes.push_back(MatchStateHash::Of(*control));
             if (control->Pause && control->MatchTime == clock) ++out.pausedFrames;
         }
-        EXPECT_TRUE(recorder->Done()) << "the match did not end";
+        EXPECT_TRUE(recorder->Done())
+            << "the match did not end: state " << control->m_GameState << ", kicks "
+            << control->m_Shootout.Kicks(0).size() << "/" << control->m_Shootout.Kicks(1).size()
+            << ", goals " << control->m_Shootout.Goals()[0] << "-" << control->m_Shootout.Goals()[1]
+            << ", score " << control->m_PlayersScore[0] << "-" << control->m_PlayersScore[1];
         const auto after = RecordingShelf(m_Folder, nullptr).List();
         EXPECT_EQ(after.size(), before.size() + 1) << "one file per match";
         if (!after.empty()) out.file = after.back();
@@ -353,6 +363,24 @@ TEST_F(RecordedPlay, PausesAndAFocusLossPlayBack) {
     }
     EXPECT_EQ(pauses, 3);
     EXPECT_EQ(resumes, 3);
+    ExpectPlaysBack(r);
+}
+
+TEST_F(RecordedPlay, AKnockOutDecidedOnPenaltiesPlaysBack) {
+    // Nobody touches anything until the shoot-out, so it comes to one; then side 1's kicker
+    // shoots and side 2's lets its kicks run out.
+    const PlayCase c{"Penalties", 1, 1, Device::Untouched, false, false};
+    Recorder recorder(c, dir / "recordings", 13, true);
+    const auto& keys = recorder.Settings();
+    const Recorded r = recorder.Play("Scene1", [&keys](int frame, GameControl& gc, kl::Input& in) {
+        const Player* side1 = gc.m_Players[0];
+        const bool kicks = side1 && side1->m_Role == Player::Role::Kicker;
+        Press(in, keys, 0, kicks ? Chase(gc, 0, frame) : Want{}, Device::Keys);
+    });
+    const auto* control = GameControl::m_Main.Get();
+    ASSERT_NE(control, nullptr);
+    EXPECT_TRUE(control->m_Shootout.Decided()) << "the match went to penalties and ended there";
+    EXPECT_EQ(control->m_PlayersScore, (std::array<std::int32_t, 2>{0, 0}));
     ExpectPlaysBack(r);
 }
 
