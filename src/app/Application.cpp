@@ -18,6 +18,7 @@
 #include "app/ComposeTableOff.h"
 #include "app/DisplayCheck.h"
 #include "app/KicklineGame.h"
+#include "app/MatchReplayer.h"
 #include "app/MatchSimulator.h"
 #include "app/OpenGlAnswer.h"
 #include "app/OpenGlProbe.h"
@@ -111,7 +112,8 @@ int RunFor(KicklineGame& game, const CommandLine& cl) {
     return 0;
 }
 
-int RunWindow(KicklineGame& game, kl::SdlRenderer& renderer, kl::DeferredAudio* audio) {
+int RunWindow(KicklineGame& game, kl::SdlRenderer& renderer, kl::DeferredAudio* audio,
+              const fs::path& replay = {}) {
     auto& engine = game.Engine();
     Presenter presenter(engine, renderer);
     // Controllers, the vibrator and the sound start after the first picture.
@@ -151,9 +153,19 @@ int RunWindow(KicklineGame& game, kl::SdlRenderer& renderer, kl::DeferredAudio* 
     auto& haptics = engine.Ctx().services().haptics;
     haptics =
         std::make_unique<kl::SdlHaptics>([&pump](float s, int ms) { pump.RumblePads(s, ms); });
-    loop.Run();
+    int code = 0;
+    if (replay.empty()) {
+        loop.Run();
+    } else {
+        // Every frame is drawn at the display's pace; the match takes the recorded steps.
+        engine.SetSkipStillFrames(false);
+        code = RunReplay(game, replay.string(), std::cout, std::cerr, [&] {
+            pacer.NextFrame();
+            return !engine.QuitRequested();
+        });
+    }
     haptics.reset();
-    return 0;
+    return code;
 }
 
 }  // namespace
@@ -209,8 +221,16 @@ int RunApplication(const std::vector<std::string>& args) {
         options.debugControls = cl.debugControls;
         // Played from the menus: side 2 is whoever match set-up chose.
         options.match.side2FromProfile = true;
+        // A playback plays on a profile of its own in memory: nothing of it is saved.
+        if (!cl.replay.empty()) run.services.store = std::make_unique<kl::SettingsStore>();
+        // Every match played to its end is kept, beside the profile.
+        if (!cl.simulate && cl.replay.empty() && !run.services.store->FilePath().empty())
+            options.recordings = run.services.store->FilePath().parent_path() / "recordings";
         KicklineGame game(std::move(run.services), options);
         if (cl.simulate) return RunSimulation(game, *cl.simulate, std::cout);
+        if (!cl.replay.empty() && cl.headless)
+            return RunReplay(game, cl.replay.string(), std::cout, std::cerr);
+        if (!cl.replay.empty()) return RunWindow(game, *renderer, deferredAudio, cl.replay);
 
         // A window opens on the splash; headless runs keep the main menu, so scripts start there.
         const std::string scene =

@@ -54,7 +54,7 @@ void ParseSize(const std::string& v, int& width, int& height) {
 std::string CommandLine::Usage() {
     return "usage: kickline [--headless] [--scene NAME] [--screen NAME] [--data-dir DIR]\n"
            "                [--assets DIR] [--size WxH] [--seed N] [--script FILE]\n"
-           "                [--simulate N] [--seconds S] [--debug-controls]\n"
+           "                [--simulate N] [--replay FILE] [--seconds S] [--debug-controls]\n"
            "                [--renderer auto|gpu|software]\n"
            "       kickline --check-assets | --help | --version";
 }
@@ -74,6 +74,8 @@ std::string CommandLine::Help() {
            "  --script FILE             run automation commands, then quit (--headless only)\n"
            "  --simulate N              play N matches computer against computer, one JSON\n"
            "                            line each on standard output\n"
+           "  --replay FILE             play a match recording back (in a window, or\n"
+           "                            --headless) and print the state hash it ends on\n"
            "  --seconds S               headless without a script: stop after S seconds\n"
            "  --debug-controls          show the development controls for test scripts\n"
            "  --renderer auto|gpu|software   the window's renderer (default auto)\n"
@@ -128,6 +130,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             c.script = value();
         } else if (a == "--simulate") {
             c.simulate = ParseNumber<int>("--simulate", value(), 1, 1000000);
+        } else if (a == "--replay") {
+            c.replay = value();
         } else if (a == "--seconds") {
             c.seconds = ParseNumber<double>("--seconds", value(), 0.0, 1e7);
         } else if (a == "--renderer") {
@@ -144,6 +148,9 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
     // A window is played by hand; a script would be read and then quietly never run.
     if (!c.script.empty() && !c.headless && !c.help && !c.version)
         throw UsageError("--script runs only with --headless");
+    if (!c.replay.empty() && (c.simulate || !c.script.empty()))
+        throw UsageError(std::string("--replay plays one recording; it does not go with ") +
+                         (c.simulate ? "--simulate" : "--script"));
     return c;
 }
 

@@ -32,6 +32,8 @@ struct CommandLine {
     std::optional<std::uint32_t> seed;
     std::filesystem::path script;
     std::optional<int> simulate;
+    /// `--replay FILE`: play a match recording back and print the state hash it ends on.
+    std::filesystem::path replay;
     std::optional<double> seconds;
     /// Shows the development controls (the bracket's debug result) for test scripts.
     bool debugControls = false;

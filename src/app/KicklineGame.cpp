@@ -1,5 +1,8 @@
 #include "app/KicklineGame.h"
 
+#include <memory>
+#include <utility>
+
 #include <stdexcept>
 
 #include "catalog/CatalogLoader.h"
@@ -26,6 +29,9 @@
 #include "profile/DataStorage.h"
 #include "profile/GameSettings.h"
 #include "profile/ProfileJson.h"
+#include "replay/MatchRecorder.h"
+#include "replay/MatchRecording.h"
+#include "replay/RecordingShelf.h"
 #include "scenes/MainMenuScene.h"
 #include "scenes/SceneSounds.h"
 #include "scenes/ScreenClasses.h"
@@ -115,12 +121,12 @@ void KicklineGame::RegisterScenes() {
     scenes.Register("Scene1", [this](kl::Scene& s) {
         auto options = m_Options.match;
         options.look = Scenes::PitchLook::Day;
-        Scenes::BuildMatchScene(s, m_Data, options);
+        BuildMatch(s, options);
     });
     scenes.Register("Scene2", [this](kl::Scene& s) {
         auto options = m_Options.match;
         options.look = Scenes::PitchLook::Night;
-        Scenes::BuildMatchScene(s, m_Data, options);
+        BuildMatch(s, options);
     });
     scenes.Register("MainMenu", [this](kl::Scene& s) { Scenes::BuildMainMenuScene(s, m_Data); });
     // Start-up and loading: the splash opens the window's run; "Loading" holds the loading
@@ -132,8 +138,36 @@ void KicklineGame::RegisterScenes() {
     scenes.Register("Gameplay", [this](kl::Scene& s) {
         auto options = m_Options.match;
         options.look = m_Profile->Field == 1 ? Scenes::PitchLook::Night : Scenes::PitchLook::Day;
-        Scenes::BuildMatchScene(s, m_Data, options);
+        BuildMatch(s, options);
     });
+}
+
+void KicklineGame::BuildMatch(kl::Scene& scene, Scenes::MatchSceneOptions options) {
+    Scenes::BuildMatchScene(scene, m_Data, options);
+    if (m_Options.recordings.empty()) return;
+    auto* control = scene.FindComponent<Gameplay::GameControl>();
+    if (!control) return;
+    Replay::MatchRecording r;
+    r.scene = scene.Name();
+    for (std::size_t i = 0; i < 2; ++i) {
+        const Gameplay::Player* p = control->m_Players[i];
+        r.sides[i].control = p ? p->m_ControlType : 0;
+        r.sides[i].difficulty = p ? p->m_Difficulty : 0;
+    }
+    r.sides[0].team = m_Profile->Team1ID;
+    r.sides[1].team = m_Profile->Team2ID;
+    r.sides[0].kit = m_Profile->Team1Kit;
+    r.sides[1].kit = m_Profile->Team2Kit;
+    r.ball = m_Profile->Ball;
+    r.field = m_Profile->Field;
+    r.level = m_Profile->DifficultyLevel;
+    r.matchType = m_Profile->MatchType;
+    r.knockOut = control->m_KnockOut;
+    auto& recorder = scene.CreateObject("MatchRecorder").AddComponent<Replay::MatchRecorder>();
+    recorder.Begin(std::move(r));
+    recorder.m_Keep = [shelf = std::make_shared<Replay::RecordingShelf>(m_Options.recordings,
+                                                                        &m_Engine->Ctx().log())](
+                          const Replay::MatchRecording& rec) { shelf->Keep(rec); };
 }
 
 void KicklineGame::Start(const std::string& scene) {

@@ -37,6 +37,8 @@ public:
         Scenes::MatchSceneOptions match;
         /// Development controls shown on the screens that have them.
         bool debugControls = false;
+        /// Where every match played to its end is kept as a recording; empty: not recorded.
+        std::filesystem::path recordings;
     };
 
     /// Loads and checks the catalogue (throws with the file and entry on bad data), loads the
@@ -66,6 +68,8 @@ public:
 
 private:
     void RegisterScenes();
+    /// A match scene, recorded when the options ask for it.
+    void BuildMatch(kl::Scene& scene, Scenes::MatchSceneOptions options);
 
     Options m_Options;
     std::unique_ptr<Catalog::Content> m_Content;

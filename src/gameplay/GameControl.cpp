@@ -7,6 +7,7 @@
 #include "gameplay/Ball.h"
 #include "gameplay/CameraControl.h"
 #include "gameplay/MatchBodies.h"
+#include "gameplay/MatchCommands.h"
 #include "gameplay/MatchScreenRegistry.h"
 #include "gameplay/PitchGeometry.h"
 #include "gameplay/Player.h"
@@ -197,16 +198,32 @@ void GameControl::SetControlEnabled(bool enabled) {
 }
 
 void GameControl::PauseGame() {
+    if (auto* commands = MatchCommands::m_Main.Get()) return commands->Ask(MatchCommands::kPause);
+    ApplyPause();
+}
+
+void GameControl::ResumeGame() {
+    if (auto* commands = MatchCommands::m_Main.Get()) return commands->Ask(MatchCommands::kResume);
+    ApplyResume();
+}
+
+void GameControl::ApplyPause() {
     if (m_Screens) SetShown(m_Screens->MatchDisplay(), false);
     Pause = true;
     Ctx().time().timeScale = 0.0;
     if (m_Screens) SetShown(m_Screens->PauseScreen(), true);
 }
 
-void GameControl::ResumeGame() {
-    if (m_Screens) SetShown(m_Screens->MatchDisplay(), true);
+void GameControl::ApplyResume() {
+    ShowPauseScreens(false);
     Pause = false;
     Ctx().time().timeScale = 1.0;
+}
+
+void GameControl::ShowPauseScreens(bool paused) {
+    if (!m_Screens) return;
+    SetShown(m_Screens->MatchDisplay(), !paused);
+    if (paused) SetShown(m_Screens->PauseScreen(), true);
 }
 
 }  // namespace Brivo::Kickline::Gameplay

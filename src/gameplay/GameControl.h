@@ -85,8 +85,15 @@ public:
 
     /// A goal went into goal `goalNum`; acted on only while playing.
     void HandleGoalTrigger(std::int32_t goalNum);
+    /// Asked by the screens: taken through the match's commands (MatchCommands) when it has
+    /// them, so a recording holds them, else at once.
     void PauseGame();
     void ResumeGame();
+    /// Stops or restarts the clock and switches the screens, now.
+    void ApplyPause();
+    void ApplyResume();
+    /// Only the screens of a pause (the pause screen) or of play (the match display).
+    void ShowPauseScreens(bool paused);
 
     void OnCreated() override;
     void Start() override;

@@ -10,6 +10,7 @@
 #include "gameplay/ComputerOpponent.h"
 #include "gameplay/Joystick.h"
 #include "gameplay/JoystickButton.h"
+#include "gameplay/MatchCommands.h"
 #include "gameplay/PitchGeometry.h"
 #include "gameplay/PlayerPhysics.h"
 #include "gameplay/SecondJoystick.h"
@@ -259,9 +260,12 @@ void Player::SetFacing(float x) {
 void Player::Update() {
     Decision d;
     if (m_ControlEnabled && !ClockStopped()) {
-        if (m_ControlType == 1)
-            d = HumanDecision();
-        else if (m_ControlType == 0 && m_Role == Role::Keeper)
+        if (m_ControlType == 1) {
+            MatchCommands* commands = MatchCommands::m_Main.Get();
+            d = commands ? commands->Read(m_PlayerNumber == 1 ? 0 : 1,
+                                          [this] { return HumanDecision(); })
+                         : HumanDecision();
+        } else if (m_ControlType == 0 && m_Role == Role::Keeper)
             d = KeeperDecision();
         else if (m_ControlType == 0 && m_Role == Role::Open)
             d = ComputerDecision();

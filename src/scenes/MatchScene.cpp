@@ -8,6 +8,7 @@
 #include "gameplay/CameraControl.h"
 #include "gameplay/GameControl.h"
 #include "gameplay/Goal.h"
+#include "gameplay/MatchCommands.h"
 #include "gameplay/MatchVibration.h"
 #include "gameplay/PitchGeometry.h"
 #include "gameplay/Player.h"
@@ -209,6 +210,8 @@ void BuildMatchScene(kl::Scene& scene, const GameData& data, const MatchSceneOpt
     control.m_Screens = &screens;
     control.m_KnockOut = options.knockOut.value_or(
         data.profile && Catalog::MatchTypes::IsKnockOut(data.profile->MatchType));
+    // What the people playing tell the match goes through here (recorded, or played back).
+    controller.AddComponent<Gameplay::MatchCommands>();
     auto& vibration = controller.AddComponent<Gameplay::MatchVibration>();
     vibration.m_GameControl = &control;
     vibration.m_Settings = data.settings;

@@ -71,7 +71,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadCommandLine{{"--size", "--headless"}, "--size needs a value"},
         BadCommandLine{{"--seconds", "-1"},
                        "bad value '-1' for --seconds (a number from 0 to 1e+07)"},
-        BadCommandLine{{"--help", "--frobnicate"}, "unknown option '--frobnicate'"}));
+        BadCommandLine{{"--help", "--frobnicate"}, "unknown option '--frobnicate'"},
+        BadCommandLine{{"--replay", ""}, "empty value for --replay"},
+        BadCommandLine{{"--replay", "m.klrec", "--simulate", "2"},
+                       "--replay plays one recording; it does not go with --simulate"},
+        BadCommandLine{{"--headless", "--replay", "m.klrec", "--script", "s.txt"},
+                       "--replay plays one recording; it does not go with --script"}));
 
 TEST(CommandLine, HelpAndVersionAreAskedForAnywhere) {
     EXPECT_FALSE(CommandLine::Parse({"--headless"}).help);

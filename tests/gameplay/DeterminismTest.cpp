@@ -77,7 +77,8 @@ std::string Hex(std::uint64_t v) {
     return s.str();
 }
 
-// Update only on a deliberate change of the simulation (physics, steering, frame order, draws).
+// Update only on a deliberate change of the simulation (physics, steering, frame order, draws),
+// and raise Gameplay::MatchRules::kVersion with it: recordings of the old rules no longer play.
 constexpr std::uint64_t kSeed11Match = 0x2fefea9037c6403aull;
 
 TEST(Determinism, ASeededMatchPlaysTheSameEveryTime) {
@@ -96,7 +97,7 @@ TEST(Determinism, ASeededMatchPlaysAsItAlwaysHas) {
     const std::uint64_t hash = PlayAndHash(11);
     EXPECT_EQ(hash, kSeed11Match) << "seed 11 now plays a different match (" << Hex(hash)
                                   << "); if the simulation was changed on purpose, pin the "
-                                     "new value";
+                                     "new value and raise MatchRules::kVersion";
 }
 
 }  // namespace

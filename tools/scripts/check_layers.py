@@ -25,12 +25,14 @@ LAYERS = [
     ("presentation", ["platform"], "localised texts, sounds, motion, splash, ads"),
     ("gameplay", ["presentation", "profile", "catalog", "platform"],
      "the match; it switches its screens through MatchScreenRegistry, never ui"),
+    ("replay", ["gameplay", "presentation", "profile", "catalog", "platform"],
+     "match recordings: recorder, format, the kept ones"),
     ("ui", ["gameplay", "presentation", "tournament", "profile", "catalog", "platform"],
      "the screens and their kit"),
     ("scenes", ["ui", "gameplay", "presentation", "tournament", "profile", "catalog",
                 "platform"], "scene builders, templates, the profile loader"),
-    ("app", ["scenes", "ui", "gameplay", "presentation", "tournament", "profile", "catalog",
-             "platform"], "main(), the command line, the game loop, automation"),
+    ("app", ["scenes", "ui", "replay", "gameplay", "presentation", "tournament", "profile",
+             "catalog", "platform"], "main(), the command line, the game loop, automation"),
 ]
 
 # Inside the engine layer: (folder, folder it must never include, why).

@@ -75,14 +75,14 @@ void Engine::Frame(double realSeconds) {
     t.unscaledTime += t.unscaledDeltaTime;
     t.deltaTime = t.unscaledDeltaTime * t.timeScale;
     t.time += t.deltaTime;
-    m_Accumulator += t.deltaTime;
+    t.fixedBacklog += t.deltaTime;
     m_Scenes.Tick();
 
     if (Scene* scene = m_Scenes.Active()) {
         const double frameDelta = t.deltaTime;
         // The fixed steps catch up with the scaled time that has passed.
-        while (m_Accumulator >= Time::kFixedDeltaTime - 1e-9) {
-            m_Accumulator -= Time::kFixedDeltaTime;
+        while (t.fixedBacklog >= Time::kFixedDeltaTime - 1e-9) {
+            t.fixedBacklog -= Time::kFixedDeltaTime;
             t.fixedTime += Time::kFixedDeltaTime;
             t.inFixedStep = true;
             t.deltaTime = Time::kFixedDeltaTime;
@@ -115,7 +115,7 @@ void Engine::Frame(double realSeconds) {
         }
         scene->EndOfFrame();
     } else {
-        m_Accumulator = 0.0;
+        t.fixedBacklog = 0.0;
         m_LastStill = false;
     }
     m_Scenes.ApplyPending();

@@ -46,7 +46,6 @@ private:
     Context m_Ctx;
     SceneManager m_Scenes;  // destroyed before the context its scene uses
     std::function<void(Input&)> m_Pump;
-    double m_Accumulator = 0.0;
     bool m_Draw = true;
     bool m_SkipStill = false;
     bool m_LastStill = false;

@@ -9,15 +9,21 @@ int Random::Range(int minInclusive, int maxExclusive) {
     const auto span = static_cast<std::uint64_t>(static_cast<std::int64_t>(maxExclusive) -
                                                  static_cast<std::int64_t>(minInclusive));
     const std::uint64_t limit = (std::uint64_t{1} << 32) / span * span;
-    std::uint64_t draw = m_Engine();
+    std::uint64_t draw = Draw();
     while (draw >= limit)
-        draw = m_Engine();
+        draw = Draw();
     return static_cast<int>(static_cast<std::int64_t>(minInclusive) +
                             static_cast<std::int64_t>(draw % span));
 }
 
 float Random::Value() {
-    return static_cast<float>(m_Engine() >> 8) / static_cast<float>(1u << 24);
+    return static_cast<float>(Draw() >> 8) / static_cast<float>(1u << 24);
+}
+
+void Random::MoveTo(const Position& at) {
+    Seed(at.seed);
+    m_Engine.discard(at.draws);
+    m_Draws = at.draws;
 }
 
 }  // namespace kl

@@ -18,6 +18,8 @@ struct Time {
     double fixedTime = 0.0;
     std::int64_t frameCount = 0;
     bool inFixedStep = false;
+    /// Scaled time not yet taken by a fixed step; a recorded match starts from it.
+    double fixedBacklog = 0.0;
 };
 
 }  // namespace kl

@@ -55,6 +55,8 @@ TEST(AssetFile, IsTheOnlyWayTheSourcesOpenFiles) {
         "platform/device/DesktopDevice.cpp",  // the kernel's network state
         "app/Script.cpp",                     // an automation script named on the command line
         "app/AssetCheck.cpp",  // walks the source tree's folders (and opens through AssetFile)
+        "replay/RecordingReader.cpp",  // a match recording: the data directory or --replay FILE
+        "replay/RecordingShelf.cpp",   // the kept recordings, in the data directory
     };
     const std::regex direct(
         R"(\b(std::ifstream|std::fstream|directory_iterator)\b|)"
