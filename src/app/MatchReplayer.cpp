@@ -44,6 +44,11 @@ MatchReplayer::MatchReplayer(KicklineGame& game, Replay::MatchRecording recordin
         if (!InRange(side.team, content.m_Teams)) refuse("no team " + std::to_string(side.team));
     if (!InRange(r.ball, content.m_Balls)) refuse("no ball " + std::to_string(r.ball));
     if (!InRange(r.field, content.m_Fields)) refuse("no pitch " + std::to_string(r.field));
+    // The set-up's length in minutes whose clock the recording kicked off with.
+    std::int32_t minutes = 0;
+    for (std::int32_t m = 3; m <= 6; ++m)
+        if (Gameplay::GameControl::MatchSeconds(m) == r.matchLength) minutes = m;
+    if (minutes == 0) refuse("no match length of " + std::to_string(r.matchLength) + " s");
 
     Catalog::DataStorage& profile = game.Profile();
     profile.Team1ID = r.sides[0].team;
@@ -54,6 +59,7 @@ MatchReplayer::MatchReplayer(KicklineGame& game, Replay::MatchRecording recordin
     profile.Field = r.field;
     profile.DifficultyLevel = r.level;
     profile.MatchType = r.matchType;
+    profile.MatchMaxTime = minutes;
     auto& options = game.MatchOptions();
     options.side1Control = r.sides[0].control;
     options.side2Control = r.sides[1].control;

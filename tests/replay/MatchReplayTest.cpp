@@ -82,7 +82,7 @@ struct PlayCase {
     Device device;
     /// Frames of uneven length, as a window gives them, with one long stall.
     bool unevenSteps;
-    /// A profile other than the default one: teams, kits, ball, pitch, level.
+    /// A profile other than the default one: teams, kits, ball, pitch, level, length.
     bool ownProfile;
 };
 
@@ -187,6 +187,7 @@ public:
             profile.Ball = 1;
             profile.Field = 1;
             profile.DifficultyLevel = 2;
+            profile.MatchMaxTime = 5;  // a longer clock than the default
         }
         m_Game->Start("MainMenu");
         for (int i = 0; i < 37; ++i) {
