@@ -88,15 +88,19 @@ TEST_F(MatchKeys, AnEscapeWithinOneFrameShowsThePauseScreenFilledInInThatFrame) 
     ASSERT_TRUE(Control().Pause);
     auto* pause = Screens().m_PauseMenuUI->GetComponent<PauseMenuUI>();
     ASSERT_NE(pause, nullptr);
-    const std::string clock = PauseMenuUI::ClockText(Control().MatchTime, Control().MatchLimitTime);
-    EXPECT_NE(clock, "00 : 00");
-    EXPECT_EQ(pause->MatchTime->text, clock);
+    // The screen fills itself as it is shown; the clock stops at the end of that frame (so a
+    // recording replays it), and the next frame shows the stopped clock.
+    EXPECT_NE(pause->MatchTime->text, "00 : 00");
+    EXPECT_FALSE(pause->MatchTime->text.empty());
     EXPECT_EQ(pause->TeamScores[0]->text, "2");
     EXPECT_EQ(pause->TeamScores[1]->text, "1");
     EXPECT_FALSE(pause->TeamLogo1->sprite.empty()) << "team 1's flag, not a blank picture";
     EXPECT_FALSE(pause->TeamLogo2->sprite.empty());
     EXPECT_NE(pause->TeamLogo1->sprite, pause->TeamLogo2->sprite);
-    Frames(3);
+    Frames(1);
+    EXPECT_EQ(pause->MatchTime->text,
+              PauseMenuUI::ClockText(Control().MatchTime, Control().MatchLimitTime));
+    Frames(2);
     EXPECT_TRUE(Control().Pause) << "the tap paused once";
 }
 
