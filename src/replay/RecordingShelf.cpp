@@ -13,6 +13,7 @@
 #include <system_error>
 
 #include "platform/core/Log.h"
+#include "platform/store/UtcStamp.h"
 #include "replay/MatchRecording.h"
 #include "replay/RecordingWriter.h"
 
@@ -22,15 +23,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kTempInfix = ".tmp-";
-
-std::string UtcStamp() {
-    const std::time_t now = std::time(nullptr);
-    std::tm utc{};
-    gmtime_r(&now, &utc);
-    std::array<char, 32> text{};
-    const std::size_t n = std::strftime(text.data(), text.size(), "%Y%m%dT%H%M%SZ", &utc);
-    return std::string(text.data(), n);
-}
 
 bool IsRecording(const fs::path& p) {
     const std::string name = p.filename().string();
@@ -94,7 +86,7 @@ std::filesystem::path RecordingShelf::Keep(const MatchRecording& recording) {
     fs::create_directories(m_Folder, ec);
     // Numbered on from the last one kept in the same second, never into a gap the pruning
     // left, so the names keep sorting oldest first.
-    const std::string base = (m_Folder / ("match-" + UtcStamp() + "-")).string();
+    const std::string base = (m_Folder / ("match-" + kl::UtcStamp() + "-")).string();
     int last = 0;
     for (const auto& kept : List()) {
         const std::string name = kept.string();

@@ -16,6 +16,7 @@
 #include <system_error>
 
 #include "platform/core/Log.h"
+#include "platform/store/UtcStamp.h"
 
 namespace kl {
 namespace {
@@ -109,15 +110,6 @@ Bytes ReadAll(const fs::path& path) {
     }
     r.text = std::move(bytes);
     return r;
-}
-
-std::string UtcStamp() {
-    const std::time_t now = std::time(nullptr);
-    std::tm utc{};
-    gmtime_r(&now, &utc);
-    std::array<char, 32> text{};
-    const std::size_t n = std::strftime(text.data(), text.size(), "%Y%m%dT%H%M%SZ", &utc);
-    return std::string(text.data(), n);
 }
 
 bool Taken(const fs::path& path) {
