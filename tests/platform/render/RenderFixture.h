@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -186,5 +187,21 @@ protected:
     /// The same, with the origin at the bottom-left as the engine's screen points.
     Rgba PixelUp(int x, int y) const { return Pixel(x, frame->h - 1 - y); }
 };
+
+/// Pixels that differ between two frames of the same size and format; the first one in `where`.
+inline int Differences(const SDL_Surface& a, const SDL_Surface& b, std::string& where) {
+    int count = 0;
+    for (int y = 0; y < a.h; ++y)
+        for (int x = 0; x < a.w; ++x) {
+            const auto* p = static_cast<const Uint8*>(a.pixels) + y * a.pitch + 4 * x;
+            const auto* q = static_cast<const Uint8*>(b.pixels) + y * b.pitch + 4 * x;
+            if (std::equal(p, p + 4, q)) continue;
+            if (count++ == 0)
+                where = std::to_string(x) + "," + std::to_string(y) + ": " +
+                        ::testing::PrintToString(Rgba{p[0], p[1], p[2], p[3]}) + " vs " +
+                        ::testing::PrintToString(Rgba{q[0], q[1], q[2], q[3]});
+        }
+    return count;
+}
 
 }  // namespace kl::test

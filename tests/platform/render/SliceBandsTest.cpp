@@ -36,21 +36,6 @@ void Stripes(SDL_Renderer* r) {
     }
 }
 
-int Differences(const SDL_Surface& a, const SDL_Surface& b, std::string& where) {
-    int count = 0;
-    for (int y = 0; y < a.h; ++y)
-        for (int x = 0; x < a.w; ++x) {
-            const auto* p = static_cast<const Uint8*>(a.pixels) + y * a.pitch + 4 * x;
-            const auto* q = static_cast<const Uint8*>(b.pixels) + y * b.pitch + 4 * x;
-            if (std::equal(p, p + 4, q)) continue;
-            if (count++ == 0)
-                where = std::to_string(x) + "," + std::to_string(y) + ": " +
-                        ::testing::PrintToString(Rgba{p[0], p[1], p[2], p[3]}) + " vs " +
-                        ::testing::PrintToString(Rgba{q[0], q[1], q[2], q[3]});
-        }
-    return count;
-}
-
 class SliceBandsTest : public RenderTest {
 protected:
     void SetUp() override {
