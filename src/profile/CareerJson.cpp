@@ -199,12 +199,12 @@ CareerJson::Reading CareerJson::Read(const std::string& text, const Content* con
     std::int32_t cups = 0, longest = 0, current = 0;
     try {
         totals = ReadTally(j.value("totals", json::object()));
-        cups = Int(j, "cupsWon", 0, kMax);
-        longest = Int(j, "longestRun", 0, totals.won);
-        current = Int(j, "currentRun", 0, longest);
         if (static_cast<std::size_t>(totals.played) < recent.size())
             throw Bad{"played " + std::to_string(totals.played) + " is fewer than the " +
                       std::to_string(recent.size()) + " matches kept"};
+        cups = Int(j, "cupsWon", 0, kMax);
+        longest = Int(j, "longestRun", 0, totals.won);
+        current = Int(j, "currentRun", 0, longest);
     } catch (const Bad& bad) {
         out.problems.push_back("totals: " + bad.why + "; counted again from the " +
                                std::to_string(recent.size()) + " matches kept");
