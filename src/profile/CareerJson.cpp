@@ -14,6 +14,14 @@ namespace {
 
 using nlohmann::json;
 
+// A stored value as a log line shows it: a hand-edited file may hold a long one.
+std::string Shown(const json& v) {
+    constexpr std::size_t kLongest = 60;
+    std::string text = v.dump();
+    if (text.size() > kLongest) text = text.substr(0, kLongest) + "...";
+    return text;
+}
+
 // Whatever is wrong with one part of the record; the reader names the part.
 struct Bad {
     std::string why;
@@ -23,7 +31,7 @@ std::int32_t Int(const json& j, const char* key, std::int32_t least, std::int32_
     if (!j.contains(key)) throw Bad{std::string(key) + " is missing"};
     const json& v = j.at(key);
     if (!v.is_number_integer())
-        throw Bad{std::string(key) + " = " + v.dump() + ": not a whole number"};
+        throw Bad{std::string(key) + " = " + Shown(v) + ": not a whole number"};
     const auto n = v.get<long long>();
     if (n < least || n > most)
         throw Bad{
@@ -40,7 +48,7 @@ std::array<std::int32_t, 2> Pair(const json& j, const char* key) {
     if (!v.is_array() || v.size() != 2 || !v[0].is_number_integer() || !v[1].is_number_integer() ||
         v[0].get<long long>() < 0 || v[1].get<long long>() < 0 || v[0].get<long long>() > kMax ||
         v[1].get<long long>() > kMax)
-        throw Bad{std::string(key) + " = " + v.dump() + ": must be two whole numbers, 0 or more"};
+        throw Bad{std::string(key) + " = " + Shown(v) + ": must be two whole numbers, 0 or more"};
     return {v[0].get<std::int32_t>(), v[1].get<std::int32_t>()};
 }
 
@@ -70,43 +78,43 @@ CareerMatch ReadMatch(const json& j, const Content* content) {
     CareerMatch m;
     const json day = j.value("day", json());
     if (!day.is_string() || !IsDay(day.get<std::string>()))
-        throw Bad{"day = " + day.dump() + ": must be a day like \"2027-01-03\""};
+        throw Bad{"day = " + Shown(day) + ": must be a day like \"2027-01-03\""};
     m.day = day.get<std::string>();
     m.kind = Int(j, "kind", MatchTypes::Friendly, MatchTypes::LaLiga);
     const json teams = j.value("teams", json());
     if (!teams.is_array() || teams.size() != 2 || !teams[0].is_string() || !teams[1].is_string())
-        throw Bad{"teams = " + teams.dump() + ": must be two team names"};
+        throw Bad{"teams = " + Shown(teams) + ": must be two team names"};
     for (std::size_t i = 0; i < 2; ++i) {
         m.teams[i] = teams[i].get<std::string>();
         if (!KnownTeam(m.teams[i], content))
-            throw Bad{"team " + teams[i].dump() + " is not in the catalogue"};
+            throw Bad{"team " + Shown(teams[i]) + " is not in the catalogue"};
     }
     m.score = Pair(j, "score");
     if (j.contains("penalties")) {
         m.penalties = Pair(j, "penalties");
         if (m.score[0] != m.score[1] || (*m.penalties)[0] == (*m.penalties)[1])
-            throw Bad{"penalties = " + j.at("penalties").dump() +
+            throw Bad{"penalties = " + Shown(j.at("penalties")) +
                       ": a shoot-out follows a level score and has a winner"};
     }
     const json goals = j.value("goals", json::array());
-    if (!goals.is_array()) throw Bad{"goals = " + goals.dump() + ": must be a list"};
+    if (!goals.is_array()) throw Bad{"goals = " + Shown(goals) + ": must be a list"};
     std::array<std::int32_t, 2> counted{0, 0};
     for (const json& g : goals) {
         if (!g.is_array() || g.size() != 2 || !g[0].is_number_integer() ||
             !g[1].is_number_integer() || g[0].get<long long>() < 0 || g[0].get<long long>() > 1 ||
             g[1].get<long long>() < 0 || g[1].get<long long>() > kMax)
-            throw Bad{"goal " + g.dump() + ": must be [side 0 or 1, second 0 or more]"};
+            throw Bad{"goal " + Shown(g) + ": must be [side 0 or 1, second 0 or more]"};
         CareerGoal goal{g[0].get<std::int32_t>(), g[1].get<std::int32_t>()};
         ++counted[static_cast<std::size_t>(goal.side)];
         m.goals.push_back(goal);
     }
     if (counted != m.score)
-        throw Bad{"goals = " + goals.dump() + ": do not make the score " + j.at("score").dump()};
+        throw Bad{"goals = " + Shown(goals) + ": do not make the score " + Shown(j.at("score"))};
     m.level = Int(j, "level", 0, 2);
     if (j.contains("recording")) {
         const json& r = j.at("recording");
         if (!r.is_string() || !IsRecordingName(r.get<std::string>()))
-            throw Bad{"recording = " + r.dump() + ": must be a file name of recordings/"};
+            throw Bad{"recording = " + Shown(r) + ": must be a file name of recordings/"};
         m.recording = r.get<std::string>();
     }
     return m;
@@ -165,11 +173,18 @@ CareerJson::Reading CareerJson::Read(const std::string& text, const Content* con
     }
     std::deque<CareerMatch> recent;
     if (j.contains("matches") && !j.at("matches").is_array())
-        out.problems.push_back("matches = " + j.at("matches").dump().substr(0, 40) +
-                               ": not a list; dropped");
+        out.problems.push_back("matches = " + Shown(j.at("matches")) + ": not a list; dropped");
     const json matches = j.value("matches", json::array());
+    // Only the newest kKept can be kept: older entries are not read (nor each logged).
+    std::size_t first = 0;
+    if (matches.is_array() && matches.size() > CareerRecord::kKept) {
+        first = matches.size() - CareerRecord::kKept;
+        out.problems.push_back("matches: " + std::to_string(matches.size()) +
+                               " stored, more than the game keeps; the oldest " +
+                               std::to_string(first) + " dropped");
+    }
     if (matches.is_array())
-        for (std::size_t i = 0; i < matches.size(); ++i) {
+        for (std::size_t i = first; i < matches.size(); ++i) {
             try {
                 recent.push_back(ReadMatch(matches[i], content));
             } catch (const Bad& bad) {
@@ -177,11 +192,10 @@ CareerJson::Reading CareerJson::Read(const std::string& text, const Content* con
                                        "; dropped");
             }
         }
-    // A list longer than the game keeps: the newest stay (their totals are counted already).
-    while (recent.size() > CareerRecord::kKept)
-        recent.pop_front();
 
     std::map<std::string, CareerTally> teams;
+    constexpr std::size_t kTeamLines = 3;
+    std::size_t droppedTeams = 0;
     const json storedTeams = j.value("teams", json::object());
     if (storedTeams.is_object())
         for (const auto& [name, tally] : storedTeams.items()) {
@@ -189,9 +203,15 @@ CareerJson::Reading CareerJson::Read(const std::string& text, const Content* con
                 if (!KnownTeam(name, content)) throw Bad{"not in the catalogue"};
                 teams[name] = ReadTally(tally);
             } catch (const Bad& bad) {
-                out.problems.push_back("team \"" + name + "\": " + bad.why + "; dropped");
+                // One line each for the first few; a file of many gets one line more.
+                if (++droppedTeams <= kTeamLines)
+                    out.problems.push_back("team " + Shown(json(name)) + ": " + bad.why +
+                                           "; dropped");
             }
         }
+    if (droppedTeams > kTeamLines)
+        out.problems.push_back("teams: " + std::to_string(droppedTeams - kTeamLines) +
+                               " more team tallies dropped");
 
     // The totals and the runs hang together; when any is wrong they are counted again from the
     // matches kept, so the screen never shows more wins than matches.

@@ -188,4 +188,30 @@ TEST(CareerJson, ProfileSavesTheCareerAndANumberInItsPlaceIsNoCareer) {
     EXPECT_EQ(loaded.Career, Catalog::CareerRecord{});
 }
 
+// A hand-edited file with a flood of entries costs a few lines, not one per entry: only the
+// newest matches can be kept, and long values are cut in the line.
+TEST(CareerJson, AFloodOfStoredEntriesIsReadInAFewLines) {
+    const auto content = TwoTeams();
+    json stored = Catalog::CareerJson::Write(TwoMatches());
+    json bad = stored["matches"][0];
+    bad["teams"][1] = std::string(5000, 'x');
+    stored["matches"] = json::array();
+    for (int i = 0; i < 500; ++i)
+        stored["matches"].push_back(bad);
+    for (int i = 0; i < 40; ++i)
+        stored["teams"]["Atlantis" + std::to_string(i)] = stored["totals"];
+    stored["totals"]["played"] = 600;
+    stored["totals"]["drawn"] = 598;
+
+    const auto reading = Catalog::CareerJson::Read(stored.dump(), &content);
+    EXPECT_LE(reading.problems.size(), 1u + Catalog::CareerRecord::kKept + 4u);
+    for (const std::string& line : reading.problems)
+        EXPECT_LT(line.size(), 200u) << line;
+    EXPECT_NE(reading.problems[0].find("500 stored"), std::string::npos) << reading.problems[0];
+    EXPECT_NE(reading.problems.back().find("more team tallies dropped"), std::string::npos)
+        << reading.problems.back();
+    EXPECT_TRUE(reading.record.Recent().empty());
+    EXPECT_EQ(reading.record.Teams().count("Iran"), 1u);
+}
+
 }  // namespace
