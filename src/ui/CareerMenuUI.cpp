@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "catalog/Content.h"
 #include "platform/core/Object.h"
@@ -27,7 +28,15 @@ const Catalog::Team* TeamNamed(const Catalog::Content& content, const std::strin
 void CareerMenuUI::LateUpdate() {
     if (!m_DataStorage || !m_Texts || !m_Contents) return;
     const Catalog::CareerRecord& career = m_DataStorage->Career;
-    const Catalog::CareerTally& t = career.Totals();
+    const auto team = career.Teams().find(m_Team);
+    if (team == career.Teams().end()) m_Team.clear();
+    const Catalog::CareerTally& t = m_Team.empty() ? career.Totals() : team->second;
+    if (m_TotalsHeading) {
+        const Catalog::Team* shown = m_Team.empty() ? nullptr : TeamNamed(*m_Contents, m_Team);
+        m_TotalsHeading->text = m_Team.empty() ? m_Texts->Get("career.totals")
+                                : shown        ? TeamName(*shown, m_Texts)
+                                               : m_Team;
+    }
     const std::pair<kl::Text*, std::int32_t> numbers[] = {
         {m_Played, t.played},
         {m_Won, t.won},
@@ -71,6 +80,32 @@ void CareerMenuUI::ShowRow(std::size_t row, std::size_t index) {
     }
 }
 
+void CareerMenuUI::OnEnabled() {
+    m_Team.clear();
+}
+
+void CareerMenuUI::StepTeam(int by) {
+    if (!m_DataStorage) return;
+    PlayMenuSound("Click");
+    // All matches, then each team by name, round again.
+    const auto& teams = m_DataStorage->Career.Teams();
+    std::vector<std::string> ring{std::string()};
+    for (const auto& entry : teams)
+        ring.push_back(entry.first);
+    const auto at = std::find(ring.begin(), ring.end(), m_Team);
+    const auto n = static_cast<long>(ring.size());
+    const long here = at == ring.end() ? 0 : at - ring.begin();
+    m_Team = ring[static_cast<std::size_t>(((here + by) % n + n) % n)];
+}
+
+void CareerMenuUI::BtnPrevTeam() {
+    StepTeam(-1);
+}
+
+void CareerMenuUI::BtnNextTeam() {
+    StepTeam(1);
+}
+
 void CareerMenuUI::BtnBack() {
     PlayMenuSound("Click");
     if (UIControl* ui = UIControl::Current())
@@ -81,6 +116,9 @@ ScreenType CareerMenuUI::Type() {
     using T = CareerMenuUI;
     return ScreenTypeOf<T>("CareerMenuUI")
         .Handler("BtnBack", &T::BtnBack)
+        .Handler("BtnPrevTeam", &T::BtnPrevTeam)
+        .Handler("BtnNextTeam", &T::BtnNextTeam)
+        .Field("m_TotalsHeading", &T::m_TotalsHeading)
         .Field("m_Played", &T::m_Played)
         .Field("m_Won", &T::m_Won)
         .Field("m_Drawn", &T::m_Drawn)
