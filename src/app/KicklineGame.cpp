@@ -26,9 +26,11 @@
 #include "platform/widgets/Text.h"
 #include "presentation/AdSettings.h"
 #include "presentation/LocalizedText.h"
+#include "profile/CareerJson.h"
 #include "profile/DataStorage.h"
 #include "profile/GameSettings.h"
 #include "profile/ProfileJson.h"
+#include "replay/CareerRecorder.h"
 #include "replay/MatchRecorder.h"
 #include "replay/MatchRecording.h"
 #include "replay/RecordingShelf.h"
@@ -167,7 +169,11 @@ void KicklineGame::BuildMatch(kl::Scene& scene, Scenes::MatchSceneOptions option
     recorder.Begin(std::move(r));
     recorder.m_Keep = [shelf = std::make_shared<Replay::RecordingShelf>(m_Options.recordings,
                                                                         &m_Engine->Ctx().log())](
-                          const Replay::MatchRecording& rec) { shelf->Keep(rec); };
+                          const Replay::MatchRecording& rec) { return shelf->Keep(rec); };
+    // A match kept on the shelf counts in the career too (a playback or a simulation keeps none).
+    auto& career = scene.CreateObject("CareerRecorder").AddComponent<Replay::CareerRecorder>();
+    career.m_DataStorage = m_Data.profile;
+    career.m_Contents = m_Data.content;
 }
 
 void KicklineGame::Start(const std::string& scene) {
@@ -288,6 +294,7 @@ nlohmann::json KicklineGame::Dump() const {
                   {"writes", store.WriteCount()},
                   {"readOnly", store.ReadOnly()}};
     d["profile"] = Catalog::ToJson(*m_Profile);
+    d["career"] = Catalog::CareerJson::Write(m_Profile->Career);
     d["league"] = Catalog::ToJson(*m_League);
     if (scene)
         if (auto* gc = scene->FindComponent<Gameplay::GameControl>()) {

@@ -6,6 +6,7 @@
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
 #include "platform/store/SettingsStore.h"
+#include "profile/CareerJson.h"
 #include "profile/ProfileFields.h"
 #include "profile/StoredChoices.h"
 #include "profile/StoredNumber.h"
@@ -55,6 +56,26 @@ void DataStorage::LoadData() {
     if (m_Contents)
         for (const BadChoice& bad : RepairChoices(*this, *m_Contents, m_Log))
             s.SetInt(bad.key, kFallback);
+    LoadCareer();
+}
+
+void DataStorage::LoadCareer() {
+    kl::SettingsStore& s = *m_Store;
+    const std::string key = CareerJson::kCareerKey;
+    std::vector<std::string> problems;
+    const auto stored = s.Values().find(key);
+    if (stored != s.Values().end() && std::holds_alternative<std::int32_t>(stored->second))
+        problems.push_back("= " + std::to_string(std::get<std::int32_t>(stored->second)) +
+                           ": a number, not a career record; starting a new one");
+    auto reading = CareerJson::Read(s.GetString(key), m_Contents);
+    problems.insert(problems.end(), reading.problems.begin(), reading.problems.end());
+    Career = std::move(reading.record);
+    if (problems.empty()) return;
+    if (m_Log)
+        for (const std::string& p : problems)
+            m_Log->Write("profile: Career " + p);
+    // The store keeps what is left, so the next load finds it good.
+    s.SetString(key, CareerJson::Write(Career).dump());
 }
 
 void DataStorage::SaveData() {
@@ -75,6 +96,7 @@ void DataStorage::SaveData() {
                    },
                    f.member);
     }
+    s.SetString(CareerJson::kCareerKey, CareerJson::Write(Career).dump());
     s.RequestSave();
 }
 

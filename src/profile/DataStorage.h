@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "profile/CareerRecord.h"
+
 namespace kl {
 class SettingsStore;
 class Device;
@@ -74,6 +76,8 @@ public:
     std::vector<bool> Unlocks_Balls{true, true};
     std::vector<bool> Unlocks_Fields{true, true};
     bool MuteMusic = false;
+    /// Every finished match: the totals and the last few whole (stored under "Career").
+    CareerRecord Career;
 
     /// The engine services this asset reaches; set by the application. Not profile data.
     kl::SettingsStore* m_Store = nullptr;
@@ -91,6 +95,8 @@ public:
     /// number outside its field's range (`kProfileFields`), loads as 0 with one line to
     /// `m_Log` naming key and value; so does a stored choice the catalogue cannot honour (see
     /// `m_Contents`). The store then holds the 0 as well, so a later load says nothing more.
+    /// The career loads the same way: a part the game could not have written is dropped with
+    /// one line, and the store keeps what is left.
     void LoadData();
     /// Writes every stored field, then asks the store to write itself to the device (it does so
     /// once at the end of the frame, however many saves the frame asked for).
@@ -114,6 +120,9 @@ public:
     bool UseDailyMatch();
     /// True when the device reports the internet reachable (carrier data or local network).
     bool CheckInternet() const;
+
+private:
+    void LoadCareer();
 };
 
 }  // namespace Brivo::Kickline::Catalog

@@ -39,7 +39,7 @@ void MatchRecorder::LateUpdate() {
     m_Recording.hash = MatchStateHash::Of(*control);
     Ctx().log().Write("Match recorded: " + std::to_string(m_Recording.frames.size()) +
                       " frames, state hash " + MatchStateHash::Hex(m_Recording.hash));
-    if (m_Keep) m_Keep(m_Recording);
+    if (m_Keep) m_KeptFile = m_Keep(m_Recording);
 }
 
 }  // namespace Brivo::Kickline::Replay

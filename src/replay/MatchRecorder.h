@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 
 #include "platform/core/Component.h"
@@ -13,11 +14,14 @@ namespace Brivo::Kickline::Replay {
 /// left before its end is not kept.
 class MatchRecorder : public kl::Component {
 public:
-    std::function<void(const MatchRecording&)> m_Keep;
+    /// Keeps the recording; returns its file, or an empty path when none was written.
+    std::function<std::filesystem::path(const MatchRecording&)> m_Keep;
 
     /// `recording` holds the set-up.
     void Begin(MatchRecording recording);
     bool Done() const { return m_Done; }
+    /// The file `m_Keep` wrote, once done; empty when there is none.
+    const std::filesystem::path& KeptFile() const { return m_KeptFile; }
 
     void OnCreated() override;
     void LateUpdate() override;
@@ -25,6 +29,7 @@ public:
 private:
     MatchRecording m_Recording;
     bool m_Done = false;
+    std::filesystem::path m_KeptFile;
 };
 
 }  // namespace Brivo::Kickline::Replay

@@ -37,6 +37,8 @@
 // Two players on one device and the settings screen.
 #include "gameplay/SecondJoystick.h"
 #include "ui/SettingsMenuUI.h"
+// The career.
+#include "ui/CareerMenuUI.h"
 
 namespace Brivo::Kickline::Scenes {
 
@@ -76,6 +78,7 @@ UI::ScreenTypes ScreenClasses() {
                       UI::LaLigaUnlockMenuUI::Type(), UI::ChampionsUnlockMenuUI::Type()})
         types.Add(std::move(type));
     types.Add(UI::SettingsMenuUI::Type());
+    types.Add(UI::CareerMenuUI::Type());
     // The mirrored pad of side 2: the buttons of the first pad's class.
     {
         using P = UI::SecondJoystick;

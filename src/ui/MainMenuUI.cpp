@@ -233,6 +233,11 @@ void MainMenuUI::BtnSettings() {
     GoTo("m_SettingsMenuUI");
 }
 
+void MainMenuUI::BtnCareer() {
+    PlayMenuSound("Click");
+    GoTo("m_CareerMenuUI");
+}
+
 void MainMenuUI::BtnAddCoin() {
     if (UIControl* ui = UIControl::Current()) UIControl::Show(ui->m_CoinMenuUI);
 }
@@ -280,6 +285,7 @@ ScreenType MainMenuUI::Type() {
         .Handler("BtnWorldCup2022", &MainMenuUI::BtnWorldCup2022)
         .Handler("BtnTutorial", &MainMenuUI::BtnTutorial)
         .Handler("BtnSettings", &MainMenuUI::BtnSettings)
+        .Handler("BtnCareer", &MainMenuUI::BtnCareer)
         .Handler("BtnAddCoin", &MainMenuUI::BtnAddCoin)
         .Handler("BtnFreeCoin", &MainMenuUI::BtnFreeCoin)
         .Handler("BtnExit", &MainMenuUI::BtnExit)

@@ -54,6 +54,7 @@ public:
     void BtnDailyMatch();
     void BtnWorldCup2022();
     /// Opens the settings screen (volumes, vibration, keys).
+    void BtnCareer();
     void BtnSettings();
     void BtnTutorial();
     void BtnAddCoin();

@@ -77,6 +77,7 @@ void MatchEndMenuUI::Next() {
     TakeCupResultSteps(outcome, *m_LeagueControl, *m_DataStorage, Ctx().scenes());
     UIControl* ui = UIControl::Current();
     if (ui) UIControl::Hide(ui->m_MatchEndMenuUI);
+    if (outcome.step == Catalog::CupStep::Champion) m_DataStorage->Career.AddCup();
     const bool out = outcome.step == Catalog::CupStep::Eliminated;
     if (!out) {
         m_LeagueControl->CalculateNextLevel_WorldCup2022();

@@ -83,6 +83,36 @@ TEST(Restart, CoinsKitsMuteAndTheCupSurviveARestart) {
     EXPECT_EQ(cup.at("shown"), nlohmann::json::array({"WorldCup2022GraphMenuUI"}));
 }
 
+/// A match played to its end in one run is in the next run's career, linked to the recording
+/// kept beside the profile, and the first run's profile had it before the match screen was left.
+TEST(Restart, AFinishedMatchIsInTheCareerOfTheNextRun) {
+    kl::test::TempDir dir;
+    e2e::WriteFile(dir.Path(), "play.txt", "frames 2\nwait 45\ndump end.json\n");
+    e2e::WriteFile(dir.Path(), "look.txt",
+                   "frames 3\npress MainMenuUI/BottomBar/BtnCareer\nframes 20\ndump career.json\n");
+    const auto first = e2e::RunKickline(dir.Path(),
+                                        "--headless --scene Scene1 --seed 7 --data-dir data "
+                                        "--script play.txt");
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    const auto end = ReadJson(dir.Path() / "end.json");
+    ASSERT_TRUE(end.is_object()) << first.output;
+    ASSERT_EQ(end.at("match").at("state"), 3) << "played to full time";
+
+    const auto second = e2e::RunKickline(
+        dir.Path(), "--headless --scene MainMenu --data-dir data --script look.txt");
+    ASSERT_EQ(second.exitCode, 0) << second.output;
+    const auto dump = ReadJson(dir.Path() / "career.json");
+    ASSERT_TRUE(dump.is_object()) << second.output;
+    const auto& matches = dump.at("career").at("matches");
+    ASSERT_EQ(matches.size(), 1u);
+    EXPECT_EQ(matches[0].at("score"), end.at("match").at("score"));
+    EXPECT_EQ(dump.at("career").at("totals").at("played"), 1);
+    const std::string recording = matches[0].value("recording", "");
+    ASSERT_FALSE(recording.empty());
+    EXPECT_TRUE(std::filesystem::is_regular_file(dir.Path() / "data" / "recordings" / recording));
+    EXPECT_EQ(second.output.find("profile: Career"), std::string::npos) << second.output;
+}
+
 }  // namespace
 
 /// Coins earned in the coin menu and a league bought with them are there after a restart.

@@ -307,6 +307,9 @@ TEST_F(DataStorageTest, SaveWritesExactlyTheStoredFieldsThenSavesTheStore) {
     for (const char* key :
          {"Unlocks_Balls0", "Unlocks_Balls1", "Unlocks_Fields0", "Unlocks_Fields1"})
         expected[key] = 1;
+    expected["Career"] = std::string(
+        R"({"cupsWon":0,"currentRun":0,"longestRun":0,"matches":[],"teams":{},)"
+        R"("totals":{"drawn":0,"goalsAgainst":0,"goalsFor":0,"lost":0,"played":0,"won":0}})");
     EXPECT_EQ(store.Values(), expected);
     EXPECT_EQ(store.SaveCount(), 1);
 }

@@ -89,6 +89,7 @@ TEST(ProfileFieldsTest, SaveWritesOneKeyPerStoredValueAndNothingElse) {
             expected.insert(std::string(f.key));
         }
     }
+    expected.insert("Career");  // the career record, one text
     std::set<std::string> written;
     for (const auto& [key, value] : store.Values())
         written.insert(key);

@@ -55,6 +55,7 @@ TEST(StoredKeys, AProfileSavesUnderTheKeysSavedFilesHold) {
         "LaLigaEnableByVideo",
         "DifficultyLevel",
         "Team2Control",
+        "Career",
     };
     AddNumbered(expected, "Unlocks_Balls", static_cast<int>(profile.Unlocks_Balls.size()));
     AddNumbered(expected, "Unlocks_Fields", static_cast<int>(profile.Unlocks_Fields.size()));

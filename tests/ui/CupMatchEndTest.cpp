@@ -135,4 +135,21 @@ TEST_F(CupMatchEndTest, NoShootoutNoPenaltiesLine) {
     }
 }
 
+// A cup counts in the career when its final is won, and only then; it is saved with the profile.
+TEST_F(CupMatchEndTest, OnlyAWonFinalCountsACupInTheCareer) {
+    struct Case {
+        std::int32_t level;
+        std::array<std::int32_t, 2> score;
+        std::int32_t cups;
+    };
+    for (const Case& c : {Case{3, {2, 1}, 1}, Case{3, {0, 1}, 0}, Case{2, {2, 1}, 0}}) {
+        PressNext(c.level, c.score);
+        EXPECT_EQ(Profile().Career.CupsWon(), c.cups) << "level " << c.level;
+        EXPECT_NE(Store().GetString("Career").find("\"cupsWon\":" + std::to_string(c.cups)),
+                  std::string::npos)
+            << "level " << c.level;
+        Profile().Career = {};
+    }
+}
+
 }  // namespace

@@ -73,17 +73,17 @@ INSTANTIATE_TEST_SUITE_P(
         OrderCase{"MainMenu",
                   Screen::MainMenu,
                   false,
-                  {"BtnFriendlyMatch", "BtnDailyMatch", "BtnWorldCup2022", "BtnTutorial", "BtnRate",
-                   "BtnProducts", "BtnFreeCoin", "BtnExit", "BtnChangeLanguage", "BtnMuteMusic",
-                   "BtnSettings", "BtnAddCoin", "BtnLeagues"}},
+                  {"BtnFriendlyMatch", "BtnDailyMatch", "BtnWorldCup2022", "BtnTutorial",
+                   "BtnCareer", "BtnRate", "BtnProducts", "BtnFreeCoin", "BtnExit",
+                   "BtnChangeLanguage", "BtnMuteMusic", "BtnSettings", "BtnAddCoin", "BtnLeagues"}},
         // The same screen in Persian: mirrored and each row read from the right, so a
         // right-to-left reader meets the controls in the order an English one does.
         OrderCase{"MainMenuPersian",
                   Screen::MainMenu,
                   true,
-                  {"BtnFriendlyMatch", "BtnDailyMatch", "BtnWorldCup2022", "BtnTutorial", "BtnRate",
-                   "BtnProducts", "BtnFreeCoin", "BtnExit", "BtnChangeLanguage", "BtnMuteMusic",
-                   "BtnSettings", "BtnAddCoin", "BtnLeagues"}},
+                  {"BtnFriendlyMatch", "BtnDailyMatch", "BtnWorldCup2022", "BtnTutorial",
+                   "BtnCareer", "BtnRate", "BtnProducts", "BtnFreeCoin", "BtnExit",
+                   "BtnChangeLanguage", "BtnMuteMusic", "BtnSettings", "BtnAddCoin", "BtnLeagues"}},
         OrderCase{"TeamSelection",
                   Screen::Friendly,
                   false,
@@ -207,12 +207,13 @@ TEST_F(MenuFocus, HiddenAndDisabledControlsAreSkipped) {
     kl::Object* menu = Screens().m_MainMenuUI;
     Part(menu, "BottomBar/BtnRate")->SetActive(false);
     Part(menu, "BottomBar/BtnTutorial")->GetComponent<kl::Button>()->interactable = false;
-    const auto round = TabRound(13);
+    const auto round = TabRound(14);
     for (const std::string& name : round) {
         EXPECT_NE(name, "BtnRate");
         EXPECT_NE(name, "BtnTutorial");
     }
-    EXPECT_EQ(round[3], "BtnProducts") << "after the cards, past the two";
+    EXPECT_EQ(round[3], "BtnCareer") << "after the cards, past the disabled one";
+    EXPECT_EQ(round[4], "BtnProducts") << "past the hidden one";
 
     // The focused control goes away: the focus goes back to where it starts.
     Tap(SDLK_TAB);
