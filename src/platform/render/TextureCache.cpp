@@ -630,6 +630,20 @@ SDL_Texture* TextureCache::CopyFrom(ScaledCopies& copies, SDL_Texture* texture,
     return copy;
 }
 
+TextureCache::Footprint TextureCache::Held() const {
+    Footprint held;
+    for (const auto& [key, slot] : m_Pictures)
+        if (slot.owner)
+            held.pictures += static_cast<std::size_t>(slot.view.width) *
+                             static_cast<std::size_t>(slot.view.height) * 4;
+    held.small = m_Small.Bytes();
+    held.widgets = m_Widgets.Bytes();
+    held.scaled = ScaledBytes() - held.small - held.widgets;
+    held.texts = m_TextBytes;
+    held.turned = m_TurnedBytes;
+    return held;
+}
+
 std::size_t TextureCache::ScaledBytes() const {
     std::size_t bytes = 0;
     for (const auto& [texture, source] : m_Sources)

@@ -224,6 +224,17 @@ public:
     std::size_t ScaledBytes() const;
     /// How many pictures are loaded (files and their tinted or opaque variants).
     std::size_t Pictures() const { return m_Pictures.size(); }
+    /// Pixel bytes held now, by kind: where a screen's memory goes.
+    struct Footprint {
+        std::size_t pictures = 0;  // loaded pictures (files and their tinted or opaque variants)
+        std::size_t scaled = 0;    // larger pictures' copies at their drawn size
+        std::size_t small = 0;     // small pictures' copies at every size
+        std::size_t widgets = 0;   // widgets' copies
+        std::size_t texts = 0;     // rendered strings
+        std::size_t turned = 0;    // turned copies
+        std::size_t Total() const { return pictures + scaled + small + widgets + texts + turned; }
+    };
+    Footprint Held() const;
 
 private:
     struct TextEntry {

@@ -275,6 +275,30 @@ TEST_F(TextureCacheTest, PicturesNotLookedUpForAWhileGoWithTheirCopiesAndComeBac
     EXPECT_TRUE(Near(TexturePixel(again->texture, 99, 99), kWhite)) << "loaded again";
 }
 
+TEST_F(TextureCacheTest, WhatIsHeldIsCountedByKindAndGoesWithItsPicture) {
+    SDL_Texture* large = Cache().File("sprites/quarters100.png")->texture;
+    SDL_Texture* small = Cache().File("sprites/quarters.png")->texture;
+    Cache().Scaled(large, 60, 50, false, false);
+    ASSERT_TRUE(Cache().Scaled(large, 60, 50, false, false));
+    ASSERT_TRUE(Cache().Scaled(small, 10, 8, false, false));
+    TextureCache::Footprint held = Cache().Held();
+    EXPECT_EQ(held.pictures, std::size_t{(100 * 100 + 4 * 4) * 4});
+    EXPECT_EQ(held.scaled, std::size_t{60 * 50 * 4}) << "the small copy is counted apart";
+    EXPECT_EQ(held.small, std::size_t{10 * 8 * 4});
+    EXPECT_EQ(held.widgets + held.texts + held.turned, 0u);
+    EXPECT_EQ(held.Total(), held.pictures + held.scaled + held.small);
+    // The large picture is no longer looked up: it goes with its copy, and so do their bytes.
+    for (unsigned frame = 0; frame < TextureCache::kPictureFrames + 31; ++frame) {
+        Cache().NewFrame();
+        ASSERT_TRUE(Cache().File("sprites/quarters.png"));
+        ASSERT_TRUE(Cache().Scaled(small, 10, 8, false, false));
+    }
+    held = Cache().Held();
+    EXPECT_EQ(held.pictures, std::size_t{4 * 4 * 4});
+    EXPECT_EQ(held.scaled, 0u);
+    EXPECT_EQ(held.small, std::size_t{10 * 8 * 4});
+}
+
 TEST_F(TextureCacheTest, SmallPicturesKeepACopyAtEverySizeTheyAreDrawnAt) {
     // A trail: one small picture at several sizes in one frame, every frame.
     SDL_Texture* dot = Cache().File("sprites/quarters.png")->texture;
