@@ -785,8 +785,7 @@ const std::string* TextureCache::TextOf(std::uint64_t serial) const {
 
 void TextureCache::DropTexts() {
     // Most recently asked first: once the last one was asked lately, all of them were.
-    while ((m_Texts.size() > m_TextCapacity ||
-            (m_TextBytes > m_TextBudget && m_Texts.size() > kTextsKept)) &&
+    while ((m_Texts.size() > m_TextCapacity || m_TextBytes > m_TextBudget) &&
            m_Texts.back().frame + 1 < m_Frame) {
         m_TextBytes -= m_Texts.back().bytes;
         m_TextIndex.erase(m_Texts.back().key);

@@ -35,7 +35,6 @@ class Log;
 class TextureCache {
 public:
     static constexpr std::size_t kDefaultTextBytes = std::size_t{1} << 20;
-    static constexpr std::size_t kTextsKept = 48;
     /// Fonts open at once; an animated text asks for a new size every frame.
     static constexpr std::size_t kFontsKept = 4;
     /// Pixel bytes of turned copies kept (TurnedCopy) beyond those of the frame being drawn.
@@ -95,7 +94,8 @@ public:
     };
 
     /// Rendered strings are dropped, least recently used first, beyond `textCapacity` entries
-    /// or beyond `textBytes` of pixels (the most recent kTextsKept always stay). One asked for
+    /// or beyond `textBytes` of pixels, however few they are: at 3840×2160 a string is nine
+    /// times the bytes, and a floor of 48 strings held 10 MB where the menu drew 3. One asked for
     /// in this frame or the last never goes: the frame's drawings name its texture until they
     /// are replayed at the frame's end (a new text could take the freed address and be drawn in
     /// the old one's place), and a screen whose texts outgrow the budget would otherwise draw

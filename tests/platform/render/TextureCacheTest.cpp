@@ -479,23 +479,24 @@ TEST_F(TextureCacheTest, TheScaledCopyDrawsWhatSdlsScalingDrew) {
 }
 
 TEST_F(TextureCacheTest, RenderedStringsStayWithinTheirBytesAndFontsWithinTheirCount) {
-    // Room for a few strings only: beyond the kept ones the oldest go (one string a frame,
-    // since those of the last two frames always stay).
+    // Room for no string at all: beyond the bytes every string goes but those of the last two
+    // frames, which always stay (one string a frame), however few the strings are.
+    constexpr std::size_t kLines = 68;
     TextureCache cache(renderer->Sdl(), assets.Dir(), log, 10000, 1);
     TextureCache::TextRequest r;
     r.pixelSize = 20;
     std::string text;
     SDL_Texture* newest = nullptr;
-    for (std::size_t i = 0; i < TextureCache::kTextsKept + 20; ++i) {
+    for (std::size_t i = 0; i < kLines; ++i) {
         cache.NewFrame();
         text = "line " + std::to_string(i);
         r.text = text;
         newest = cache.Text(r)->texture;
     }
-    EXPECT_EQ(cache.TextEntries(), TextureCache::kTextsKept);
+    EXPECT_EQ(cache.TextEntries(), 2u);
     EXPECT_EQ(cache.Text(r)->texture, newest) << "the newest is kept";
     std::size_t bytes = 0;
-    for (std::size_t i = 20; i < TextureCache::kTextsKept + 20; ++i) {
+    for (std::size_t i = kLines - 2; i < kLines; ++i) {
         text = "line " + std::to_string(i);
         r.text = text;
         const TextureCache::View* v = cache.Text(r);
