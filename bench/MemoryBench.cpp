@@ -57,4 +57,35 @@ BENCHMARK(BM_HeldMatch)
     ->Iterations(30)
     ->Unit(benchmark::kMillisecond);
 
+// What a backdrop that gave its pixels back costs when they are needed again (the first frame
+// of a zoom): the picture loaded again into its texture, 1560×570 pixels.
+void BM_BackdropPixelsAgain(benchmark::State& state) {
+    auto game = bench::OffscreenGame(true, true);
+    game->MatchOptions().side1Control = 0;
+    game->MatchOptions().side2Control = 0;
+    game->Start("Scene1");
+    kl::Engine& engine = game->Engine();
+    for (int i = 0; i < 120; ++i)
+        engine.Frame(kStep);
+    auto& textures = static_cast<kl::SdlRenderer&>(*engine.Ctx().renderer()).Textures();
+    const kl::TextureCache::SpriteView* pitch = textures.Sprite("pitch_day");
+    if (!pitch) {
+        state.SkipWithError("no pitch_day sprite");
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        engine.Frame(kStep);
+        engine.Frame(kStep);  // drawn through its copy: given back
+        const std::size_t before = textures.Held().pictures;
+        state.ResumeTiming();
+        textures.NeedPixels(pitch->picture->texture);
+        state.PauseTiming();
+        state.counters["given_back_KiB"] =
+            static_cast<double>(textures.Held().pictures - before) / 1024.0;
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_BackdropPixelsAgain)->Iterations(20)->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -203,6 +203,12 @@ public:
     /// A new frame is being drawn: turned and scaled copies of earlier frames may go (copies
     /// used in this frame or the last never do; see ScaledCopies).
     void NewFrame();
+    /// A large opaque picture (kSetAsideBytes or more: the backdrops) drawn only through its kept
+    /// copy at the drawn size for a whole frame gives its pixels' memory back; it is loaded again
+    /// into the same texture the first time anything else needs its pixels (another size, a
+    /// zoom, a draw as it is). Call before drawing `texture` as it is (its pixels, not a copy).
+    void NeedPixels(SDL_Texture* texture);
+    static constexpr std::size_t kSetAsideBytes = std::size_t{1} << 20;
     /// A new scene is drawn from this frame on (call after NewFrame): every picture the earlier
     /// frames looked up goes now, with its copies, before the new scene loads what it shows,
     /// so two scenes' pictures never sit in memory together. One both show is loaded again.
@@ -300,6 +306,14 @@ private:
             std::vector<Band> bands;
         };
         std::vector<Rows> rows;  // the parts asked for Bands
+        // A large opaque picture whose pixels may be given back (SetAside) and loaded again.
+        bool setAsideable = false;
+        bool setAside = false;  // its pixels are given back: the texture reads as zeros
+        unsigned needed = 0;    // the last frame that read or drew its pixels
+        std::string path;
+        Color tint;
+        bool tinted = false;
+        bool opaque = false;
     };
     std::filesystem::path Resolve(std::string_view file) const;
     void Report(const std::string& problem);
@@ -308,6 +322,10 @@ private:
     /// A copy of `texture` (a picture in ARGB8888) in `format`; `texture` itself if that fails.
     UniqueTexture Converted(UniqueTexture texture, int width, int height, Uint32 format);
     void DropTexts();
+    /// Gives `source`'s pixel pages back to the system; the texture stays, reading zeros.
+    void SetAside(SDL_Texture* texture, Source& source);
+    /// Its pixels are needed this frame: loaded again if they were set aside.
+    void Need(SDL_Texture* texture, Source& source);
     /// Destroys the pictures not looked up for `frames` frames, with their copies.
     void DropUnusedPictures(unsigned frames);
     /// A copy from `copies`; the copies it drops for room are retired (with their turns).

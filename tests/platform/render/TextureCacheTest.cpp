@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -297,6 +298,54 @@ TEST_F(TextureCacheTest, WhatIsHeldIsCountedByKindAndGoesWithItsPicture) {
     EXPECT_EQ(held.pictures, std::size_t{4 * 4 * 4});
     EXPECT_EQ(held.scaled, 0u);
     EXPECT_EQ(held.small, std::size_t{10 * 8 * 4});
+}
+
+// A backdrop drawn only through its kept copy gives its pixels back, and has them again in the
+// same texture as soon as anything else needs them.
+TEST_F(TextureCacheTest, ALargeOpaquePictureDrawnThroughItsCopyGivesItsPixelsBackUntilNeeded) {
+    constexpr int kSide = 520;  // over a megabyte
+    const auto colour = [](int x, int y) { return Quarters(x / 130, y / 130); };
+    assets.AddPicture("sprites/backdrop.png", kSide, kSide, colour);
+    struct Case {
+        const char* need;
+        std::function<void(TextureCache&, SDL_Texture*)> ask;
+    };
+    const Case cases[] = {
+        {"another size",
+         [](TextureCache& c, SDL_Texture* t) { c.Scaled(t, 300, 300, false, false); }},
+        {"mirrored", [](TextureCache& c, SDL_Texture* t) { c.Scaled(t, 400, 400, true, false); }},
+        {"drawn as it is", [](TextureCache& c, SDL_Texture* t) { c.NeedPixels(t); }},
+        {"as a widget",
+         [](TextureCache& c, SDL_Texture* t) {
+             SDL_Color tint{255, 255, 255, 255};
+             c.WidgetCopy(t, nullptr, 300, 300, false, false, tint);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.need);
+        TextureCache cache(renderer->Sdl(), assets.Dir(), log);
+        SDL_Texture* picture = cache.File("sprites/backdrop.png")->texture;
+        SDL_Texture* small = cache.File("sprites/quarters100.png")->texture;
+        const std::size_t whole = std::size_t{kSide * kSide * 4} + 100 * 100 * 4;
+        SDL_Texture* copy = nullptr;
+        for (int frame = 0; frame < 4; ++frame) {
+            cache.NewFrame();
+            copy = cache.Scaled(picture, 400, 400, false, false);
+            cache.Scaled(small, 60, 60, false, false);
+        }
+        ASSERT_TRUE(copy);
+        EXPECT_EQ(cache.Held().pictures, whole - std::size_t{kSide * kSide * 4});
+        EXPECT_TRUE(Near(TexturePixel(picture, 10, 10), Rgba{0, 0, 0, 0})) << "given back";
+        EXPECT_TRUE(Near(TexturePixel(small, 10, 10), kRed)) << "a small picture keeps its own";
+        EXPECT_EQ(cache.Scaled(picture, 400, 400, false, false), copy) << "the copy is drawn";
+        EXPECT_TRUE(Near(TexturePixel(copy, 390, 390), kWhite));
+
+        c.ask(cache, picture);
+        EXPECT_EQ(cache.File("sprites/backdrop.png")->texture, picture) << "the same texture";
+        EXPECT_EQ(cache.Held().pictures, whole);
+        for (const auto& [x, y] : {std::pair{10, 10}, {400, 10}, {10, 400}, {519, 519}})
+            EXPECT_TRUE(Near(TexturePixel(picture, x, y), colour(x, y))) << x << "," << y;
+    }
 }
 
 TEST_F(TextureCacheTest, SmallPicturesKeepACopyAtEverySizeTheyAreDrawnAt) {
