@@ -460,8 +460,8 @@ void TextureCache::Need(SDL_Texture* texture, Source& source) {
     if (!again || againWidth != width || againHeight != height || againFormat != format ||
         SDL_LockTexture(again.get(), nullptr, &from, &fromPitch) != 0) {
         source.setAsideable = false;  // drawn as it reads now, not tried every frame
-        Report("cannot load picture " + source.path +
-               " again: " + (surface ? "it is not what it was" : error));
+        Report(surface ? "cannot load picture " + source.path + " again: it is not what it was"
+                       : "cannot load picture again " + error);
         return;
     }
     if (SDL_LockTexture(texture, nullptr, &to, &toPitch) == 0) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <utility>
@@ -346,6 +347,31 @@ TEST_F(TextureCacheTest, ALargeOpaquePictureDrawnThroughItsCopyGivesItsPixelsBac
         for (const auto& [x, y] : {std::pair{10, 10}, {400, 10}, {10, 400}, {519, 519}})
             EXPECT_TRUE(Near(TexturePixel(picture, x, y), colour(x, y))) << x << "," << y;
     }
+}
+
+// Its file gone while it was set aside: one log line naming the file, and it is drawn as it
+// reads, with no attempt every frame.
+TEST_F(TextureCacheTest, ASetAsidePictureWhoseFileWentIsOneLogLine) {
+    assets.AddPicture("sprites/backdrop.png", 520, 520, [](int, int) { return kBlue; });
+    TextureCache cache(renderer->Sdl(), assets.Dir(), log);
+    SDL_Texture* picture = cache.File("sprites/backdrop.png")->texture;
+    for (int frame = 0; frame < 4; ++frame) {
+        cache.NewFrame();
+        cache.Scaled(picture, 400, 400, false, false);
+    }
+    ASSERT_TRUE(Near(TexturePixel(picture, 10, 10), Rgba{0, 0, 0, 0})) << "set aside";
+    const std::filesystem::path file = assets.Dir() / "sprites" / "backdrop.png";
+    std::filesystem::remove(file);
+    log->Clear();
+    for (int frame = 0; frame < 3; ++frame) {
+        cache.NewFrame();
+        cache.Scaled(picture, 300, 300, false, false);
+        cache.NeedPixels(picture);
+    }
+    const std::vector<std::string> lines(log->Lines().begin(), log->Lines().end());
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].rfind("render: cannot load picture again " + file.string(), 0), 0u)
+        << lines[0];
 }
 
 TEST_F(TextureCacheTest, SmallPicturesKeepACopyAtEverySizeTheyAreDrawnAt) {
