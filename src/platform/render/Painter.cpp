@@ -147,6 +147,7 @@ void Painter::Draw(SDL_Texture* texture, const SDL_Rect* source, const Rect& box
         }
     }
     const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+    if (m_Scaler) m_Scaler->NeedPixels(texture);
     m_List.Copy(texture, source, dst, ToColor(tint), 0.0, {}, flip);
 }
 
@@ -213,6 +214,7 @@ void Painter::Draw(SDL_Texture* texture, const SDL_Rect* source, const SpritePla
     // motion hides the difference. It is smooth again once the size holds.
     const bool nearest =
         source == nullptr && m_Scaler && m_Scaler->PreScales() && dst.w * dst.h >= kQuickScaleArea;
+    if (m_Scaler) m_Scaler->NeedPixels(texture);
     if (reachesPast) {
         m_List.Copy(texture, &part, onScreen, ToColor(tint), 0.0, {}, 0, nearest);
         return;

@@ -10,8 +10,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <vector>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
 
 #include "platform/core/AssetFile.h"
 #include "platform/core/Log.h"
@@ -81,6 +87,23 @@ void FindInk(const SDL_Surface& text, TextureCache::View& view) {
                 view.inkRight = std::max(view.inkRight, x + 1);
             }
     }
+}
+
+/// Gives the whole pages inside [at, at + bytes) back to the system: they read as zeros until
+/// written again. False where that cannot be done.
+bool PageOut(void* at, std::size_t bytes) {
+#if defined(__linux__)
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto begin = reinterpret_cast<std::uintptr_t>(at);
+    const std::uintptr_t first = (begin + page - 1) / page * page;
+    const std::uintptr_t last = (begin + bytes) / page * page;
+    if (page == 0 || last <= first) return false;
+    return madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED) == 0;
+#else
+    (void)at;
+    (void)bytes;
+    return false;
+#endif
 }
 
 }  // namespace
@@ -162,7 +185,19 @@ const TextureCache::View* TextureCache::File(std::string_view file, Color tint, 
                             m_Smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     slot.view = {slot.owner.get(), surface->w, surface->h};
     m_SlotOf[&slot.view] = &slot;
-    if (m_Software) m_Sources[slot.owner.get()];
+    if (m_Software) {
+        Source& source = m_Sources[slot.owner.get()];
+        source.needed = m_Frame;
+        source.setAsideable = opaqueNow && static_cast<std::size_t>(surface->w) *
+                                                   static_cast<std::size_t>(surface->h) * 4 >=
+                                               kSetAsideBytes;
+        if (source.setAsideable) {
+            source.path = path;
+            source.tint = tint;
+            source.tinted = tinted;
+            source.opaque = opaque;
+        }
+    }
     return &slot.view;
 }
 
@@ -256,6 +291,11 @@ SDL_Texture* TextureCache::Scaled(SDL_Texture* texture, int width, int height, b
     const SDL_Rect asked = part ? *part : SDL_Rect{0, 0, 0, 0};
     const auto it = m_Sources.find(texture);
     if (it == m_Sources.end()) return nullptr;
+    // Anything but the kept copy reads or draws the picture's own pixels.
+    if (const ScaledSlot& kept = it->second.scaled[(flipX ? 1 : 0) | (flipY ? 2 : 0)];
+        !kept.texture || kept.width != width || kept.height != height ||
+        !SDL_RectEquals(&kept.part, &asked))
+        Need(texture, it->second);
     int sourceWidth = 0;
     int sourceHeight = 0;
     if (SDL_QueryTexture(texture, nullptr, nullptr, &sourceWidth, &sourceHeight) != 0)
@@ -388,8 +428,74 @@ void TextureCache::BeginWorld(float pixelsPerUnit) {
     m_WorldScale = pixelsPerUnit;
 }
 
+void TextureCache::NeedPixels(SDL_Texture* texture) {
+    if (const auto it = m_Sources.find(texture); it != m_Sources.end()) Need(texture, it->second);
+}
+
+void TextureCache::Need(SDL_Texture* texture, Source& source) {
+    source.needed = m_Frame;
+    if (!source.setAside) return;
+    source.setAside = false;
+    // Loaded as File loads it, then written into the same texture: every drawing and copy
+    // that names it stays valid.
+    std::string error;
+    const UniqueSurface surface = PictureFile::Load(source.path, error);
+    bool opaqueNow = false;
+    UniqueTexture again = surface ? MakePicture(*surface, source.tint, source.tinted, source.opaque,
+                                                source.path, opaqueNow)
+                                  : nullptr;
+    Uint32 format = SDL_PIXELFORMAT_UNKNOWN;
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(texture, &format, nullptr, &width, &height);
+    if (again && format != kFrameFormat) again = Converted(std::move(again), width, height, format);
+    void* from = nullptr;
+    void* to = nullptr;
+    int fromPitch = 0;
+    int toPitch = 0;
+    int againWidth = 0;
+    int againHeight = 0;
+    Uint32 againFormat = SDL_PIXELFORMAT_UNKNOWN;
+    if (again) SDL_QueryTexture(again.get(), &againFormat, nullptr, &againWidth, &againHeight);
+    if (!again || againWidth != width || againHeight != height || againFormat != format ||
+        SDL_LockTexture(again.get(), nullptr, &from, &fromPitch) != 0) {
+        source.setAsideable = false;  // drawn as it reads now, not tried every frame
+        Report(surface ? "cannot load picture " + source.path + " again: it is not what it was"
+                       : "cannot load picture again " + error);
+        return;
+    }
+    if (SDL_LockTexture(texture, nullptr, &to, &toPitch) == 0) {
+        for (int y = 0; y < height; ++y)
+            std::memcpy(static_cast<Uint8*>(to) + y * toPitch,
+                        static_cast<const Uint8*>(from) + y * fromPitch,
+                        static_cast<std::size_t>(width) * 4);
+        SDL_UnlockTexture(texture);
+    }
+    SDL_UnlockTexture(again.get());
+}
+
+void TextureCache::SetAside(SDL_Texture* texture, Source& source) {
+    void* pixels = nullptr;
+    int pitch = 0;
+    int height = 0;
+    if (SDL_QueryTexture(texture, nullptr, nullptr, nullptr, &height) != 0 ||
+        SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0)
+        return;
+    source.setAside =
+        PageOut(pixels, static_cast<std::size_t>(pitch) * static_cast<std::size_t>(height));
+    SDL_UnlockTexture(texture);
+}
+
 void TextureCache::NewFrame() {
     ++m_Frame;
+    // Pictures drawn only through their kept copy in the frame just drawn give their pixels
+    // back: that frame is replayed, and this one has not named them yet.
+    for (auto& [texture, source] : m_Sources)
+        if (source.setAsideable && !source.setAside && source.needed + 1 < m_Frame &&
+            std::any_of(
+                std::begin(source.scaled), std::end(source.scaled),
+                [this](const ScaledSlot& s) { return s.texture && s.frame + 1 == m_Frame; }))
+            SetAside(texture, source);
     if (m_Frame % 30 == 0) DropUnusedPictures(kPictureFrames);
     std::vector<SDL_Texture*> idle;
     m_Small.NewFrame(idle);
@@ -406,6 +512,7 @@ TextureCache::Turned TextureCache::TurnedCopy(SDL_Texture* picture, SDL_Texture*
     if (!m_Software || !picture || !scaled || IsMarkedOpaque(scaled)) return {};
     const auto source = m_Sources.find(picture);
     if (source == m_Sources.end()) return {};
+    if (scaled == picture) Need(picture, source->second);
     int width = 0;
     int height = 0;
     SDL_BlendMode blend = SDL_BLENDMODE_NONE;
@@ -523,6 +630,7 @@ TextureCache::Turned TextureCache::MakeTurned(const TurnedKey& key, int width, i
 std::vector<TextureCache::Band> TextureCache::Bands(SDL_Texture* texture, const SDL_Rect& part,
                                                     int height, SDL_Color tint) {
     const auto source = m_Sources.find(texture);
+    if (source != m_Sources.end()) Need(texture, source->second);
     if (!m_Software || tint.a != 255 || height <= 0 || height > kMaxScaledSide || part.w < 2 ||
         part.h <= 0 || source == m_Sources.end())
         return {};
@@ -600,6 +708,7 @@ std::vector<TextureCache::Band> TextureCache::Bands(SDL_Texture* texture, const 
 
 SDL_Texture* TextureCache::WidgetCopy(SDL_Texture* texture, const SDL_Rect* source, int width,
                                       int height, bool flipX, bool flipY, SDL_Color& tint) {
+    NeedPixels(texture);
     if (!m_Software || width <= 0 || height <= 0 || !m_Sources.contains(texture)) return nullptr;
     int sourceWidth = 0;
     int sourceHeight = 0;
@@ -628,6 +737,21 @@ SDL_Texture* TextureCache::CopyFrom(ScaledCopies& copies, SDL_Texture* texture,
     for (SDL_Texture* t : dropped)
         Retire(t);
     return copy;
+}
+
+TextureCache::Footprint TextureCache::Held() const {
+    Footprint held;
+    for (const auto& [key, slot] : m_Pictures)
+        if (const auto source = m_Sources.find(slot.owner.get());
+            slot.owner && (source == m_Sources.end() || !source->second.setAside))
+            held.pictures += static_cast<std::size_t>(slot.view.width) *
+                             static_cast<std::size_t>(slot.view.height) * 4;
+    held.small = m_Small.Bytes();
+    held.widgets = m_Widgets.Bytes();
+    held.scaled = ScaledBytes() - held.small - held.widgets;
+    held.texts = m_TextBytes;
+    held.turned = m_TurnedBytes;
+    return held;
 }
 
 std::size_t TextureCache::ScaledBytes() const {
@@ -771,8 +895,7 @@ const std::string* TextureCache::TextOf(std::uint64_t serial) const {
 
 void TextureCache::DropTexts() {
     // Most recently asked first: once the last one was asked lately, all of them were.
-    while ((m_Texts.size() > m_TextCapacity ||
-            (m_TextBytes > m_TextBudget && m_Texts.size() > kTextsKept)) &&
+    while ((m_Texts.size() > m_TextCapacity || m_TextBytes > m_TextBudget) &&
            m_Texts.back().frame + 1 < m_Frame) {
         m_TextBytes -= m_Texts.back().bytes;
         m_TextIndex.erase(m_Texts.back().key);

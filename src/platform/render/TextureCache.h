@@ -35,7 +35,6 @@ class Log;
 class TextureCache {
 public:
     static constexpr std::size_t kDefaultTextBytes = std::size_t{1} << 20;
-    static constexpr std::size_t kTextsKept = 48;
     /// Fonts open at once; an animated text asks for a new size every frame.
     static constexpr std::size_t kFontsKept = 4;
     /// Pixel bytes of turned copies kept (TurnedCopy) beyond those of the frame being drawn.
@@ -95,7 +94,8 @@ public:
     };
 
     /// Rendered strings are dropped, least recently used first, beyond `textCapacity` entries
-    /// or beyond `textBytes` of pixels (the most recent kTextsKept always stay). One asked for
+    /// or beyond `textBytes` of pixels, however few they are: at 3840×2160 a string is nine
+    /// times the bytes, and a floor of 48 strings held 10 MB where the menu drew 3. One asked for
     /// in this frame or the last never goes: the frame's drawings name its texture until they
     /// are replayed at the frame's end (a new text could take the freed address and be drawn in
     /// the old one's place), and a screen whose texts outgrow the budget would otherwise draw
@@ -203,6 +203,12 @@ public:
     /// A new frame is being drawn: turned and scaled copies of earlier frames may go (copies
     /// used in this frame or the last never do; see ScaledCopies).
     void NewFrame();
+    /// A large opaque picture (kSetAsideBytes or more: the backdrops) drawn only through its kept
+    /// copy at the drawn size for a whole frame gives its pixels' memory back; it is loaded again
+    /// into the same texture the first time anything else needs its pixels (another size, a
+    /// zoom, a draw as it is). Call before drawing `texture` as it is (its pixels, not a copy).
+    void NeedPixels(SDL_Texture* texture);
+    static constexpr std::size_t kSetAsideBytes = std::size_t{1} << 20;
     /// A new scene is drawn from this frame on (call after NewFrame): every picture the earlier
     /// frames looked up goes now, with its copies, before the new scene loads what it shows,
     /// so two scenes' pictures never sit in memory together. One both show is loaded again.
@@ -224,6 +230,17 @@ public:
     std::size_t ScaledBytes() const;
     /// How many pictures are loaded (files and their tinted or opaque variants).
     std::size_t Pictures() const { return m_Pictures.size(); }
+    /// Pixel bytes held now, by kind: where a screen's memory goes.
+    struct Footprint {
+        std::size_t pictures = 0;  // loaded pictures (files and their tinted or opaque variants)
+        std::size_t scaled = 0;    // larger pictures' copies at their drawn size
+        std::size_t small = 0;     // small pictures' copies at every size
+        std::size_t widgets = 0;   // widgets' copies
+        std::size_t texts = 0;     // rendered strings
+        std::size_t turned = 0;    // turned copies
+        std::size_t Total() const { return pictures + scaled + small + widgets + texts + turned; }
+    };
+    Footprint Held() const;
 
 private:
     struct TextEntry {
@@ -289,6 +306,14 @@ private:
             std::vector<Band> bands;
         };
         std::vector<Rows> rows;  // the parts asked for Bands
+        // A large opaque picture whose pixels may be given back (SetAside) and loaded again.
+        bool setAsideable = false;
+        bool setAside = false;  // its pixels are given back: the texture reads as zeros
+        unsigned needed = 0;    // the last frame that read or drew its pixels
+        std::string path;
+        Color tint;
+        bool tinted = false;
+        bool opaque = false;
     };
     std::filesystem::path Resolve(std::string_view file) const;
     void Report(const std::string& problem);
@@ -297,6 +322,10 @@ private:
     /// A copy of `texture` (a picture in ARGB8888) in `format`; `texture` itself if that fails.
     UniqueTexture Converted(UniqueTexture texture, int width, int height, Uint32 format);
     void DropTexts();
+    /// Gives `source`'s pixel pages back to the system; the texture stays, reading zeros.
+    void SetAside(SDL_Texture* texture, Source& source);
+    /// Its pixels are needed this frame: loaded again if they were set aside.
+    void Need(SDL_Texture* texture, Source& source);
     /// Destroys the pictures not looked up for `frames` frames, with their copies.
     void DropUnusedPictures(unsigned frames);
     /// A copy from `copies`; the copies it drops for room are retired (with their turns).

@@ -628,7 +628,7 @@ TEST_F(TextDrawTest, StringsAskedForInThisFrameOrTheLastStayWhateverTheBounds) {
         {"entries", 2, TextureCache::kDefaultTextBytes},
         {"bytes", 512, 1},
     };
-    constexpr int kStrings = static_cast<int>(TextureCache::kTextsKept) + 12;
+    constexpr int kStrings = 60;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bound);
         TextureCache cache(renderer->Sdl(), assets.Dir(), log, c.capacity, c.bytes);
@@ -669,7 +669,6 @@ TEST_F(TextDrawTest, EveryLabelOfAFullScreenShowsItsOwnText) {
     constexpr int kRows = 8;
     constexpr int kCellW = 160;  // pixels
     constexpr int kCellH = 90;
-    static_assert(kColumns * kRows > static_cast<int>(TextureCache::kTextsKept));
     const auto colour = [](int i) {
         return Rgba{static_cast<Uint8>(35 + 30 * (i % kColumns)),
                     static_cast<Uint8>(35 + 30 * (i / kColumns)), 200, 255};

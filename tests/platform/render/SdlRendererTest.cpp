@@ -361,6 +361,30 @@ TEST_F(WorldDrawTest, APictureLargerThanTheScreenShowsItsMiddleWhileTheCameraZoo
     }
 }
 
+TEST_F(WorldDrawTest, ABackdropThatGaveItsPixelsBackShowsThemAgainWhenTheCameraZooms) {
+    // 600 pixels (over a megabyte) in four stripes at one pixel per unit, opaque; the screen
+    // shows 40 units about the middle, green on the left, blue on the right.
+    const Rgba stripes[] = {kRed, kGreen, kBlue, kWhite};
+    assets.AddSprite("stripes", 600, 600, [&](int x, int) { return stripes[x / 150]; });
+    Open(100, 100);
+    Camera* camera = nullptr;
+    Load([&](Scene& s) {
+        camera = &AddCamera(s, 20.0f, kSky);
+        Sprite(s, "stripes", {0.0f, 0.0f, 0.0f});
+    });
+    for (int frame = 0; frame < 5; ++frame)
+        Frame();
+    EXPECT_LT(renderer->Textures().Held().pictures, std::size_t{600 * 600 * 4})
+        << "drawn through its copy, it gave its pixels back";
+    for (const float halfHeight : {20.0f, 21.0f, 22.5f, 20.0f, 20.0f}) {
+        SCOPED_TRACE("half height " + std::to_string(halfHeight));
+        camera->orthographicSize = halfHeight;
+        Frame();
+        EXPECT_TRUE(Near(PixelUp(25, 50), kGreen)) << PixelUp(25, 50);
+        EXPECT_TRUE(Near(PixelUp(75, 50), kBlue)) << PixelUp(75, 50);
+    }
+}
+
 TEST_F(WorldDrawTest, APictureLargerThanTheScreenIsNeverScaledWhole) {
     // 64 pixels at 1 pixel per unit under a camera showing 30 units on a 100-pixel screen:
     // about 213 pixels across, twice the screen. Only the visible part may be kept scaled.

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -275,6 +277,103 @@ TEST_F(TextureCacheTest, PicturesNotLookedUpForAWhileGoWithTheirCopiesAndComeBac
     EXPECT_TRUE(Near(TexturePixel(again->texture, 99, 99), kWhite)) << "loaded again";
 }
 
+TEST_F(TextureCacheTest, WhatIsHeldIsCountedByKindAndGoesWithItsPicture) {
+    SDL_Texture* large = Cache().File("sprites/quarters100.png")->texture;
+    SDL_Texture* small = Cache().File("sprites/quarters.png")->texture;
+    Cache().Scaled(large, 60, 50, false, false);
+    ASSERT_TRUE(Cache().Scaled(large, 60, 50, false, false));
+    ASSERT_TRUE(Cache().Scaled(small, 10, 8, false, false));
+    TextureCache::Footprint held = Cache().Held();
+    EXPECT_EQ(held.pictures, std::size_t{(100 * 100 + 4 * 4) * 4});
+    EXPECT_EQ(held.scaled, std::size_t{60 * 50 * 4}) << "the small copy is counted apart";
+    EXPECT_EQ(held.small, std::size_t{10 * 8 * 4});
+    EXPECT_EQ(held.widgets + held.texts + held.turned, 0u);
+    EXPECT_EQ(held.Total(), held.pictures + held.scaled + held.small);
+    // The large picture is no longer looked up: it goes with its copy, and so do their bytes.
+    for (unsigned frame = 0; frame < TextureCache::kPictureFrames + 31; ++frame) {
+        Cache().NewFrame();
+        ASSERT_TRUE(Cache().File("sprites/quarters.png"));
+        ASSERT_TRUE(Cache().Scaled(small, 10, 8, false, false));
+    }
+    held = Cache().Held();
+    EXPECT_EQ(held.pictures, std::size_t{4 * 4 * 4});
+    EXPECT_EQ(held.scaled, 0u);
+    EXPECT_EQ(held.small, std::size_t{10 * 8 * 4});
+}
+
+// A backdrop drawn only through its kept copy gives its pixels back, and has them again in the
+// same texture as soon as anything else needs them.
+TEST_F(TextureCacheTest, ALargeOpaquePictureDrawnThroughItsCopyGivesItsPixelsBackUntilNeeded) {
+    constexpr int kSide = 520;  // over a megabyte
+    const auto colour = [](int x, int y) { return Quarters(x / 130, y / 130); };
+    assets.AddPicture("sprites/backdrop.png", kSide, kSide, colour);
+    struct Case {
+        const char* need;
+        std::function<void(TextureCache&, SDL_Texture*)> ask;
+    };
+    const Case cases[] = {
+        {"another size",
+         [](TextureCache& c, SDL_Texture* t) { c.Scaled(t, 300, 300, false, false); }},
+        {"mirrored", [](TextureCache& c, SDL_Texture* t) { c.Scaled(t, 400, 400, true, false); }},
+        {"drawn as it is", [](TextureCache& c, SDL_Texture* t) { c.NeedPixels(t); }},
+        {"as a widget",
+         [](TextureCache& c, SDL_Texture* t) {
+             SDL_Color tint{255, 255, 255, 255};
+             c.WidgetCopy(t, nullptr, 300, 300, false, false, tint);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.need);
+        TextureCache cache(renderer->Sdl(), assets.Dir(), log);
+        SDL_Texture* picture = cache.File("sprites/backdrop.png")->texture;
+        SDL_Texture* small = cache.File("sprites/quarters100.png")->texture;
+        const std::size_t whole = std::size_t{kSide * kSide * 4} + 100 * 100 * 4;
+        SDL_Texture* copy = nullptr;
+        for (int frame = 0; frame < 4; ++frame) {
+            cache.NewFrame();
+            copy = cache.Scaled(picture, 400, 400, false, false);
+            cache.Scaled(small, 60, 60, false, false);
+        }
+        ASSERT_TRUE(copy);
+        EXPECT_EQ(cache.Held().pictures, whole - std::size_t{kSide * kSide * 4});
+        EXPECT_TRUE(Near(TexturePixel(picture, 10, 10), Rgba{0, 0, 0, 0})) << "given back";
+        EXPECT_TRUE(Near(TexturePixel(small, 10, 10), kRed)) << "a small picture keeps its own";
+        EXPECT_EQ(cache.Scaled(picture, 400, 400, false, false), copy) << "the copy is drawn";
+        EXPECT_TRUE(Near(TexturePixel(copy, 390, 390), kWhite));
+
+        c.ask(cache, picture);
+        EXPECT_EQ(cache.File("sprites/backdrop.png")->texture, picture) << "the same texture";
+        EXPECT_EQ(cache.Held().pictures, whole);
+        for (const auto& [x, y] : {std::pair{10, 10}, {400, 10}, {10, 400}, {519, 519}})
+            EXPECT_TRUE(Near(TexturePixel(picture, x, y), colour(x, y))) << x << "," << y;
+    }
+}
+
+// Its file gone while it was set aside: one log line naming the file, and it is drawn as it
+// reads, with no attempt every frame.
+TEST_F(TextureCacheTest, ASetAsidePictureWhoseFileWentIsOneLogLine) {
+    assets.AddPicture("sprites/backdrop.png", 520, 520, [](int, int) { return kBlue; });
+    TextureCache cache(renderer->Sdl(), assets.Dir(), log);
+    SDL_Texture* picture = cache.File("sprites/backdrop.png")->texture;
+    for (int frame = 0; frame < 4; ++frame) {
+        cache.NewFrame();
+        cache.Scaled(picture, 400, 400, false, false);
+    }
+    ASSERT_TRUE(Near(TexturePixel(picture, 10, 10), Rgba{0, 0, 0, 0})) << "set aside";
+    const std::filesystem::path file = assets.Dir() / "sprites" / "backdrop.png";
+    std::filesystem::remove(file);
+    log->Clear();
+    for (int frame = 0; frame < 3; ++frame) {
+        cache.NewFrame();
+        cache.Scaled(picture, 300, 300, false, false);
+        cache.NeedPixels(picture);
+    }
+    const std::vector<std::string> lines(log->Lines().begin(), log->Lines().end());
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].rfind("render: cannot load picture again " + file.string(), 0), 0u)
+        << lines[0];
+}
+
 TEST_F(TextureCacheTest, SmallPicturesKeepACopyAtEverySizeTheyAreDrawnAt) {
     // A trail: one small picture at several sizes in one frame, every frame.
     SDL_Texture* dot = Cache().File("sprites/quarters.png")->texture;
@@ -455,23 +554,24 @@ TEST_F(TextureCacheTest, TheScaledCopyDrawsWhatSdlsScalingDrew) {
 }
 
 TEST_F(TextureCacheTest, RenderedStringsStayWithinTheirBytesAndFontsWithinTheirCount) {
-    // Room for a few strings only: beyond the kept ones the oldest go (one string a frame,
-    // since those of the last two frames always stay).
+    // Room for no string at all: beyond the bytes every string goes but those of the last two
+    // frames, which always stay (one string a frame), however few the strings are.
+    constexpr std::size_t kLines = 68;
     TextureCache cache(renderer->Sdl(), assets.Dir(), log, 10000, 1);
     TextureCache::TextRequest r;
     r.pixelSize = 20;
     std::string text;
     SDL_Texture* newest = nullptr;
-    for (std::size_t i = 0; i < TextureCache::kTextsKept + 20; ++i) {
+    for (std::size_t i = 0; i < kLines; ++i) {
         cache.NewFrame();
         text = "line " + std::to_string(i);
         r.text = text;
         newest = cache.Text(r)->texture;
     }
-    EXPECT_EQ(cache.TextEntries(), TextureCache::kTextsKept);
+    EXPECT_EQ(cache.TextEntries(), 2u);
     EXPECT_EQ(cache.Text(r)->texture, newest) << "the newest is kept";
     std::size_t bytes = 0;
-    for (std::size_t i = 20; i < TextureCache::kTextsKept + 20; ++i) {
+    for (std::size_t i = kLines - 2; i < kLines; ++i) {
         text = "line " + std::to_string(i);
         r.text = text;
         const TextureCache::View* v = cache.Text(r);
