@@ -7,6 +7,7 @@
 #include "gameplay/CharacterBody.h"
 #include "gameplay/GameControl.h"
 #include "gameplay/MatchCommands.h"
+#include "gameplay/PitchGeometry.h"
 #include "gameplay/Player.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Context.h"
@@ -110,9 +111,13 @@ void GoalReplay::LateUpdate() {
     const PoseRing::Snapshot s = m_Ring.At(m_Cursor);
     Show(s);
     if (auto* camera = CameraControl::m_Main.Get()) {
+        // Close on the ball, but the grass stays in sight above the pad and the view ends where
+        // the wide one does, past the back of each net.
+        const float reach = PitchGeometry::kGoalBack + 7.0f - kCloseSize * 16.0f / 9.0f;
         kl::Object& view = camera->GetObject();
-        const float z = view.Position().z;
-        view.SetPositionSilently({s.ball.position.x, s.ball.position.y, z});
+        view.SetPositionSilently({std::clamp(s.ball.position.x, -reach, reach),
+                                  std::clamp(s.ball.position.y, kCloseLow, kCloseHigh),
+                                  view.Position().z});
         if (camera->MyCamera) camera->MyCamera->orthographicSize = kCloseSize;
     }
     Ctx().RequestRedraw();
@@ -147,6 +152,8 @@ void GoalReplay::Show(const PoseRing::Snapshot& s) {
     if (Ball* ball = Ball::m_Main.Get()) {
         ball->GetObject().SetPositionSilently(s.ball.position);
         ball->GetObject().SetRotationSilently(s.ball.rotation);
+        // A trail would stand still and grow with every replayed frame.
+        ball->ClearTrail();
     }
     if (!m_Control) return;
     for (std::size_t i = 0; i < s.players.size(); ++i) {

@@ -30,6 +30,9 @@ public:
     static constexpr double kSpeed = 0.5;
     /// The camera's half height while it shows.
     static constexpr float kCloseSize = 22.0f;
+    /// How low and high the close view's centre goes, following the ball.
+    static constexpr float kCloseLow = 12.0f;
+    static constexpr float kCloseHigh = 16.0f;
 
     static inline kl::Current<GoalReplay> m_Main;
 

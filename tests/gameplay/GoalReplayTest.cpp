@@ -3,6 +3,7 @@
 #include <SDL_keycode.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -160,8 +161,10 @@ TEST_F(GoalReplayTest, ItShowsTheSecondsBeforeTheGoalAtHalfSpeedCloseOnTheBall) 
     EXPECT_NEAR(BallOf().GetObject().Position().y, heightAt(scoredAt - 3.0), 1.0)
         << "three seconds before the goal";
     EXPECT_EQ(Camera().orthographicSize, GoalReplay::kCloseSize);
-    EXPECT_EQ(CameraControl::m_Main.Get()->GetObject().Position().y,
-              BallOf().GetObject().Position().y);
+    const kl::Vec3 view = CameraControl::m_Main.Get()->GetObject().Position();
+    const kl::Vec3 ball = BallOf().GetObject().Position();
+    EXPECT_EQ(view.x, ball.x);
+    EXPECT_EQ(view.y, std::clamp(ball.y, GoalReplay::kCloseLow, GoalReplay::kCloseHigh));
     Frames(120);  // two seconds of real time: one of play
     EXPECT_NEAR(BallOf().GetObject().Position().y, heightAt(scoredAt - 2.0 + 1.0 / 120.0), 1.0);
     while (Replay().Showing())
