@@ -1,7 +1,5 @@
 #include "gameplay/PlayerPhysics.h"
 
-#include "gameplay/GoalReplay.h"
-
 #include <algorithm>
 
 #include "platform/core/Object.h"
@@ -27,8 +25,6 @@ void PlayerPhysics::Jump() {
 }
 
 void PlayerPhysics::Update() {
-    // A goal replay draws the character elsewhere; its frames are no frames of the match.
-    if (const GoalReplay* replay = GoalReplay::m_Main.Get(); replay && replay->Showing()) return;
     // Per frame, before the character's own Update reads it (UpdateOrder).
     const kl::Vec3 p = GetObject().Position();
     m_IsOnGround = GetScene().Physics().OverlapsTagged({p.x, p.y}, kGroundProbeRadius, "Ground");
