@@ -82,9 +82,10 @@ void GoalReplay::Update() {
     if (!m_Showing) return;
     kl::Input& in = Ctx().input();
     if (Pressed(in)) {
-        // The press only skips: nothing after this in the frame sees it. The replay ends with
-        // the frame, which began with the clock stopped and is no frame of the match.
-        in.Reset();
+        // The press only skips: nothing after this in the frame sees it, and what is held stays
+        // held. The replay ends with the frame, which began with the clock stopped and is no frame
+        // of the match.
+        in.DropPresses();
         if (!m_Skipped) Ctx().log().Write("goal replay: skipped");
         m_Skipped = true;
     }

@@ -207,6 +207,22 @@ TEST_F(GoalReplayTest, OnePressSkipsItAndDoesNothingElse) {
     }
 }
 
+TEST_F(GoalReplayTest, AKeyHeldThroughItStillSteersAfterASkip) {
+    StartMatch(7, 1);
+    Seconds(4.0);
+    Control().HandleGoalTrigger(0);
+    ASSERT_TRUE(RunUntilShown());
+    PressNextFrame([](kl::Input& in) { in.SetKey(SDLK_RIGHT, true); });
+    Frames(30);
+    PressNextFrame([](kl::Input& in) { in.SetKey(SDLK_SPACE, true); });
+    Frames(1);
+    ASSERT_FALSE(Replay().Showing());
+    ASSERT_TRUE(RunUntilPlaying(1.1));
+    Seconds(0.3);
+    EXPECT_GT(Control().m_Players[0]->GetObject().Position().x, -40.0f)
+        << "side 1 runs right from its kick-off spot (-42) on the key held all along";
+}
+
 TEST_F(GoalReplayTest, APauseDuringItEndsItAndKeepsTheClockStopped) {
     ScoreAfterPlay();
     ASSERT_TRUE(RunUntilShown());
