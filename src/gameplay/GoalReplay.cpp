@@ -28,7 +28,7 @@ bool Pressed(const kl::Input& in) {
     if (in.AnyKeyDown() || in.GetMouseButtonDown()) return true;
     for (const auto& touch : in.Touches())
         if (touch.began) return true;
-    for (int slot = 0; slot < 4; ++slot)
+    for (int slot = 0; slot < kl::Input::kPadSlots; ++slot)
         for (int b = 0; b < static_cast<int>(kl::PadButton::Count); ++b)
             if (in.GetPadButtonDown(slot, static_cast<kl::PadButton>(b))) return true;
     return false;
