@@ -10,6 +10,7 @@
 #include "catalog/Content.h"
 #include "gameplay/Ball.h"
 #include "gameplay/GameControl.h"
+#include "gameplay/GoalReplay.h"
 #include "gameplay/Player.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/Audio.h"
@@ -333,6 +334,8 @@ nlohmann::json KicklineGame::Dump() const {
                                {"size", camera->orthographicSize}};
             m["paused"] = gc->Pause;
             m["slowMotion"] = gc->SlowMoActive;
+            const auto* replay = Gameplay::GoalReplay::m_Main.Get();
+            m["goalReplay"] = replay && replay->Showing();
             m["difficulty"] = m_Profile->DifficultyLevel;
             d["match"] = m;
         }

@@ -169,6 +169,11 @@ void CharacterBody::LateUpdate() {
     Apply();
 }
 
+void CharacterBody::HoldPose(const Pose& pose) {
+    m_Pose = pose;
+    Apply();
+}
+
 void CharacterBody::Apply() {
     // Rotations are world angles that a negative scale does not mirror: a figure facing left
     // turns its limbs the other way. Positions are mirrored by the body's scale already.

@@ -70,6 +70,8 @@ public:
     static Pose TargetPose(const State& state, float phase, float kickProgress);
 
     const Pose& CurrentPose() const { return m_Pose; }
+    /// Puts the limbs in `pose` now (a replay); with the clock stopped the figure keeps it.
+    void HoldPose(const Pose& pose);
     bool IsKicking() const { return m_KickTime >= 0.0f; }
 
     void OnCreated() override;

@@ -6,6 +6,7 @@
 #include "catalog/Content.h"
 #include "gameplay/Ball.h"
 #include "gameplay/CameraControl.h"
+#include "gameplay/GoalReplay.h"
 #include "gameplay/MatchBodies.h"
 #include "gameplay/MatchCommands.h"
 #include "gameplay/MatchScreenRegistry.h"
@@ -130,6 +131,7 @@ void GameControl::CelebrateGoal() {
 }
 
 kl::Routine GameControl::Co_HandleGoal(std::int32_t goalNum) {
+    const double scoredAt = Ctx().time().time;
     m_GameState = kStateGoal;
     if (goalNum == 0)
         m_PlayersScore[1] += 1;
@@ -139,6 +141,9 @@ kl::Routine GameControl::Co_HandleGoal(std::int32_t goalNum) {
     SetControlEnabled(false);
 
     co_await kl::WaitSeconds{0.6};
+    // The replay stops the clock: the placing below is drawn once it ends, and the wait
+    // before the kick-off only starts counting then.
+    if (auto* replay = GoalReplay::m_Main.Get()) replay->Begin(scoredAt);
 
     kl::Rigidbody2D* ballBody = BodyOf(Ball::m_Main.Get());
     kl::Rigidbody2D* body0 = BodyOf(m_Players[0]);

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "gameplay/GameControl.h"
+#include "gameplay/GoalReplay.h"
 #include "platform/core/Context.h"
 
 namespace Brivo::Kickline::Gameplay {
@@ -63,6 +64,8 @@ void MatchCommands::Update() {
         if (m_InFrame) ++m_Next;
         return;
     }
+    // A goal replay is no part of the match: its frames are neither played nor recorded.
+    if (const GoalReplay* replay = GoalReplay::m_Main.Get(); replay && replay->Showing()) return;
     Frame frame;
     frame.step = Ctx().time().unscaledDeltaTime;
     frame.before = std::exchange(m_Applied, std::uint8_t{0});

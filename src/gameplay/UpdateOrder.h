@@ -7,7 +7,9 @@ namespace Brivo::Kickline::Gameplay {
 /// so a finger that lands on the pad steers the character in that frame's Update and the
 /// character moves at the next physics step. Whichever order a scene builder adds them in.
 struct UpdateOrder {
-    /// The frame's commands are taken first: a recording's frame starts here, and a pause or
+    /// A goal replay takes the press that skips it before anything else can act on it.
+    static constexpr int kGoalReplay = -40;
+    /// The frame's commands are taken next: a recording's frame starts here, and a pause or
     /// resume asked in the last frame takes effect before anything reads the clock.
     static constexpr int kMatchCommands = -30;
     /// The pad's buttons read the pointers.

@@ -17,6 +17,7 @@ namespace {
 constexpr const char* kMusic = "Settings_MusicVolume";
 constexpr const char* kEffects = "Settings_EffectsVolume";
 constexpr const char* kVibration = "Settings_Vibration";
+constexpr const char* kGoalReplays = "Settings_GoalReplays";
 constexpr const char* kKeys1 = "Settings_Keys1_";
 constexpr const char* kKeys2 = "Settings_Keys2_";
 
@@ -50,6 +51,7 @@ void GameSettings::Load() {
     MusicVolume = read(kMusic, {0, kFullVolume}, kFullVolume);
     EffectsVolume = read(kEffects, {0, kFullVolume}, kFullVolume);
     Vibration = read(kVibration, {0, 1}, 1) == 1;
+    GoalReplays = read(kGoalReplays, {0, 1}, 1) == 1;
     LoadKeys(kKeys1, KeySet1, kDefaultKeys1);
     LoadKeys(kKeys2, KeySet2, kDefaultKeys2);
 
@@ -98,6 +100,7 @@ void GameSettings::Save() {
     s.SetInt(kMusic, MusicVolume);
     s.SetInt(kEffects, EffectsVolume);
     s.SetInt(kVibration, Vibration ? 1 : 0);
+    s.SetInt(kGoalReplays, GoalReplays ? 1 : 0);
     SaveKeys(s, kKeys1, KeySet1);
     SaveKeys(s, kKeys2, KeySet2);
     s.RequestSave();
@@ -107,6 +110,7 @@ void GameSettings::RestoreDefaults() {
     MusicVolume = kFullVolume;
     EffectsVolume = kFullVolume;
     Vibration = true;
+    GoalReplays = true;
     KeySet1 = kDefaultKeys1;
     KeySet2 = kDefaultKeys2;
 }

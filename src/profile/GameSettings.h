@@ -33,6 +33,8 @@ public:
     std::int32_t MusicVolume = kFullVolume;
     std::int32_t EffectsVolume = kFullVolume;
     bool Vibration = true;
+    /// After a goal, the seconds before it again, slowed (GoalReplay).
+    bool GoalReplays = true;
     Keys1 KeySet1 = kDefaultKeys1;
     Keys2 KeySet2 = kDefaultKeys2;
 
@@ -41,14 +43,14 @@ public:
     kl::Log* m_Log = nullptr;
 
     /// Reads every setting. One that cannot be used (a text, a volume outside 0 to 10, a
-    /// vibration other than 0 or 1, a number that is no key) is its default, with one line
-    /// naming key and value; a key of 0 is the usual one without a line. A key given to two
-    /// commands puts both sets back to the usual keys, with one line.
+    /// vibration or goal replays other than 0 or 1, a number that is no key) is its default, with
+    /// one line naming key and value; a key of 0 is the usual one without a line. A key given to
+    /// two commands puts both sets back to the usual keys, with one line.
     void Load();
     /// Writes every setting and asks the store to write itself to the device (at the end of the
     /// frame).
     void Save();
-    /// Back to full volume, vibration on and the usual keys (not saved).
+    /// Back to full volume, vibration and goal replays on and the usual keys (not saved).
     void RestoreDefaults();
 
     float MusicLevel() const { return static_cast<float>(MusicVolume) / kFullVolume; }

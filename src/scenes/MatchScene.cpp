@@ -8,6 +8,7 @@
 #include "gameplay/CameraControl.h"
 #include "gameplay/GameControl.h"
 #include "gameplay/Goal.h"
+#include "gameplay/GoalReplay.h"
 #include "gameplay/MatchCommands.h"
 #include "gameplay/MatchVibration.h"
 #include "gameplay/PitchGeometry.h"
@@ -212,6 +213,9 @@ void BuildMatchScene(kl::Scene& scene, const GameData& data, const MatchSceneOpt
         data.profile && Catalog::MatchTypes::IsKnockOut(data.profile->MatchType));
     // What the people playing tell the match goes through here (recorded, or played back).
     controller.AddComponent<Gameplay::MatchCommands>();
+    auto& replay = controller.AddComponent<Gameplay::GoalReplay>();
+    replay.m_Control = &control;
+    replay.m_Settings = data.settings;
     auto& vibration = controller.AddComponent<Gameplay::MatchVibration>();
     vibration.m_GameControl = &control;
     vibration.m_Settings = data.settings;

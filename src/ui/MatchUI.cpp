@@ -3,6 +3,7 @@
 #include <string>
 
 #include "gameplay/GameControl.h"
+#include "gameplay/GoalReplay.h"
 #include "gameplay/Joystick.h"
 #include "gameplay/Player.h"
 #include "gameplay/SecondJoystick.h"
@@ -35,6 +36,10 @@ void MatchUI::LateUpdate() {
     // Whole seconds, fraction cut off: 39.99 shows 39.
     const float left = gc->m_Phase == Phase::GoldenGoal ? gc->GoldenGoalTime : gc->MatchTime;
     if (MatchTime) MatchTime->text = Ctx().localization().Number(static_cast<int>(left));
+    if (ReplayMark && m_Texts) {
+        const auto* replay = Gameplay::GoalReplay::m_Main.Get();
+        ReplayMark->text = replay && replay->Showing() ? m_Texts->Get("match.replay") : "";
+    }
     if (PhaseText && m_Texts)
         PhaseText->text = gc->m_Phase == Phase::GoldenGoal ? m_Texts->Get("match.golden_goal")
                           : gc->m_Phase == Phase::Shootout ? m_Texts->Get("match.penalties")
@@ -80,6 +85,7 @@ ScreenType MatchUI::Type() {
         .Field("TeamScores", &MatchUI::TeamScores)
         .Field("MatchTime", &MatchUI::MatchTime)
         .Field("PhaseText", &MatchUI::PhaseText)
+        .Field("ReplayMark", &MatchUI::ReplayMark)
         .Build();
 }
 

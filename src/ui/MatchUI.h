@@ -32,6 +32,8 @@ public:
     kl::Text* MatchTime = nullptr;
     /// Says a golden goal or the penalties are on; empty in normal time.
     kl::Text* PhaseText = nullptr;
+    /// "Replay" while a goal replay shows; empty otherwise.
+    kl::Text* ReplayMark = nullptr;
     const TextTable* m_Texts = nullptr;
     Catalog::Content* m_Contents = nullptr;
     Catalog::DataStorage* m_DataStorage = nullptr;

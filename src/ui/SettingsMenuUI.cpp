@@ -96,6 +96,13 @@ void SettingsMenuUI::BtnVibration() {
     Changed();
 }
 
+void SettingsMenuUI::BtnGoalReplays() {
+    PlayMenuSound("Click");
+    if (!m_Settings) return;
+    m_Settings->GoalReplays = !m_Settings->GoalReplays;
+    Changed();
+}
+
 void SettingsMenuUI::BtnKey(int index) {
     PlayMenuSound("Click");
     if (index < 0 || index >= kKeys) return;
@@ -151,6 +158,8 @@ void SettingsMenuUI::LateUpdate() {
     SetShown(m_EffectsUp, s.EffectsVolume < GameSettings::kFullVolume);
     if (m_Vibration && m_Texts)
         m_Vibration->text = m_Texts->Get(s.Vibration ? "settings.on" : "settings.off");
+    if (m_GoalReplays && m_Texts)
+        m_GoalReplays->text = m_Texts->Get(s.GoalReplays ? "settings.on" : "settings.off");
     for (int i = 0; i < kKeys; ++i) {
         kl::Text* name = m_KeyNames[static_cast<std::size_t>(i)];
         if (!name) continue;
@@ -165,6 +174,7 @@ ScreenType SettingsMenuUI::Type() {
     using T = SettingsMenuUI;
     return ScreenTypeOf<T>("SettingsMenuUI")
         .Handler("BtnVibration", &T::BtnVibration)
+        .Handler("BtnGoalReplays", &T::BtnGoalReplays)
         .Handler("BtnKey", &T::BtnKey)
         .Handler("BtnDefaults", &T::BtnDefaults)
         .Handler("BtnBack", &T::BtnBack)
@@ -175,6 +185,7 @@ ScreenType SettingsMenuUI::Type() {
         .AttachedButton("m_EffectsDown", &T::m_EffectsDown, "EffectsDown")
         .AttachedButton("m_EffectsUp", &T::m_EffectsUp, "EffectsUp")
         .Field("m_Vibration", &T::m_Vibration)
+        .Field("m_GoalReplays", &T::m_GoalReplays)
         .Field("m_KeyNames", &T::m_KeyNames)
         .Field("m_Back", &T::m_Back)
         .Build();

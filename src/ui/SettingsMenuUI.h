@@ -38,6 +38,7 @@ public:
     kl::Button* m_EffectsDown = nullptr;
     kl::Button* m_EffectsUp = nullptr;
     kl::Text* m_Vibration = nullptr;
+    kl::Text* m_GoalReplays = nullptr;
     std::array<kl::Text*, kKeys> m_KeyNames{};
     /// Held back from pointers while a key is awaited.
     kl::Button* m_Back = nullptr;
@@ -50,6 +51,7 @@ public:
     void EffectsDown();
     void EffectsUp();
     void BtnVibration();
+    void BtnGoalReplays();
     /// Waits for the next key (from the next frame on, so the Enter that pressed this is not
     /// taken) to put on command `index`; Escape, or a controller's B, gives up.
     void BtnKey(int index);

@@ -13,6 +13,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "profile/GameSettings.h"
 #include "ui/UIControl.h"
 
 /// A real match scene of the game with test services: a seeded generator, a memory store, no
@@ -29,6 +30,7 @@ protected:
         options.match.knockOut = knockOut;
         game = std::make_unique<Brivo::Kickline::App::KicklineGame>(kl::Services::ForTests(seed),
                                                                     options);
+        game->Settings().GoalReplays = goalReplays;
         game->Start("Scene1");
         Frames(1);
     }
@@ -63,4 +65,6 @@ protected:
     std::unique_ptr<Brivo::Kickline::App::KicklineGame> game;
     /// Whether the match must have a winner; absent: as the profile's match kind says.
     std::optional<bool> knockOut;
+    /// Off: the goal sequence runs on its own timing, as the rules' tests expect.
+    bool goalReplays = false;
 };

@@ -22,10 +22,12 @@ TEST(GameSettingsTest, AFreshStorePlaysWithTheUsualKeysFullVolumeAndVibration) {
     s.m_Store = &store;
     s.MusicVolume = 3;
     s.KeySet1[0] = SDLK_z;
+    s.GoalReplays = false;
     s.Load();
     EXPECT_EQ(s.MusicVolume, GameSettings::kFullVolume);
     EXPECT_EQ(s.EffectsVolume, GameSettings::kFullVolume);
     EXPECT_TRUE(s.Vibration);
+    EXPECT_TRUE(s.GoalReplays);
     EXPECT_EQ(s.KeySet1, GameSettings::kDefaultKeys1);
     EXPECT_EQ(s.KeySet2, GameSettings::kDefaultKeys2);
     EXPECT_EQ(s.Key(K1::Left), SDLK_LEFT);
@@ -39,6 +41,7 @@ TEST(GameSettingsTest, EverySettingSurvivesSaveAndLoad) {
     saved.MusicVolume = 2;
     saved.EffectsVolume = 0;
     saved.Vibration = false;
+    saved.GoalReplays = false;
     saved.Bind(K1::Jump, SDLK_SPACE);
     saved.Bind(K2::Left, SDLK_a);
     saved.Save();
@@ -50,6 +53,7 @@ TEST(GameSettingsTest, EverySettingSurvivesSaveAndLoad) {
     EXPECT_EQ(loaded.MusicVolume, 2);
     EXPECT_EQ(loaded.EffectsVolume, 0);
     EXPECT_FALSE(loaded.Vibration);
+    EXPECT_FALSE(loaded.GoalReplays);
     EXPECT_EQ(loaded.Key(K1::Jump), SDLK_SPACE);
     EXPECT_EQ(loaded.Key(K2::Left), SDLK_a);
 }
@@ -70,6 +74,8 @@ TEST(GameSettingsTest, ASettingThatCannotBeUsedIsItsDefaultWithOneLine) {
         {"Settings_MusicVolume", std::string("5"),
          R"(settings: Settings_MusicVolume = "5": a text, not a number; using 10)"},
         {"Settings_Vibration", 2, "settings: Settings_Vibration = 2: must be 0 or 1; using 1"},
+        {"Settings_GoalReplays", -1,
+         "settings: Settings_GoalReplays = -1: must be 0 or 1; using 1"},
         {"Settings_Keys1_0", -1,
          "settings: Settings_Keys1_0 = -1: not a key; using " + std::to_string(SDLK_LEFT)},
         {"Settings_Keys2_3", std::string("v"),
@@ -91,10 +97,12 @@ TEST(GameSettingsTest, ASettingThatCannotBeUsedIsItsDefaultWithOneLine) {
         s.m_Log = &log;
         s.MusicVolume = 3;
         s.Vibration = false;
+        s.GoalReplays = false;
         s.Load();
         EXPECT_EQ(s.MusicVolume, GameSettings::kFullVolume);
         EXPECT_EQ(s.EffectsVolume, GameSettings::kFullVolume);
         EXPECT_TRUE(s.Vibration);
+        EXPECT_TRUE(s.GoalReplays);
         EXPECT_EQ(s.KeySet1, GameSettings::kDefaultKeys1);
         EXPECT_EQ(s.KeySet2, GameSettings::kDefaultKeys2);
         if (!c.line.empty())
@@ -169,11 +177,13 @@ TEST(GameSettingsTest, RestoreDefaultsPutsEverythingBack) {
     s.MusicVolume = 1;
     s.EffectsVolume = 1;
     s.Vibration = false;
+    s.GoalReplays = false;
     s.Bind(K1::Left, SDLK_z);
     s.RestoreDefaults();
     EXPECT_EQ(s.MusicVolume, GameSettings::kFullVolume);
     EXPECT_EQ(s.EffectsVolume, GameSettings::kFullVolume);
     EXPECT_TRUE(s.Vibration);
+    EXPECT_TRUE(s.GoalReplays);
     EXPECT_EQ(s.KeySet1, GameSettings::kDefaultKeys1);
 }
 

@@ -83,7 +83,7 @@ TEST(StoredKeys, SettingsLanguageAndSplashKeepTheirKeys) {
     settings.Save();
 
     std::set<std::string> expected{"Settings_MusicVolume", "Settings_EffectsVolume",
-                                   "Settings_Vibration"};
+                                   "Settings_GoalReplays", "Settings_Vibration"};
     AddNumbered(expected, "Settings_Keys1_", 5);
     AddNumbered(expected, "Settings_Keys2_", 4);
     EXPECT_EQ(Keys(store), expected);

@@ -8,6 +8,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "TempDir.h"
@@ -15,6 +16,7 @@
 #include "app/MatchReplayer.h"
 #include "gameplay/Ball.h"
 #include "gameplay/GameControl.h"
+#include "gameplay/GoalReplay.h"
 #include "gameplay/Joystick.h"
 #include "gameplay/JoystickButton.h"
 #include "gameplay/MatchCommands.h"
@@ -198,6 +200,7 @@ public:
     }
 
     const Brivo::Kickline::Catalog::GameSettings& Settings() { return m_Game->Settings(); }
+    void SetGoalReplays(bool on) { m_Game->Settings().GoalReplays = on; }
 
     /// Plays one match of `scene` to its end; `between` runs before every frame.
     Recorded Play(const std::string& scene, const Between& between = {}) {
@@ -412,6 +415,54 @@ TEST_F(RecordedPlay, TheReplayCommandPrintsTheRecordedHash) {
         out.str().find("state hash " + MatchStateHash::Hex(r.hashes.back()) + " (as recorded)"),
         std::string::npos)
         << out.str();
+}
+
+// A goal replay is no frame of the match: watched in full or skipped by a press, the match
+// records the very frames it records with replays off and plays back to its hash; a pause that
+// cuts one short is recorded like any other pause.
+TEST_F(RecordedPlay, GoalReplaysLeaveTheRecordedMatchAsItWas) {
+    using Brivo::Kickline::Gameplay::GoalReplay;
+    const PlayCase c{"GoalReplays", 0, 0, Device::Untouched, false, false};
+    const auto play = [&](const char* folder, bool replays, int pressAfter, bool pause) {
+        Recorder recorder(c, dir / folder, 21);
+        recorder.SetGoalReplays(replays);
+        int shown = 0;
+        int run = 0;
+        const Recorded r = recorder.Play("Scene1", [&](int, GameControl& gc, kl::Input& in) {
+            in.SetKey(SDLK_SPACE, false);
+            const GoalReplay* replay = GoalReplay::m_Main.Get();
+            run = replay && replay->Showing() ? run + 1 : 0;
+            shown += run > 0;
+            if (gc.Pause && run == 0 && pause)
+                gc.GetScene().FindComponent<Brivo::Kickline::UI::PauseMenuUI>()->BtnResume();
+            if (run != pressAfter) return;
+            if (pause)
+                in.LoseFocus();
+            else
+                in.SetKey(SDLK_SPACE, true);
+        });
+        const auto* control = GameControl::m_Main.Get();
+        return std::tuple{r, shown, control ? control->m_PlayersScore : std::array{-1, -1}};
+    };
+    const auto [off, none, offScore] = play("off", false, -1, false);
+    EXPECT_EQ(none, 0);
+    ASSERT_GT(offScore[0] + offScore[1], 1) << "a match with goals to replay";
+    const struct {
+        const char* name;
+        int pressAfter;  // frames into each replay; -1 never
+        bool pause;      // the press is the window losing focus
+    } cases[] = {{"watched", -1, false}, {"skipped", 45, false}, {"paused", 30, true}};
+    for (const auto& k : cases) {
+        const auto [on, shown, score] = play(k.name, true, k.pressAfter, k.pause);
+        EXPECT_GE(shown, (offScore[0] + offScore[1]) * (k.pressAfter < 0 ? 300 : k.pressAfter))
+            << k.name << ": every goal was replayed";
+        EXPECT_EQ(score, offScore) << k.name;
+        if (!k.pause) {
+            EXPECT_EQ(on.hashes, off.hashes)
+                << k.name << ": first difference: " << FirstDifference(on.hashes, off.hashes);
+        }
+        ExpectPlaysBack(on);
+    }
 }
 
 }  // namespace

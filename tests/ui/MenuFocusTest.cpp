@@ -104,8 +104,8 @@ INSTANTIATE_TEST_SUITE_P(
                   Screen::Settings,
                   false,
                   {"MusicArrows", "BtnKey0", "BtnKey5", "EffectsArrows", "BtnKey1", "BtnKey6",
-                   "VibrationArrows", "BtnKey2", "BtnKey7", "BtnKey3", "BtnKey8", "BtnKey4",
-                   "BtnBack", "BtnDefaults"}},
+                   "VibrationArrows", "BtnKey2", "BtnKey7", "BtnKey3", "BtnKey8",
+                   "GoalReplaysArrows", "BtnKey4", "BtnBack", "BtnDefaults"}},
         // Over the main menu, whose controls the veil keeps out; it starts on staying.
         OrderCase{"LeavePrompt", Screen::LeavePrompt, false, {"BtnBack", "No", "Yes"}}),
     [](const auto& info) { return std::string(info.param.name); });

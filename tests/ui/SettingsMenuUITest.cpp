@@ -65,11 +65,30 @@ TEST_F(SettingsScreen, VolumesChangeApartAreAppliedAndSaved) {
     EXPECT_FALSE(Shown(Screen(), "SoundPanel/EffectsArrows/EffectsUp"));
 }
 
-TEST_F(SettingsScreen, VibrationTogglesAndIsSaved) {
-    Click(Screen(), "SoundPanel/VibrationArrows/VibrationRight");
-    EXPECT_FALSE(Settings().Vibration);
-    EXPECT_EQ(Ctx().store().GetInt("Settings_Vibration", 1), 0);
-    EXPECT_EQ(Ui().m_Vibration->text, "Off");
+TEST_F(SettingsScreen, OnOffRowsToggleAndAreSaved) {
+    using Brivo::Kickline::Catalog::GameSettings;
+    const struct {
+        const char* arrow;
+        const char* key;
+        bool GameSettings::*setting;
+        kl::Text* SettingsMenuUI::*shown;
+    } rows[] = {
+        {"SoundPanel/VibrationArrows/VibrationRight", "Settings_Vibration",
+         &GameSettings::Vibration, &SettingsMenuUI::m_Vibration},
+        {"SoundPanel/GoalReplaysArrows/GoalReplaysLeft", "Settings_GoalReplays",
+         &GameSettings::GoalReplays, &SettingsMenuUI::m_GoalReplays},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.key);
+        EXPECT_EQ((Ui().*row.shown)->text, "On");
+        Click(Screen(), row.arrow);
+        EXPECT_FALSE(Settings().*row.setting);
+        EXPECT_EQ(Ctx().store().GetInt(row.key, 1), 0);
+        EXPECT_EQ((Ui().*row.shown)->text, "Off");
+        Click(Screen(), row.arrow);
+        EXPECT_TRUE(Settings().*row.setting);
+        EXPECT_EQ(Ctx().store().GetInt(row.key, 0), 1);
+    }
 }
 
 TEST_F(SettingsScreen, AKeyIsRemappedSavedAndComesBackAfterARestart) {

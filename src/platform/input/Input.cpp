@@ -145,6 +145,15 @@ void Input::Reset() {
     }
 }
 
+void Input::DropPresses() {
+    m_Menu.commands.clear();
+    m_Pressed.clear();
+    if (m_MousePressed) m_MouseHeld = m_MousePressed = m_MouseReleased = false;
+    std::erase_if(m_Touches, [](const Touch& t) { return t.began; });
+    for (auto& pad : m_Pads)
+        pad.pressed.fill(false);
+}
+
 void Input::LoseFocus() {
     Reset();
     m_FocusLost = true;

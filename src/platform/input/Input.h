@@ -91,6 +91,11 @@ public:
 
     /// Drops everything held and this frame's menu commands (focus lost, scene tests).
     void Reset();
+    /// Takes this frame's presses away from every other reader: no key, button or menu command
+    /// pressed, and a pointer that went down in this frame gone, so its release clicks nothing.
+    /// What was held before stays held, and so does a key or button pressed now: it steers once
+    /// it is held on.
+    void DropPresses();
 
 private:
     void Command(MenuAction action, MenuSource source, int pad);

@@ -3,7 +3,9 @@
 #include <SDL_keycode.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -55,6 +57,43 @@ std::vector<PressKind> Kinds() {
          [](const Input& in) { return in.GetPadButton(0, PadButton::DpadLeft); },
          [](const Input& in) { return in.GetPadButtonDown(0, PadButton::DpadLeft); }, nullptr},
     };
+}
+
+// A press taken by one reader (a goal replay's skip) reaches no other: not pressed, and a pointer
+// that just went down is gone, so its release is none. What was held before stays held; a key or
+// button pressed now stays held too, so a person who keeps it down steers with it afterwards.
+TEST(InputDropPresses, APressTakenIsSeenByNothingElseWhatIsHeldStays) {
+    const struct {
+        const char* kind;
+        bool pressKeptHeld;
+    } cases[] = {
+        {"key", true}, {"mouse button", false}, {"touch", false}, {"controller button", true}};
+    for (const PressKind& k : Kinds()) {
+        const auto c = std::find_if(std::begin(cases), std::end(cases),
+                                    [&k](const auto& e) { return k.name == e.kind; });
+        ASSERT_NE(c, std::end(cases)) << k.name;
+        Input held;
+        held.NewFrame();
+        k.down(held);
+        held.NewFrame();
+        held.DropPresses();
+        EXPECT_TRUE(k.held(held)) << k.name << ": held from an earlier frame";
+
+        Input in;
+        in.NewFrame();
+        k.down(in);
+        ASSERT_TRUE(k.pressed(in)) << k.name;
+        in.DropPresses();
+        EXPECT_FALSE(k.pressed(in)) << k.name;
+        EXPECT_TRUE(in.Menu().commands.empty()) << k.name;
+        EXPECT_EQ(k.held(in), c->pressKeptHeld) << k.name;
+        in.NewFrame();
+        k.up(in);
+        if (k.released && !c->pressKeptHeld) {
+            EXPECT_FALSE(k.released(in))
+                << k.name << ": letting go of a dropped pointer is no release";
+        }
+    }
 }
 
 // A laptop's key or a touchpad's tap goes down and up between two frames: that frame sees a
