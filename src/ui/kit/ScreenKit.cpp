@@ -633,8 +633,10 @@ private:
         }
         out["children"] = json::array({std::move(left), std::move(right)});
         // A label between the arrows keeps clear of them: at most the room between them, less
-        // a gap of a fifth of an arrow on each side, however wide the layout made it.
-        const float room = size.x - 2.0f * side - 0.4f * side;
+        // a gap of a third of an arrow on each side (the arrow's circle fills its box, and a
+        // wide Persian word drawn up to a fifth of one looked as if it touched), however wide
+        // the layout made it.
+        const float room = size.x - 2.0f * side - 0.66f * side;
         if (node.contains("children"))
             for (json c : node.at("children")) {
                 if (c.value("type", "") == "label" && c.contains("size") && room > 0.0f) {
