@@ -94,7 +94,9 @@ void GoalReplay::Update() {
 void GoalReplay::LateUpdate() {
     const auto& time = Ctx().time();
     if (!m_Showing) {
-        if (time.deltaTime > 0.0) m_Ring.Push(Take());
+        // Only a run that can show a replay keeps the poses for one (not a simulation).
+        if (time.deltaTime > 0.0 && Ctx().presenting() && m_Settings && m_Settings->GoalReplays)
+            m_Ring.Push(Take());
         return;
     }
     if (m_Skipped || (m_Control && m_Control->Pause)) return Finish();
